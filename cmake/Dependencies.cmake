@@ -1,0 +1,9 @@
+# System packages (Debian); scripts/setup installs them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(LUA_LFS REQUIRED IMPORTED_TARGET lua5.1-filesystem)
+pkg_check_modules(LUA_BITOP REQUIRED IMPORTED_TARGET lua5.1-bitop)
+pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
+find_package(Boost 1.74 REQUIRED COMPONENTS regex)
+find_package(GTest REQUIRED)
+find_program(WINDRES NAMES llvm-windres-14 llvm-windres REQUIRED)

@@ -1,0 +1,12 @@
+// The Win32 subset of the platform layer.
+#pragma once
+
+#include "wintypes.h"
+#include "wincodepage.h"
+#include "winfile.h"
+#include "winmessagebox.h"
+#include "winmodule.h"
+#include "winpath.h"
+#include "winresource.h"
+#include "winversion.h"
+#include "winwindow.h"

@@ -1,0 +1,19 @@
+// File services by Windows path.
+#pragma once
+
+#include "wintypes.h"
+
+#define INVALID_FILE_ATTRIBUTES   0xFFFFFFFFu
+#define FILE_ATTRIBUTE_READONLY   0x00000001u
+#define FILE_ATTRIBUTE_DIRECTORY  0x00000010u
+#define FILE_ATTRIBUTE_NORMAL     0x00000080u
+
+DWORD GetFileAttributesA(const char* fileName);
+
+// Layer extension: access and modification times, in nanoseconds since the epoch.
+struct FileTimes {
+  int64_t access;
+  int64_t modification;
+};
+BOOL GetFileTimesA(const char* fileName, FileTimes* times);
+BOOL SetFileTimesA(const char* fileName, const FileTimes* times);

@@ -1,0 +1,30 @@
+// Loaded modules: shared objects with the resources embedded in them.
+#pragma once
+
+#include "wintypes.h"
+
+HMODULE LoadLibraryA(const char* fileName);
+BOOL FreeLibrary(HMODULE module);
+void* GetProcAddress(HMODULE module, const char* name);
+DWORD GetModuleFileNameA(HMODULE module, char* fileName, DWORD size);  // Windows form
+
+#define GET_MODULE_HANDLE_EX_FLAG_PIN                 0x00000001u
+#define GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT  0x00000002u
+#define GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS        0x00000004u
+// Only the FROM_ADDRESS form is supported.
+BOOL GetModuleHandleExA(DWORD flags, const char* addressOrName, HMODULE* module);
+
+DWORD GetLastError();
+void SetLastError(DWORD error);
+#define ERROR_SUCCESS           0u
+#define ERROR_FILE_NOT_FOUND    2u
+#define ERROR_PATH_NOT_FOUND    3u
+#define ERROR_ACCESS_DENIED     5u
+#define ERROR_INVALID_HANDLE    6u
+#define ERROR_NOT_ENOUGH_MEMORY 8u
+#define ERROR_INVALID_PARAMETER 87u
+#define ERROR_INSUFFICIENT_BUFFER 122u
+#define ERROR_MOD_NOT_FOUND     126u
+#define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
+#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
+#define ERROR_RESOURCE_NAME_NOT_FOUND 1814u

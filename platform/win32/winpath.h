@@ -1,0 +1,11 @@
+// Windows paths on a POSIX file system: drive Z: is the root, as Wine maps it.
+#pragma once
+
+#include <string>
+
+// "Z:\tmp\a.txt" -> "/tmp/a.txt". A path without a drive is relative: its
+// backslashes become slashes. Any other drive has no native form (empty).
+std::string WinPathToNative(const std::string& winPath);
+
+// "/tmp/a.txt" -> "Z:\tmp\a.txt"; a relative path keeps no drive.
+std::string NativePathToWin(const std::string& nativePath);

@@ -1,0 +1,90 @@
+// Path operations and path macros.
+#include "support/Paths.h"
+
+#include <boost/algorithm/string/split.hpp>
+
+#include "support/PluginServices.h"
+
+namespace {
+
+// The replacement of a macro; empty when the text is no macro or the host gave no path.
+std::string MacroValue(const std::string& component) {
+  PluginServices* services = GetPluginServices();
+  if (!services) return {};
+  const std::string& root = services->GetRootPath();
+  const std::string& config = services->GetConfigPath();
+  if (component == "$(ORU_ROOT)") return root;
+  if (component == "$(ORU_CFG)") return config;
+  if (component == "$(ORU_CFG_BRV)") return config + "\\Brevo";
+  if (component == "$(ORU_CFG_AMP)") return config + "\\Amplo";
+  return {};
+}
+
+// Index of the dot that starts the extension of a file name, or npos.
+std::string::size_type ExtensionDot(const std::string& name) {
+  std::string::size_type dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return std::string::npos;
+  return dot;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> components;
+  boost::algorithm::split(components, path, [](char c) { return c == '\\'; });
+  return components;
+}
+
+std::string JoinPath(const std::vector<std::string>& components) {
+  std::string joined;
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    if (i > 0) joined += '\\';
+    joined += components[i];
+  }
+  return joined;
+}
+
+std::string ExpandPathMacros(const std::string& path) {
+  std::vector<std::string> components = SplitPath(path);
+  std::string replacement = MacroValue(components.front());
+  if (!replacement.empty()) components.front() = replacement;
+  return JoinPath(components);
+}
+
+std::string GetModuleFilePath(HMODULE module) {
+  char buffer[1024] = {};
+  DWORD length = GetModuleFileNameA(module, buffer, sizeof buffer);
+  return std::string(buffer, length);
+}
+
+std::string GetModuleDirectory(HMODULE module) {
+  std::string file = GetModuleFilePath(module);
+  std::string::size_type slash = file.rfind('\\');
+  return slash == std::string::npos ? file : file.substr(0, slash);
+}
+
+std::string GetDirectoryPart(const std::string& path) {
+  std::vector<std::string> components = SplitPath(path);
+  components.pop_back();
+  std::string directory = JoinPath(components);
+  // A leading backslash splits into an empty first component, which the
+  // join already turns back into the leading backslash.
+  return directory;
+}
+
+std::string GetFileNamePart(const std::string& path) {
+  std::string::size_type slash = path.rfind('\\');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string GetExtension(const std::string& path) {
+  std::string name = GetFileNamePart(path);
+  std::string::size_type dot = ExtensionDot(name);
+  return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+}
+
+std::string RemoveExtension(const std::string& name) {
+  std::string::size_type dot = ExtensionDot(name);
+  if (dot == std::string::npos || dot + 1 == name.size()) return name;
+  return name.substr(0, dot);
+}
