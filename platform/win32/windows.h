@@ -10,3 +10,4 @@
 #include "winresource.h"
 #include "winversion.h"
 #include "winwindow.h"
+#include "wincommctrl.h"
