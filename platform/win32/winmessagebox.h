@@ -21,6 +21,8 @@
 #define MB_ICONINFORMATION   MB_ICONASTERISK
 #define MB_DEFBUTTON1        0x00000000u
 #define MB_DEFBUTTON2        0x00000100u
+#define MB_DEFBUTTON3        0x00000200u
+#define MB_DEFBUTTON4        0x00000300u
 #define MB_DEFMASK           0x00000F00u
 
 #define IDOK     1
