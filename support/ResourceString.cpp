@@ -1,0 +1,17 @@
+// Loading a string from the current resource module.
+#include "support/ResourceString.h"
+
+#include <vector>
+
+#include "afxmodule.h"
+
+std::string LoadResourceString(UINT id) {
+  HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEA((id >> 4) + 1), RT_STRING);
+  // LoadStringA cuts a text that does not fit; grow until it fits.
+  for (std::size_t size = 256;; size *= 2) {
+    std::vector<char> buffer(size);
+    int length = LoadStringA(module, id, buffer.data(), static_cast<int>(size));
+    if (length <= 0) return {};
+    if (static_cast<std::size_t>(length) + 1 < size) return std::string(buffer.data(), length);
+  }
+}
