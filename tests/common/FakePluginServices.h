@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
 
   LRESULT SendToHost(UINT message, WPARAM wParam, LPARAM lParam) override {
     sent.push_back({message, wParam, lParam});
-    return hostAnswer;
+    return onSend ? onSend(message, wParam, lParam) : hostAnswer;
   }
   CTARNpApp* GetApp() override { return app; }
   HMODULE GetPluginModule() override { return pluginModule; }
@@ -46,6 +47,8 @@ public:
 
   std::vector<Message> sent;
   LRESULT hostAnswer = 0;
+  // When set, answers the messages instead of hostAnswer (a scripted host).
+  std::function<LRESULT(UINT, WPARAM, LPARAM)> onSend;
   CTARNpApp* app = nullptr;
   HMODULE pluginModule = nullptr;
   HINSTANCE resourceModule = nullptr;
