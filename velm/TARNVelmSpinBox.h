@@ -1,0 +1,30 @@
+// The limits and initial state of a numeric edit box and its up-down control.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wincommctrl.h"
+#include "velm/TARNVelmElement.h"
+
+namespace VELM {
+
+class CTARNVelmSpinBox : public CTARNVelmElement {
+public:
+  ~CTARNVelmSpinBox() override;
+
+  CTARNVelmSpinBox* AsSpinBox() override;
+  void Load(const PropertyNode& node, CTARNVelmElement* parent) override;
+  const std::string& GetName() const override;
+
+  std::string name = "SpinBox1";
+  bool enable = true;
+  int32_t lower = 0;
+  int32_t upper = 100;
+  int32_t pos = 0;
+  int32_t base = 10;
+  std::vector<UDACCEL> accels;   // never empty once loaded
+};
+
+}  // namespace VELM
