@@ -1,0 +1,163 @@
+// The bundle's generation scripts: run through the engine, compiled, rewritten only on change.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ScriptServices.h"
+#include "TempDir.h"
+#include "script/TARNScriptEngine.h"
+#include "winpath.h"
+
+namespace {
+
+const std::string kSourceDir = WISP_SOURCE_DIR;
+const std::string kIncludeDir = kSourceDir + "/bundle/root/middleware/wisp/include";
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The header defines name as exactly value.
+bool HasDefine(const std::string& header, const std::string& name, const std::string& value) {
+  return std::regex_search(header, std::regex("\n#define " + name + " +" + value + "\n"));
+}
+
+time_t ModificationTime(const std::string& path) {
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 ? status.st_mtime : 0;
+}
+
+class BundleScriptsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir.path.empty());
+    services.integers = {{"CFG_WISP_USE", 1},          {"CFG_WISP_MAX_CON_DEV_NUM", 3},
+                         {"CFG_WISP_MAX_GATT_ATTR_NUM", 30}, {"CFG_WISP_MTU", 185},
+                         {"CFG_WISP_RPA_INTERVAL", 600}, {"CFG_WISP_TSK_PRIORITY", 4}};
+  }
+
+  // The common list in one engine, then the per-core list in another, into outDir
+  // (a native directory under the temporary one).
+  void Generate(const std::string& coreDir) {
+    std::string outDir = dir.Native(coreDir);
+    dir.Write(coreDir + "/.keep", "");
+    RunList({"wisp_config.h.lua", "wisp_config.c.lua"}, outDir);
+    RunList({"wisp_core.c.lua"}, outDir);
+  }
+
+  void RunList(const std::vector<std::string>& scripts, const std::string& outDir) {
+    CTARNScriptEngine engine;
+    engine.CreateState();
+    for (const std::string& script : scripts) {
+      std::string output = outDir + "/" + script.substr(0, script.size() - 4);
+      std::string error;
+      EXPECT_TRUE(engine.RunScript(NativePathToWin(kSourceDir + "/bundle/gen/" + script), NativePathToWin(output),
+                                   error))
+          << script << ": " << error;
+    }
+  }
+
+  // cc -fsyntax-only on a file, with the middleware headers and the generated ones.
+  static bool Compiles(const std::string& file, const std::string& outDir) {
+    std::string command = "cc -std=c99 -Wall -Wextra -Werror -fsyntax-only -DWISP_HAVE_CONFIG_H -I'" + kIncludeDir +
+                          "' -I'" + outDir + "' '" + file + "'";
+    return std::system(command.c_str()) == 0;
+  }
+
+  TempDir dir;
+  ScriptServices services;
+};
+
+TEST_F(BundleScriptsTest, HeaderCarriesTheValues) {
+  Generate("CM33");
+  std::string header = ReadFile(dir.Native("CM33/wisp_config.h"));
+  const std::vector<std::pair<const char*, const char*>> defines = {
+      {"WISP_CFG_USE", "1"},
+      {"WISP_CFG_MAX_CONNECTED_DEVICES", "3"},
+      {"WISP_CFG_MAX_GATT_ATTRIBUTES", "30"},
+      {"WISP_CFG_ATT_MTU", "185"},
+      {"WISP_CFG_RPA_INTERVAL_S", "600"},
+      {"WISP_CFG_CTL_TASK_PRIORITY", "4"},
+  };
+  for (const auto& define : defines)
+    EXPECT_TRUE(HasDefine(header, define.first, define.second)) << define.first << " is not " << define.second << " in\n"
+                                                               << header;
+}
+
+TEST_F(BundleScriptsTest, GeneratedSourcesCompile) {
+  for (const std::string core : {"CM33", "core \"A\" 1"}) {
+    SCOPED_TRACE(core);
+    Generate(core);
+    std::string outDir = dir.Native(core);
+    std::string probe = dir.Write(core + "/probe.c",
+                                  "#include \"wisp.h\"\n"
+                                  "_Static_assert(WISP_CFG_ATT_BUFFER_SIZE == 189, \"MTU + L2CAP header\");\n"
+                                  "_Static_assert(WISP_CFG_ACL_BUFFER_COUNT == 12, \"4 buffers per connection\");\n"
+                                  "_Static_assert(WISP_CFG_RPA_INTERVAL_MS == 600000UL, \"milliseconds\");\n"
+                                  "_Static_assert(WISP_ATT_MAX_NOTIFY_LEN == 182, \"MTU - ATT header\");\n");
+    EXPECT_TRUE(Compiles(outDir + "/wisp_config.c", outDir));
+    EXPECT_TRUE(Compiles(outDir + "/wisp_core.c", outDir));
+    EXPECT_TRUE(Compiles(probe, outDir));
+  }
+  EXPECT_NE(std::string::npos, ReadFile(dir.Native("CM33/wisp_core.c")).find(".core_name = \"CM33\","));
+}
+
+TEST_F(BundleScriptsTest, HeaderRejectsValuesOutOfRange) {
+  struct Case {
+    const char* key;
+    int32_t value;
+    bool compiles;
+  };
+  const std::vector<Case> cases = {
+      {"CFG_WISP_MTU", 23, true},           {"CFG_WISP_MTU", 247, true},
+      {"CFG_WISP_MTU", 22, false},          {"CFG_WISP_MTU", 248, false},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 1, true}, {"CFG_WISP_MAX_CON_DEV_NUM", 8, true},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 0, false}, {"CFG_WISP_MAX_CON_DEV_NUM", 9, false},
+  };
+  const std::map<std::string, int32_t> base = services.integers;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+    services.integers = base;
+    services.integers[c.key] = c.value;
+    Generate("range");
+    EXPECT_EQ(c.compiles, Compiles(dir.Native("range/wisp_config.c"), dir.Native("range")));
+  }
+}
+
+TEST_F(BundleScriptsTest, RewritesOnlyFilesWhoseContentChanges) {
+  const std::vector<std::string> files = {"CM33/wisp_config.h", "CM33/wisp_config.c", "CM33/wisp_core.c"};
+  const time_t old = 1000000000;
+  auto backdate = [&] {
+    for (const std::string& file : files) {
+      utimbuf times{old, old};
+      ASSERT_EQ(0, utime(dir.Native(file).c_str(), &times)) << file;
+    }
+  };
+  Generate("CM33");
+  backdate();
+
+  Generate("CM33");
+  for (const std::string& file : files) EXPECT_EQ(old, ModificationTime(dir.Native(file))) << file;
+
+  services.integers["CFG_WISP_MTU"] = 100;
+  Generate("CM33");
+  EXPECT_NE(old, ModificationTime(dir.Native("CM33/wisp_config.h")));
+  EXPECT_TRUE(HasDefine(ReadFile(dir.Native("CM33/wisp_config.h")), "WISP_CFG_ATT_MTU", "100"));
+  // The sources take every value from the header: their text did not change.
+  EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_config.c")));
+  EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_core.c")));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The script engine: loading and running scripts, the libraries, the script functions.
+#include "script/TARNScriptEngine.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ScriptServices.h"
+#include "TempDir.h"
+
+using ::testing::AllOf;
+using ::testing::Eq;
+using ::testing::HasSubstr;
+using ::testing::Matcher;
+using ::testing::StartsWith;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+class ScriptEngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_FALSE(dir.path.empty());
+    services.integers = {{"CFG_WISP_MTU", 185}, {"CFG_WISP_USE", 1}};
+    services.texts = {{"LONG", "abcdef"}, {"SHORT", "xy"}, {"FULL", std::string(256, 'x')}};
+    engine.CreateState();
+  }
+
+  // Writes the script into the temporary directory and runs it there.
+  bool Run(CTARNScriptEngine& on, const std::string& name, const std::string& source, std::string& error) {
+    dir.Write(name, source);
+    return on.RunScript(dir.Win(name), dir.Win(name + ".out"), error);
+  }
+
+  // The value of a Lua expression as a script of `on` sees it; "error: ..." when the script fails.
+  std::string Eval(CTARNScriptEngine& on, const std::string& expression) {
+    std::string script = "local f = assert(io.open(TARNGetOutputFile(), 'wb'))\n"
+                         "f:write(tostring(" + expression + "))\n"
+                         "f:close()\n";
+    std::string error;
+    if (!Run(on, "eval.lua", script, error)) return "error: " + error;
+    return ReadFile(dir.Native("eval.lua.out"));
+  }
+
+  TempDir dir;
+  ScriptServices services;
+  CTARNScriptEngine engine;
+};
+
+struct RunCase {
+  const char* name;
+  const char* source;  // null: no such file
+  bool succeeds;
+  Matcher<std::string> error;  // the error text after the run, starting as "untouched"
+};
+
+TEST_F(ScriptEngineTest, LoadsAndRunsOrReportsTheInterpretersMessage) {
+  const std::vector<RunCase> cases = {
+      {"values.lua", "return 1, 'two', {}", true, Eq("untouched")},
+      {"shebang.lua", "#!/usr/bin/lua5.1 this line is not Lua\nreturn 1", true, Eq("untouched")},
+      {"missing.lua", nullptr, false,
+       AllOf(StartsWith("cannot open "), HasSubstr("missing.lua: No such file or directory"))},
+      {"syntax.lua", "x = = 1", false, HasSubstr("syntax.lua:1: unexpected symbol near '='")},
+      {"runtime.lua", "local a = 1\nerror('boom')", false, HasSubstr("runtime.lua:2: boom")},
+      {"number.lua", "error(42, 0)", false, Eq("42")},
+      {"table.lua", "error({})", false, Eq("")},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.source) dir.Write(c.name, c.source);
+    std::string error = "untouched";
+    EXPECT_EQ(c.succeeds, engine.RunScript(dir.Win(c.name), dir.Win("out"), error));
+    EXPECT_THAT(error, c.error);
+  }
+}
+
+TEST_F(ScriptEngineTest, ScriptOnAnUnmappedDriveFailsNamingIt) {
+  std::string error;
+  EXPECT_FALSE(engine.RunScript("C:\\gen\\wisp.lua", "C:\\out\\wisp", error));
+  EXPECT_THAT(error, HasSubstr("C:\\gen\\wisp.lua"));
+}
+
+TEST_F(ScriptEngineTest, RunWithoutStateFails) {
+  CTARNScriptEngine fresh;
+  dir.Write("ok.lua", "return 1");
+  std::string error;
+  EXPECT_FALSE(fresh.RunScript(dir.Win("ok.lua"), dir.Win("out"), error));
+  EXPECT_THAT(error, HasSubstr("no script state"));
+}
+
+TEST_F(ScriptEngineTest, AcceptsPrecompiledChunk) {
+  std::string error;
+  ASSERT_TRUE(Run(engine, "dump.lua",
+                  "local f = assert(io.open(TARNGetOutputFile(), 'wb'))\n"
+                  "f:write(string.dump(function() compiled = 'yes' end))\n"
+                  "f:close()\n",
+                  error))
+      << error;
+  ASSERT_THAT(ReadFile(dir.Native("dump.lua.out")), StartsWith("\x1bLua"));
+  ASSERT_TRUE(engine.RunScript(dir.Win("dump.lua.out"), dir.Win("out"), error)) << error;
+  EXPECT_EQ("yes", Eval(engine, "compiled"));
+}
+
+TEST_F(ScriptEngineTest, GlobalsLiveAsLongAsTheEngine) {
+  std::string error;
+  ASSERT_TRUE(Run(engine, "set.lua", "shared = 7", error)) << error;
+  EXPECT_EQ("7", Eval(engine, "shared"));
+  engine.CreateState();  // a second call keeps the state
+  EXPECT_EQ("7", Eval(engine, "shared"));
+
+  CTARNScriptEngine other;
+  other.CreateState();
+  EXPECT_EQ("nil", Eval(other, "shared"));
+}
+
+TEST_F(ScriptEngineTest, OutputFileIsTheNativePathOfTheRunningScript) {
+  std::string error;
+  ASSERT_TRUE(Run(engine, "first.lua", "first = TARNGetOutputFile()", error)) << error;
+  EXPECT_EQ(dir.Native("first.lua.out"), Eval(engine, "first"));
+  EXPECT_EQ(dir.Native("eval.lua.out"), Eval(engine, "TARNGetOutputFile()"));
+}
+
+struct EvalCase {
+  const char* expression;
+  const char* value;
+};
+
+TEST_F(ScriptEngineTest, ParametersComeFromTheDocument) {
+  const std::vector<EvalCase> cases = {
+      {"TARNGetParamInteger('CFG_WISP_MTU', 0)", "185"},
+      {"TARNGetParamInteger('CFG_WISP_UNKNOWN', 0)", "0"},
+      {"TARNGetParamInteger('cfg_wisp_mtu', 0)", "0"},
+      {"TARNGetParamInteger('THROWS', 0)", "0"},
+      {"TARNGetParamString('CFG_WISP_MTU', 0)", "185"},
+      {"TARNGetParamString('CFG_WISP_UNKNOWN', 0)", "nil"},
+      {"TARNGetParamString('THROWS', 0)", "nil"},
+      // A shorter answer after a longer one: the buffer starts empty each time.
+      {"TARNGetParamString('LONG', 0) .. '|' .. TARNGetParamString('SHORT', 0)", "abcdef|xy"},
+      // A full buffer without a terminating zero is read within its 256 bytes.
+      {"#TARNGetParamString('FULL', 0)", "256"},
+  };
+  for (const EvalCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(c.value, Eval(engine, c.expression));
+  }
+}
+
+TEST_F(ScriptEngineTest, RequestsCarryTypeIndexAndNoSender) {
+  struct Case {
+    const char* expression;
+    int32_t type;
+    int32_t index;
+  };
+  const std::vector<Case> cases = {
+      {"TARNGetParamString('CFG_WISP_MTU', 3)", 1, 3},
+      {"TARNGetParamInteger('CFG_WISP_MTU', 5)", 0, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expression);
+    services.app = reinterpret_cast<CTARNpApp*>(&services);  // must not be passed as the sender
+    ASSERT_EQ("185", Eval(engine, c.expression));
+    EXPECT_EQ("CFG_WISP_MTU", services.last.key);
+    EXPECT_EQ(c.type, services.last.type);
+    EXPECT_EQ(c.index, services.last.index);
+    EXPECT_EQ(0, services.last.reserved);
+    EXPECT_EQ(nullptr, services.last.sender);
+    EXPECT_TRUE(services.last.startedClear);
+  }
+}
+
+TEST_F(ScriptEngineTest, WithoutServicesNothingIsAnswered) {
+  SetPluginServices(nullptr);
+  EXPECT_EQ("nil", Eval(engine, "TARNGetParamString('CFG_WISP_MTU', 0)"));
+  EXPECT_EQ("0", Eval(engine, "TARNGetParamInteger('CFG_WISP_MTU', 0)"));
+}
+
+TEST_F(ScriptEngineTest, BadArgumentsRaiseScriptErrors) {
+  const std::vector<EvalCase> cases = {
+      {"TARNGetParamString(nil, 0)", "bad argument #1 to 'TARNGetParamString' (string expected, got nil)"},
+      {"TARNGetParamString('CFG_WISP_MTU')", "bad argument #2 to 'TARNGetParamString' (number expected, got no value)"},
+      {"TARNGetParamInteger({}, 0)", "bad argument #1 to 'TARNGetParamInteger' (string expected, got table)"},
+      {"TARNGetParamInteger('CFG_WISP_MTU', 'x')",
+       "bad argument #2 to 'TARNGetParamInteger' (number expected, got string)"},
+  };
+  for (const EvalCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    std::string result = Eval(engine, c.expression);
+    EXPECT_THAT(result, StartsWith("error: "));
+    EXPECT_THAT(result, HasSubstr(c.value));
+  }
+}
+
+TEST_F(ScriptEngineTest, BitAndFileSystemLibrariesAreOpen) {
+  const std::vector<EvalCase> cases = {
+      {"bit.bits", "32"},
+      {"bit.cast(2^32 + 5)", "5"},
+      {"bit.cast(0xffffffff)", "-1"},
+      {"bit.bnot(0)", "-1"},
+      {"bit.band(0xf0, 0x3c)", "48"},
+      {"bit.bor(0xf0, 0x0f)", "255"},
+      {"bit.bxor(0xff, 0x0f)", "240"},
+      {"bit.lshift(1, 4)", "16"},
+      {"bit.rshift(-1, 28)", "15"},
+      {"bit.arshift(-16, 2)", "-4"},
+      {"lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')", "directory"},
+  };
+  for (const EvalCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(c.value, Eval(engine, c.expression));
+  }
+}
+
+}  // namespace
