@@ -165,9 +165,9 @@ TEST_F(ScriptEngineTest, RequestsCarryTypeIndexAndNoSender) {
       {"TARNGetParamString('CFG_WISP_MTU', 3)", 1, 3},
       {"TARNGetParamInteger('CFG_WISP_MTU', 5)", 0, 5},
   };
+  services.app = reinterpret_cast<CTARNpApp*>(&services);  // the plug-in's own sender must not be passed
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expression);
-    services.app = reinterpret_cast<CTARNpApp*>(&services);  // must not be passed as the sender
     ASSERT_EQ("185", Eval(engine, c.expression));
     EXPECT_EQ("CFG_WISP_MTU", services.last.key);
     EXPECT_EQ(c.type, services.last.type);
