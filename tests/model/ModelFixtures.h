@@ -1,0 +1,62 @@
+// Fixtures of the model tests: XML read through the reader, recorded message boxes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "support/XmlReader.h"
+#include "velm/TARNVelmElement.h"
+#include "windows.h"
+
+// Writes `xml` to a file and reads it back as the plug-in reads its files.
+inline boost::property_tree::ptree ReadXml(const std::string& xml) {
+  TempDir dir;
+  dir.Write("fixture.xml", xml);
+  CKVXXmlReader reader(dir.Win("fixture.xml").c_str());
+  std::string message;
+  EXPECT_TRUE(reader.Read(message)) << message;
+  return reader.tree;
+}
+
+// An element loaded from the document's top-level element.
+template <class Element>
+std::unique_ptr<Element> LoadXml(const std::string& xml, VELM::CTARNVelmElement* parent = nullptr) {
+  boost::property_tree::ptree tree = ReadXml(xml);
+  auto element = std::make_unique<Element>();
+  if (!tree.empty()) element->Load(tree.front(), parent);
+  return element;
+}
+
+struct RecordedBox {
+  HWND owner;
+  std::string text;
+  bool hasCaption;
+  UINT type;
+};
+
+// Records every message box while it lives and answers OK.
+class MessageBoxRecorder {
+public:
+  MessageBoxRecorder() : previous_(SetMessageBoxHandler(&Record)) { Boxes().clear(); }
+  ~MessageBoxRecorder() { SetMessageBoxHandler(previous_); }
+  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+  const std::vector<RecordedBox>& boxes() const { return Boxes(); }
+
+private:
+  static std::vector<RecordedBox>& Boxes() {
+    static std::vector<RecordedBox> boxes;
+    return boxes;
+  }
+  static int Record(HWND owner, const char* text, const char* caption, UINT type) {
+    Boxes().push_back({owner, text ? text : "", caption != nullptr, type});
+    return IDOK;
+  }
+
+  MessageBoxHandler previous_;
+};

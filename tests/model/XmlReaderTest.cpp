@@ -1,0 +1,117 @@
+// The XML reader: how a document maps onto the tree, and the error box.
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "ModelFixtures.h"
+
+namespace {
+
+using boost::property_tree::ptree;
+
+TEST(XmlReader, MapsElementsAttributesAndText) {
+  ptree tree = ReadXml(
+      "<Root>\n"
+      "  <Text>  two   words  </Text>\n"
+      "  <Empty only=\"one\"/>\n"
+      "  <Item>first<!-- dropped --></Item>\n"
+      "  <Item>second</Item>\n"
+      "  <Kana>\xe3\x81\x82</Kana>\n"
+      "</Root>\n");
+
+  ASSERT_EQ(tree.size(), 1u);
+  const ptree& root = tree.get_child("Root");
+  EXPECT_EQ(root.get<std::string>("Text"), "two words");
+
+  const ptree& empty = root.get_child("Empty");
+  EXPECT_EQ(empty.data(), "");
+  ASSERT_EQ(empty.size(), 1u);
+  const ptree& attributes = empty.get_child("<xmlattr>");
+  ASSERT_EQ(attributes.size(), 1u);
+  EXPECT_EQ(attributes.get<std::string>("only"), "one");
+
+  std::vector<std::string> items;
+  for (const auto& child : root)
+    if (child.first == "Item") {
+      EXPECT_EQ(child.second.size(), 0u) << "comment left a child";
+      items.push_back(child.second.data());
+    }
+  EXPECT_EQ(items, (std::vector<std::string>{"first", "second"}));
+
+  EXPECT_EQ(root.get<std::string>("Kana"), "\xe3\x81\x82");
+  EXPECT_EQ(root.count("<xmlcomment>"), 0u);
+}
+
+struct FailureCase {
+  const char* label;
+  const char* content;   // null: the file does not exist; "/": the path is a directory
+  long line;
+  const char* message;
+};
+
+class XmlReaderFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
+  const FailureCase& c = GetParam();
+  TempDir dir;
+  std::string name = "definition.xml";
+  if (c.content && std::string(c.content) == "/") dir.Write("definition.xml/inside", "");
+  else if (c.content) dir.Write(name, c.content);
+  std::string path = dir.Win(name);
+
+  CKVXXmlReader reader(path.c_str());
+  reader.tree.put("kept", "yes");
+  MessageBoxRecorder recorder;
+  std::string message;
+  EXPECT_FALSE(reader.Read(message));
+
+  std::string expected = "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) +
+                         "\n  Message: ";
+  if (c.message) expected += c.message;
+  EXPECT_EQ(message.substr(0, expected.size()), expected);
+  if (c.message) {
+    EXPECT_EQ(message, expected);
+  } else {
+    EXPECT_GT(message.size(), expected.size()) << "the parser's message is missing";
+  }
+
+  ASSERT_EQ(recorder.boxes().size(), 1u);
+  const RecordedBox& box = recorder.boxes()[0];
+  EXPECT_EQ(box.text, message);
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_FALSE(box.hasCaption);
+  EXPECT_EQ(box.type, MB_ICONERROR);
+
+  EXPECT_EQ(reader.tree.get<std::string>("kept"), "yes");
+  EXPECT_EQ(reader.tree.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlReaderFailure,
+    testing::Values(FailureCase{"Missing", nullptr, 0, "cannot open file"},
+                    FailureCase{"Directory", "/", 0, "read error"},
+                    FailureCase{"UnclosedTag", "<Root>\n<A>\n</Root>\n", 4, nullptr},
+                    FailureCase{"MissingEquals", "<Root>\n\n\n<A b\"1\"/></Root>", 4, nullptr},
+                    FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+TEST(XmlReader, UsesTheNameAsGiven) {
+  CKVXXmlReader reader("C:\\nowhere\\file.xml");
+  MessageBoxRecorder recorder;
+  std::string message;
+  EXPECT_FALSE(reader.Read(message));
+  EXPECT_EQ(message, "XMLException Error at file \"C:\\nowhere\\file.xml\", line 0\n  Message: cannot open file");
+  EXPECT_EQ(reader.fileName, "C:\\nowhere\\file.xml");
+}
+
+TEST(XmlReader, SuccessLeavesTheMessageAlone) {
+  TempDir dir;
+  dir.Write("a.xml", "<A x=\"1\"/>");
+  CKVXXmlReader reader(dir.Win("a.xml").c_str());
+  std::string message = "untouched";
+  EXPECT_TRUE(reader.Read(message));
+  EXPECT_EQ(message, "untouched");
+  EXPECT_EQ(reader.tree.get<int>("A.<xmlattr>.x"), 1);
+}
+
+}  // namespace
