@@ -1,0 +1,34 @@
+// The Wisp configuration values and the project file's Middle-Wisp section.
+#pragma once
+
+#include <cstdint>
+
+#include "document/TARNConfigs.h"
+
+class CMWispSettings;
+
+class CMWispConfigs : public CTARNConfigs {
+public:
+  explicit CMWispConfigs(CMWispSettings* settings);
+  ~CMWispConfigs() override;
+
+  // False, with no value changed, when the file cannot be read, its root is
+  // not OruProject, or it has no Middle-Wisp section with a General element.
+  bool ReadSection(const char* path, SectionVersions& versions) override;
+  // False when the file cannot be read, its root is not OruProject, or the
+  // rewritten file cannot be written (the old file then stays whole).
+  bool WriteSection(const char* path, const SectionVersions& versions) override;
+  bool WriteExportSection(const char* path, const SectionVersions& versions) override;
+  void ResetValues() override;
+  // The use switch and the four numbers as the definition sets them up.
+  virtual void ApplyDefinitionDefaults(CMWispSettings* settings);
+
+  CMWispSettings* settings;             // not owned: the document's definition root
+  bool use = false;                     // CFG_WISP_USE
+  int32_t selectedCoreId = 0;           // the CPU core generation targets
+  uint32_t headerVersion = 0;           // from the version header: major*100 + minor*10 + patch
+  int32_t maxConnectedDevices = 2;      // CFG_WISP_MAX_CON_DEV_NUM
+  int32_t maxGattAttributes = 25;       // CFG_WISP_MAX_GATT_ATTR_NUM
+  int32_t mtu = 247;                    // CFG_WISP_MTU
+  int32_t rpaInterval = 900;            // CFG_WISP_RPA_INTERVAL, seconds
+};
