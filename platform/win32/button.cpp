@@ -1,0 +1,86 @@
+// The button control: check boxes and push buttons.
+#include "windowrecord.h"
+
+namespace {
+
+struct ButtonState {
+  UINT check;   // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
+  bool pushed;  // pressed and not yet released
+};
+
+UINT ButtonType(HWND button) { return static_cast<UINT>(GetWindowLongPtrA(button, GWL_STYLE)) & BS_TYPEMASK; }
+
+bool IsCheckType(UINT type) {
+  return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+}
+
+LRESULT Button_SetCheck(HWND button, ButtonState* state, WPARAM check) {
+  UINT type = ButtonType(button);
+  if (!IsCheckType(type)) return 0;
+  bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
+  if (check == BST_CHECKED || (check == BST_INDETERMINATE && threeState))
+    state->check = static_cast<UINT>(check);
+  else
+    state->check = BST_UNCHECKED;
+  return 0;
+}
+
+// An automatic check box toggles itself; every button then tells its parent.
+LRESULT Button_Release(HWND button, ButtonState* state) {
+  if (!state->pushed) return 0;
+  state->pushed = false;
+  switch (ButtonType(button)) {
+    case BS_AUTOCHECKBOX: state->check = state->check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED; break;
+    case BS_AUTO3STATE: state->check = (state->check + 1) % 3; break;
+    default: break;
+  }
+  NotifyParent(button, BN_CLICKED);
+  return 0;
+}
+
+// A click as the mouse makes it: press (taking the focus), then release.
+// A disabled button cannot be clicked.
+LRESULT Button_Click(HWND button) {
+  if (!IsWindowEnabled(button)) return 0;
+  SendMessageA(button, WM_LBUTTONDOWN, 0, 0);
+  SendMessageA(button, WM_LBUTTONUP, 0, 0);
+  return 0;
+}
+
+LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+  ButtonState* state = GetControlState<ButtonState>(button);
+  switch (message) {
+    case WM_NCCREATE:
+      SetControlState(button, new ButtonState{BST_UNCHECKED, false});
+      return DefWindowProcA(button, message, wParam, lParam);
+    case WM_NCDESTROY:
+      delete state;
+      SetControlState<ButtonState>(button, nullptr);
+      return 0;
+    default:
+      break;
+  }
+  if (state == nullptr) return DefWindowProcA(button, message, wParam, lParam);
+  switch (message) {
+    case BM_GETCHECK: return IsCheckType(ButtonType(button)) ? state->check : BST_UNCHECKED;
+    case BM_SETCHECK: return Button_SetCheck(button, state, wParam);
+    case BM_GETSTATE: return state->check;
+    case BM_CLICK: return Button_Click(button);
+    case WM_LBUTTONDOWN:
+      state->pushed = true;
+      SetFocus(button);
+      return 0;
+    case WM_LBUTTONUP: return Button_Release(button, state);
+    default: return DefWindowProcA(button, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterButtonClass() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = ButtonWndProc;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);
+  windowClass.lpszClassName = WC_BUTTONA;
+  RegisterSystemClass(windowClass, 0);
+}

@@ -1,0 +1,118 @@
+// The single-line edit control: text, selection, typing limit and digits-only.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "windowrecord.h"
+
+namespace {
+
+struct EditState {
+  size_t limit;           // characters the user may type; WM_SETTEXT is not limited
+  size_t selectionStart;  // selection, or the caret when both are equal
+  size_t selectionEnd;
+};
+
+const size_t kDefaultLimit = 32767;
+const size_t kNoLimit = 0x7FFFFFFE;
+
+std::string& EditText(HWND edit) { return FindWindowRecord(edit)->text; }
+
+// Replaces the selection by as much of insert as the limit lets in; answers
+// whether all of it went in.
+bool Edit_ReplaceSelection(HWND edit, EditState* state, const std::string& insert) {
+  std::string& text = EditText(edit);
+  size_t start = std::min(state->selectionStart, text.size());
+  size_t end = std::min(std::max(state->selectionEnd, start), text.size());
+  size_t kept = text.size() - (end - start);
+  size_t room = kept < state->limit ? state->limit - kept : 0;
+  size_t taken = std::min(room, insert.size());
+  if (taken == 0 && end == start) return insert.empty();
+  text.replace(start, end - start, insert, 0, taken);
+  state->selectionStart = state->selectionEnd = start + taken;
+  NotifyParent(edit, EN_CHANGE);
+  return taken == insert.size();
+}
+
+LRESULT Edit_Char(HWND edit, EditState* state, WPARAM character) {
+  DWORD style = static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE));
+  if (style & ES_READONLY) return 0;
+  if (character == '\b') {
+    if (state->selectionStart == state->selectionEnd && state->selectionStart > 0) --state->selectionStart;
+    Edit_ReplaceSelection(edit, state, "");
+    return 0;
+  }
+  if (character < 0x20 || character > 0xFF) return 0;
+  if ((style & ES_NUMBER) && !std::isdigit(static_cast<int>(character))) return 0;
+  if (!Edit_ReplaceSelection(edit, state, std::string(1, static_cast<char>(character))))
+    NotifyParent(edit, EN_MAXTEXT);
+  return 0;
+}
+
+// Start -1 drops the selection; end -1 means the end of the text.
+LRESULT Edit_SetSelection(HWND edit, EditState* state, WPARAM start, LPARAM end) {
+  size_t length = EditText(edit).size();
+  if (static_cast<int>(start) == -1) {
+    state->selectionStart = state->selectionEnd = std::min(state->selectionEnd, length);
+    return 0;
+  }
+  size_t from = std::min(static_cast<size_t>(static_cast<DWORD>(start)), length);
+  size_t to = end == -1 ? length : std::min(static_cast<size_t>(static_cast<DWORD>(end)), length);
+  state->selectionStart = std::min(from, to);
+  state->selectionEnd = std::max(from, to);
+  return 0;
+}
+
+LRESULT Edit_GetSelection(const EditState* state, WPARAM start, LPARAM end) {
+  if (start != 0) *reinterpret_cast<DWORD*>(start) = static_cast<DWORD>(state->selectionStart);
+  if (end != 0) *reinterpret_cast<DWORD*>(end) = static_cast<DWORD>(state->selectionEnd);
+  if (state->selectionStart > 0xFFFF || state->selectionEnd > 0xFFFF) return -1;
+  return MAKELONG(state->selectionStart, state->selectionEnd);
+}
+
+LRESULT Edit_SetText(HWND edit, EditState* state, LPARAM text) {
+  DefWindowProcA(edit, WM_SETTEXT, 0, text);
+  state->selectionStart = state->selectionEnd = 0;
+  NotifyParent(edit, EN_CHANGE);
+  return TRUE;
+}
+
+LRESULT EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  EditState* state = GetControlState<EditState>(edit);
+  switch (message) {
+    case WM_NCCREATE:
+      SetControlState(edit, new EditState{kDefaultLimit, 0, 0});
+      return DefWindowProcA(edit, message, wParam, lParam);
+    case WM_NCDESTROY:
+      delete state;
+      SetControlState<EditState>(edit, nullptr);
+      return 0;
+    default:
+      break;
+  }
+  if (state == nullptr) return DefWindowProcA(edit, message, wParam, lParam);
+  switch (message) {
+    case WM_SETTEXT: return Edit_SetText(edit, state, lParam);
+    case WM_CHAR: return Edit_Char(edit, state, wParam);
+    case EM_SETSEL: return Edit_SetSelection(edit, state, wParam, lParam);
+    case EM_GETSEL: return Edit_GetSelection(state, wParam, lParam);
+    case EM_REPLACESEL:
+      Edit_ReplaceSelection(edit, state, lParam != 0 ? reinterpret_cast<const char*>(lParam) : "");
+      return 0;
+    case EM_LIMITTEXT: state->limit = wParam == 0 ? kNoLimit : std::min(static_cast<size_t>(wParam), kNoLimit); return 0;
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(state->limit);
+    case WM_SETFOCUS: NotifyParent(edit, EN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: NotifyParent(edit, EN_KILLFOCUS); return 0;
+    default: return DefWindowProcA(edit, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterEditClass() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = EditWndProc;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);
+  windowClass.lpszClassName = WC_EDITA;
+  RegisterSystemClass(windowClass, 0);
+}

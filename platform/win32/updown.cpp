@@ -1,0 +1,184 @@
+// The up-down control: a position within a range, shown in its buddy window.
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "windowrecord.h"
+#include "wincommctrl.h"
+
+namespace {
+
+struct UpDownState {
+  int lower;                     // UDM_SETRANGE32 low end
+  int upper;                     // high end; may be below lower
+  int pos;                       // position kept when the buddy's text is no number
+  int base;                      // 10 or 16
+  std::vector<UDACCEL> accels;   // acceleration steps, at least one
+  HWND buddy;                    // window that shows the position, or null
+};
+
+const char kThousandsSeparator = ',';
+
+bool UpDown_InRange(const UpDownState* state, long value) {
+  return value >= std::min(state->lower, state->upper) && value <= std::max(state->lower, state->upper);
+}
+
+int UpDown_Clamp(const UpDownState* state, int value) {
+  return std::clamp(value, std::min(state->lower, state->upper), std::max(state->lower, state->upper));
+}
+
+bool UpDown_HasBuddyInt(HWND upDown, const UpDownState* state) {
+  return (GetWindowLongPtrA(upDown, GWL_STYLE) & UDS_SETBUDDYINT) && IsWindow(state->buddy);
+}
+
+std::string UpDown_FormatPosition(HWND upDown, const UpDownState* state) {
+  char number[16];
+  if (state->base == 16) {
+    std::snprintf(number, sizeof number, "0x%04X", static_cast<unsigned>(state->pos));
+    return number;
+  }
+  std::snprintf(number, sizeof number, "%d", state->pos);
+  std::string text = number;
+  if (GetWindowLongPtrA(upDown, GWL_STYLE) & UDS_NOTHOUSANDS) return text;
+  size_t firstDigit = text[0] == '-' ? 1 : 0;
+  for (size_t at = text.size(); at > firstDigit + 3; at -= 3) text.insert(at - 3, 1, kThousandsSeparator);
+  return text;
+}
+
+void UpDown_SetBuddyInt(HWND upDown, const UpDownState* state) {
+  if (UpDown_HasBuddyInt(upDown, state)) SetWindowTextA(state->buddy, UpDown_FormatPosition(upDown, state).c_str());
+}
+
+// The buddy's text as a position: the whole text a number in the base
+// (thousands separators dropped) and within the range.
+bool UpDown_GetBuddyInt(UpDownState* state) {
+  int length = GetWindowTextLengthA(state->buddy);
+  std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(state->buddy, &text[0], length + 1)));
+  if (state->base == 10) text.erase(std::remove(text.begin(), text.end(), kThousandsSeparator), text.end());
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long value = std::strtol(text.c_str(), &end, state->base);
+  if (*end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX || !UpDown_InRange(state, value))
+    return false;
+  state->pos = static_cast<int>(value);
+  return true;
+}
+
+LRESULT UpDown_GetPos32(HWND upDown, UpDownState* state, LPARAM error) {
+  bool failed = !IsWindow(state->buddy);
+  if (UpDown_HasBuddyInt(upDown, state)) failed = !UpDown_GetBuddyInt(state);
+  if (error != 0) *reinterpret_cast<BOOL*>(error) = failed ? TRUE : FALSE;
+  return state->pos;
+}
+
+LRESULT UpDown_SetPos32(HWND upDown, UpDownState* state, LPARAM pos) {
+  int previous = state->pos;
+  state->pos = UpDown_Clamp(state, static_cast<int>(pos));
+  UpDown_SetBuddyInt(upDown, state);
+  return previous;
+}
+
+LRESULT UpDown_SetAccel(UpDownState* state, WPARAM count, LPARAM accels) {
+  if (count == 0 || accels == 0) return FALSE;
+  const auto* first = reinterpret_cast<const UDACCEL*>(accels);
+  state->accels.assign(first, first + count);
+  return TRUE;
+}
+
+LRESULT UpDown_GetAccel(const UpDownState* state, WPARAM count, LPARAM accels) {
+  if (accels != 0) {
+    size_t copied = std::min(static_cast<size_t>(count), state->accels.size());
+    std::copy_n(state->accels.begin(), copied, reinterpret_cast<UDACCEL*>(accels));
+  }
+  return static_cast<LRESULT>(state->accels.size());
+}
+
+LRESULT UpDown_SetBase(UpDownState* state, WPARAM base) {
+  if (base != 10 && base != 16) return 0;
+  int previous = state->base;
+  state->base = static_cast<int>(base);
+  return previous;
+}
+
+// With UDS_ALIGNRIGHT or UDS_ALIGNLEFT the control takes its width off the
+// buddy's side and sits there, as tall as the buddy.
+void UpDown_AlignToBuddy(HWND upDown, HWND buddy) {
+  DWORD style = static_cast<DWORD>(GetWindowLongPtrA(upDown, GWL_STYLE));
+  const WindowRecord* self = FindWindowRecord(upDown);
+  const WindowRecord* other = FindWindowRecord(buddy);
+  if (!(style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) || other == nullptr || other->parent != self->parent) return;
+  RECT rect = other->rect;
+  LONG width = self->rect.right - self->rect.left;
+  LONG height = rect.bottom - rect.top;
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (style & UDS_ALIGNRIGHT) {
+    SetWindowPos(buddy, nullptr, rect.left, rect.top, rect.right - rect.left - width, height, flags);
+    SetWindowPos(upDown, nullptr, rect.right - width, rect.top, width, height, flags);
+  } else {
+    SetWindowPos(buddy, nullptr, rect.left + width, rect.top, rect.right - rect.left - width, height, flags);
+    SetWindowPos(upDown, nullptr, rect.left, rect.top, width, height, flags);
+  }
+}
+
+LRESULT UpDown_SetBuddy(HWND upDown, UpDownState* state, HWND buddy) {
+  HWND previous = state->buddy;
+  state->buddy = IsWindow(buddy) ? buddy : nullptr;
+  if (state->buddy != nullptr) UpDown_AlignToBuddy(upDown, state->buddy);
+  return reinterpret_cast<LRESULT>(previous);
+}
+
+LRESULT UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam) {
+  UpDownState* state = GetControlState<UpDownState>(upDown);
+  switch (message) {
+    case WM_NCCREATE:
+      // The documented defaults: range 100 down to 0, three acceleration steps.
+      SetControlState(upDown, new UpDownState{100, 0, 0, 10, {{0, 1}, {2, 5}, {5, 20}}, nullptr});
+      return DefWindowProcA(upDown, message, wParam, lParam);
+    case WM_NCDESTROY:
+      delete state;
+      SetControlState<UpDownState>(upDown, nullptr);
+      return 0;
+    default:
+      break;
+  }
+  if (state == nullptr) return DefWindowProcA(upDown, message, wParam, lParam);
+  switch (message) {
+    case WM_CREATE:
+      if (GetWindowLongPtrA(upDown, GWL_STYLE) & UDS_AUTOBUDDY)
+        UpDown_SetBuddy(upDown, state, GetWindow(upDown, GW_HWNDPREV));
+      return 0;
+    case UDM_SETRANGE32:
+      state->lower = static_cast<int>(wParam);
+      state->upper = static_cast<int>(lParam);
+      return 0;
+    case UDM_GETRANGE32:
+      if (wParam != 0) *reinterpret_cast<int*>(wParam) = state->lower;
+      if (lParam != 0) *reinterpret_cast<int*>(lParam) = state->upper;
+      return 0;
+    case UDM_SETPOS32: return UpDown_SetPos32(upDown, state, lParam);
+    case UDM_GETPOS32: return UpDown_GetPos32(upDown, state, lParam);
+    case UDM_SETACCEL: return UpDown_SetAccel(state, wParam, lParam);
+    case UDM_GETACCEL: return UpDown_GetAccel(state, wParam, lParam);
+    case UDM_SETBASE: return UpDown_SetBase(state, wParam);
+    case UDM_GETBASE: return state->base;
+    case UDM_SETBUDDY: return UpDown_SetBuddy(upDown, state, reinterpret_cast<HWND>(wParam));
+    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(IsWindow(state->buddy) ? state->buddy : nullptr);
+    default: return DefWindowProcA(upDown, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void RegisterUpDownClass() {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = UpDownWndProc;
+  windowClass.cbWndExtra = sizeof(LONG_PTR);
+  windowClass.lpszClassName = UPDOWN_CLASSA;
+  RegisterSystemClass(windowClass, 0);
+}
