@@ -4,9 +4,10 @@
 
 #include "windows.h"
 
+// The program's module; also the resource handle until one is set.
+HINSTANCE AfxGetInstanceHandle();
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE resource);
-HINSTANCE AfxGetInstanceHandle();
 
 // The record an extension library keeps of itself.
 struct AFX_EXTENSION_MODULE {
@@ -15,10 +16,12 @@ struct AFX_EXTENSION_MODULE {
   HMODULE hResource;
 };
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module);
+// Deletes the chain's libraries of the module (of every module when all is set).
 void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state, BOOL all = FALSE);
 
-// Links an extension module into the module state's chain, so that resource
-// searches visit it; unlinked on destruction.
+// Links an extension module into the module state's chain, newest first, so
+// that resource searches visit it; unlinked on destruction. Created with new:
+// AfxTermExtensionModule deletes it.
 class CDynLinkLibrary {
 public:
   explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state);
@@ -32,12 +35,15 @@ public:
 };
 // Layer extension: the first library of the chain (null when empty).
 CDynLinkLibrary* AfxGetFirstDynLinkLibrary();
-// The module of the chain (or the resource handle) that holds the resource.
+// The resource handle if it holds the resource, else the first library of the
+// chain that does; the resource handle when none does.
 HINSTANCE AfxFindResourceHandle(const char* name, const char* type);
 
 HMODULE AfxLoadLibrary(const char* fileName);
 BOOL AfxFreeLibrary(HMODULE module);
 
+// No owner, the program's name as caption; a type without an icon gets the
+// question icon for yes/no boxes and the exclamation icon for OK boxes.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 
 // Shows the wait cursor while it lives.

@@ -3,6 +3,7 @@
 
 #include "wintypes.h"
 
+// Where a module is asked for, null is the main program.
 HMODULE LoadLibraryA(const char* fileName);
 BOOL FreeLibrary(HMODULE module);
 void* GetProcAddress(HMODULE module, const char* name);
@@ -25,6 +26,8 @@ void SetLastError(DWORD error);
 #define ERROR_INVALID_PARAMETER 87u
 #define ERROR_INSUFFICIENT_BUFFER 122u
 #define ERROR_MOD_NOT_FOUND     126u
+#define ERROR_PROC_NOT_FOUND    127u
+#define ERROR_BAD_EXE_FORMAT    193u
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814u

@@ -12,13 +12,16 @@
 #define RT_GROUP_ICON   MAKEINTRESOURCEA(14)
 #define RT_VERSION      MAKEINTRESOURCEA(16)
 
+// Names are MAKEINTRESOURCE ids, "#id" or texts (compared without ASCII case);
+// language 0 takes any, another one is preferred where the module has it.
 HRSRC FindResourceA(HMODULE module, const char* name, const char* type);
 HRSRC FindResourceExA(HMODULE module, const char* type, const char* name, WORD language);
 HGLOBAL LoadResource(HMODULE module, HRSRC resource);
 void* LockResource(HGLOBAL data);
 DWORD SizeofResource(HMODULE module, HRSRC resource);
 
-// The string converted to the ANSI code page (932); answers the length copied.
+// The string converted to the ANSI code page (932), cut to bufferMax - 1 bytes
+// without splitting a character; answers the length copied, 0 when missing.
 int LoadStringA(HINSTANCE module, UINT id, char* buffer, int bufferMax);
 
 #define IMAGE_BITMAP 0
@@ -26,6 +29,8 @@ int LoadStringA(HINSTANCE module, UINT id, char* buffer, int bufferMax);
 #define LR_DEFAULTCOLOR 0x0000u
 #define LR_DEFAULTSIZE  0x0040u
 
+// An icon takes the group entry nearest the size asked (0: the SM_CXICON
+// size) and has the size asked (0: the entry's own); a bitmap likewise.
 HANDLE LoadImageA(HINSTANCE module, const char* name, UINT type, int cx, int cy, UINT flags);
 HBITMAP LoadBitmapA(HINSTANCE module, const char* name);
 BOOL DestroyIcon(HICON icon);

@@ -1,0 +1,28 @@
+// UTF-16 resource texts in the ANSI code page.
+#include "ansitext.h"
+
+#include "wincodepage.h"
+
+namespace {
+
+// Lead bytes of the two-byte characters of code page 932.
+bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+}  // namespace
+
+std::string ToAnsiText(const char16_t* wide, size_t count, size_t maxBytes) {
+  if (count == 0) return {};
+  int units = static_cast<int>(count);
+  int needed = WideCharToMultiByte(CP_ACP, 0, wide, units, nullptr, 0, nullptr, nullptr);
+  if (needed <= 0) return {};
+  std::string text(static_cast<size_t>(needed), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide, units, &text[0], needed, nullptr, nullptr);
+  size_t length = 0;
+  while (length < text.size()) {
+    size_t next = length + (IsLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1);
+    if (next > maxBytes || next > text.size()) break;
+    length = next;
+  }
+  text.resize(length);
+  return text;
+}

@@ -1,0 +1,123 @@
+// Code-page conversion with iconv.
+#include "wincodepage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "winmodule.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "WCHAR text is handed to iconv as UTF-16LE");
+
+namespace {
+
+constexpr UINT kAnsiCodePage = CP_SHIFT_JIS;
+constexpr char16_t kReplacementCharacter = 0xFFFD;  // for bad UTF-8
+constexpr char16_t kKatakanaMiddleDot = 0x30FB;     // the system's default character for bad code page 932
+
+// The iconv name of a code page, or null for one the layer does not know.
+const char* CharsetOf(UINT codePage) {
+  if (codePage == CP_ACP) codePage = kAnsiCodePage;
+  switch (codePage) {
+    case CP_UTF8:      return "UTF-8";
+    case CP_SHIFT_JIS: return "CP932";
+    default:           return nullptr;
+  }
+}
+
+// Converts the input; each piece of `step` bytes that cannot be converted
+// becomes `replacement`, and `replaced` is set.
+bool Transcode(const char* to, const char* from, const char* input, size_t size, size_t step,
+               const std::string& replacement, std::string* output, bool* replaced) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  char* in = const_cast<char*>(input);
+  size_t inLeft = size;
+  char chunk[256];
+  while (inLeft > 0) {
+    char* out = chunk;
+    size_t outLeft = sizeof chunk;
+    size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
+    output->append(chunk, static_cast<size_t>(out - chunk));
+    if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // EILSEQ or EINVAL: an unconvertible or cut-off piece.
+    size_t skip = inLeft < step ? inLeft : step;
+    in += skip;
+    inLeft -= skip;
+    output->append(replacement);
+    *replaced = true;
+  }
+  iconv_close(cd);
+  return true;
+}
+
+// The input length in units, counting the terminator when length is -1; -2 for a bad length.
+template <class Unit>
+int InputLength(const Unit* text, int length) {
+  if (!text || length < -1 || length == 0) return -2;
+  if (length >= 0) return length;
+  int count = 0;
+  while (text[count] != 0) ++count;
+  return count + 1;
+}
+
+// Copies the result into the caller's buffer as the Win32 calls do: max 0
+// asks for the size, a buffer too small fails.
+template <class Unit>
+int CopyOut(const Unit* result, size_t count, Unit* buffer, int max) {
+  if (max == 0) return static_cast<int>(count);
+  if (!buffer || static_cast<size_t>(max) < count) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  std::memcpy(buffer, result, count * sizeof(Unit));
+  return static_cast<int>(count);
+}
+
+}  // namespace
+
+UINT GetACP() { return kAnsiCodePage; }
+
+int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, WCHAR* wide, int wideMax) {
+  const char* charset = CharsetOf(codePage);
+  int count = InputLength(text, length);
+  if (!charset || count < 0 || wideMax < 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  char16_t bad = codePage == CP_UTF8 ? kReplacementCharacter : kKatakanaMiddleDot;
+  std::string replacement(reinterpret_cast<const char*>(&bad), sizeof bad);
+  std::string bytes;
+  bool replaced = false;
+  if (!Transcode("UTF-16LE", charset, text, static_cast<size_t>(count), 1, replacement, &bytes, &replaced)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::u16string result(bytes.size() / 2, u'\0');
+  std::memcpy(&result[0], bytes.data(), result.size() * 2);
+  return CopyOut(result.data(), result.size(), wide, wideMax);
+}
+
+int WideCharToMultiByte(UINT codePage, DWORD, const WCHAR* wide, int length, char* text, int textMax,
+                        const char* defaultChar, BOOL* usedDefaultChar) {
+  const char* charset = CharsetOf(codePage);
+  int count = InputLength(wide, length);
+  bool utf8 = codePage == CP_UTF8;
+  // UTF-8 maps every character: the default-character arguments must be null.
+  if (!charset || count < 0 || textMax < 0 || (utf8 && (defaultChar || usedDefaultChar))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  std::string replacement = utf8 ? "\xEF\xBF\xBD" : (defaultChar ? std::string(1, *defaultChar) : "?");
+  std::string result;
+  bool replaced = false;
+  if (!Transcode(charset, "UTF-16LE", reinterpret_cast<const char*>(wide), static_cast<size_t>(count) * 2, 2,
+                 replacement, &result, &replaced)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (usedDefaultChar) *usedDefaultChar = replaced ? TRUE : FALSE;
+  return CopyOut(result.data(), result.size(), text, textMax);
+}
