@@ -1,0 +1,157 @@
+// Command-line parsing.
+#include "oruhost/CommandLine.h"
+
+#include "oruhost/DecimalNumber.h"
+#include "oruhost/Session.h"
+
+namespace {
+
+const char kHint[] = "; try 'oruhost --help'";
+
+// A job's commands, as the same session would write them.
+std::vector<SessionCommand> JobCommands(const std::vector<std::string>& words) {
+  std::vector<SessionCommand> job = {{0, {"open", words[1]}}};
+  if (words[0] == "generate") {
+    std::vector<std::string> generate(words.begin() + 1, words.end());
+    generate[0] = "generate";
+    job.push_back({0, generate});
+  } else {
+    job.push_back({0, {"check"}});
+  }
+  return job;
+}
+
+bool ParseJob(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
+  const std::string& job = words[0];
+  const bool fits = job == "generate" ? words.size() == 3 || words.size() == 4 : words.size() == 2;
+  if (!fits) {
+    error = "usage: oruhost " + std::string(job == "generate" ? "generate PROJECT OUTDIR [COMPILER]"
+                                                               : "check PROJECT") + kHint;
+    return false;
+  }
+  invocation.source = Invocation::Source::kJob;
+  invocation.job = JobCommands(words);
+  return true;
+}
+
+bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
+  if (words.empty())
+    return true;
+  if (words[0] == "generate" || words[0] == "check")
+    return ParseJob(words, invocation, error);
+  if (invocation.source == Invocation::Source::kText) {
+    error = "give either -c COMMANDS or a session file, not both" + std::string(kHint);
+    return false;
+  }
+  if (words.size() > 1) {
+    error = "one session file only, got '" + words[1] + "' too" + kHint;
+    return false;
+  }
+  invocation.source = Invocation::Source::kFile;
+  invocation.sessionFile = words[0];
+  return true;
+}
+
+}  // namespace
+
+HostOptions DefaultOptions(const std::string& executableDir) {
+  HostOptions options;
+  options.plugin = executableDir + "/Wisp.dll";
+  options.pluginDef = executableDir + "/WispPlugin.xml";
+  options.root = executableDir + "/root";
+  options.cfg = executableDir + "/cfg";
+  return options;
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir,
+                      Invocation& invocation, std::string& error) {
+  invocation = Invocation();
+  invocation.options = DefaultOptions(executableDir);
+  HostOptions& options = invocation.options;
+  std::vector<std::string> operands;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!operands.empty() || arg.size() < 2 || arg[0] != '-') {
+      operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      invocation.source = Invocation::Source::kHelp;
+      return true;
+    }
+    if (arg == "--raw") {
+      options.raw = true;
+      continue;
+    }
+    if (arg == "--trace") {
+      options.trace = true;
+      continue;
+    }
+    const bool takesValue = arg == "--plugin" || arg == "--plugin-def" || arg == "--root" || arg == "--cfg" ||
+                            arg == "--lang" || arg == "--answer" || arg == "-c";
+    if (!takesValue) {
+      error = "unknown option '" + arg + "'" + kHint;
+      return false;
+    }
+    if (i + 1 == args.size()) {
+      error = "option '" + arg + "' needs a value" + kHint;
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (arg == "--plugin") {
+      options.plugin = value;
+    } else if (arg == "--plugin-def") {
+      options.pluginDef = value;
+    } else if (arg == "--root") {
+      options.root = value;
+    } else if (arg == "--cfg") {
+      options.cfg = value;
+    } else if (arg == "--lang") {
+      if (!ParseDecimalAs(value, 1, 0xFFFF, options.language)) {
+        error = "--lang takes a language id from 1 to 65535 (1041 Japanese, 1033 English), not '" + value + "'";
+        return false;
+      }
+    } else if (arg == "--answer") {
+      if (value != "yes" && value != "no") {
+        error = "--answer takes yes or no, not '" + value + "'";
+        return false;
+      }
+      options.answerYes = value == "yes";
+    } else {
+      invocation.source = Invocation::Source::kText;
+      invocation.sessionText = value;
+    }
+  }
+  return ParseOperands(operands, invocation, error);
+}
+
+std::string UsageText() {
+  std::string text =
+      "usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']\n"
+      "       oruhost [OPTIONS] generate PROJECT OUTDIR [COMPILER]\n"
+      "       oruhost [OPTIONS] check PROJECT\n"
+      "\n"
+      "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
+      "or -c, commands are read from standard input. Commands are separated by line\n"
+      "ends or ';'; '#' starts a comment; quote a word with \"...\" or '...'.\n"
+      "\n"
+      "options:\n"
+      "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost)\n"
+      "  --plugin-def FILE  the plug-in definition file (default: the bundle's)\n"
+      "  --root DIR         the product root of the start record (default: the bundle's)\n"
+      "  --cfg DIR          the configuration path of the start record (default: the bundle's)\n"
+      "  --lang N           the host's language id (default 1041)\n"
+      "  --answer yes|no    the answer to message boxes the session does not answer (default yes)\n"
+      "  --raw              print the plug-in's texts as sent (code page 932)\n"
+      "  --trace            also print the plug-in's questions to the host and the answers\n"
+      "  --help             this text\n"
+      "\n"
+      "commands:\n";
+  for (const std::string& line : SessionCommandHelp())
+    text += "  " + line + "\n";
+  text +=
+      "\n"
+      "exit status: 0 the session ran to its end, 1 session error, 2 bad usage,\n"
+      "3 (generate and check) the plug-in reported a failure.\n";
+  return text;
+}

@@ -1,0 +1,31 @@
+// The command line of oruhost: options, then a session file, -c with the
+// session's text, or a one-line job.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "oruhost/HostOptions.h"
+#include "oruhost/SessionParser.h"
+
+struct Invocation {
+  enum class Source { kStandardInput, kFile, kText, kJob, kHelp };
+
+  HostOptions options;
+  Source source = Source::kStandardInput;
+  std::string sessionFile;            // kFile
+  std::string sessionText;            // kText
+  std::vector<SessionCommand> job;    // kJob: the job's commands
+};
+
+// The options' defaults for an executable in this directory: the plug-in
+// and the bundle copied beside it.
+HostOptions DefaultOptions(const std::string& executableDir);
+
+// Fills the invocation from the arguments (without the program name);
+// false with a message for bad usage.
+bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir,
+                      Invocation& invocation, std::string& error);
+
+// The text of --help.
+std::string UsageText();

@@ -1,0 +1,260 @@
+// The host: the plug-in's calling order and the lines it prints.
+#include "oruhost/Host.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "oruhost/HostAnswers.h"
+#include "oruhost/HostError.h"
+#include "oruhost/HostFrame.h"
+#include "oruhost/HostPaths.h"
+#include "oruhost/ProjectFile.h"
+#include "oruhost/TextFormat.h"
+
+namespace {
+
+// The message box handler is process-wide; it answers for the live host.
+Host* activeHost = nullptr;
+
+// Texts of the CPU record: vendor, name, target.
+const char* const kCpuRecord[kCpuRecordSize] = {"Brevo", "RA6M5", "RA"};
+
+std::string SizeText(LONG width, LONG height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+std::string BitmapSize(HBITMAP bitmap, bool mask) {
+  BITMAP info = {};
+  if (!bitmap || GetObjectA(bitmap, sizeof info, &info) == 0)
+    return SizeText(0, 0);
+  // A monochrome icon's mask holds the AND and XOR images one above the other.
+  return SizeText(info.bmWidth, mask ? info.bmHeight / 2 : info.bmHeight);
+}
+
+std::string IconSize(HICON icon) {
+  ICONINFO info = {};
+  if (!icon || !GetIconInfo(icon, &info))
+    return SizeText(0, 0);
+  std::string size = info.hbmColor ? BitmapSize(info.hbmColor, false) : BitmapSize(info.hbmMask, true);
+  if (info.hbmColor)
+    DeleteObject(info.hbmColor);
+  if (info.hbmMask)
+    DeleteObject(info.hbmMask);
+  return size;
+}
+
+long long HandleValue(const void* handle) { return static_cast<long long>(reinterpret_cast<uintptr_t>(handle)); }
+
+// " FIELD=VALUE" for every field of the object.
+std::string FieldsText(const KernelObject& object) {
+  std::string text;
+  for (const auto& field : object.Fields())
+    text += " " + field.first + "=" + QuoteValue(field.second);
+  return text;
+}
+
+void CreateDirectory(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error)
+    throw HostError("cannot create the directory '" + path + "': " + error.message());
+}
+
+}  // namespace
+
+int HostMessageBox(HWND, const char* text, const char*, UINT type) {
+  try {
+    if (activeHost)
+      return activeHost->OnMessageBox(text, type);
+  } catch (...) {
+  }
+  return DefaultMessageBoxAnswer(type);
+}
+
+Host::Host(const HostOptions& options, LineSink out)
+    : options_(options), out_(std::move(out)), boxes_(options.answerYes) {
+  activeHost = this;
+  previousBoxHandler_ = SetMessageBoxHandler(HostMessageBox);
+}
+
+Host::~Host() {
+  Finish();
+  if (frame_)
+    frame_->DestroyWindow();
+  frame_.reset();
+  library_.Unload();
+  SetMessageBoxHandler(previousBoxHandler_);
+  activeHost = nullptr;
+}
+
+void Host::PrintCall(const std::string& name, long long result) const {
+  Print("= " + name + " " + std::to_string(result));
+}
+
+void Host::PrintFlagCall(const std::string& name, bool result) const {
+  Print("= " + name + (result ? " true" : " false"));
+}
+
+std::string Host::Show(const char* text) const {
+  return EscapeControls(ShowPluginText(text ? text : "", options_.raw));
+}
+
+void Host::Start() {
+  if (finished_)
+    throw HostError("the plug-in was already finished; a session starts it only once");
+  if (!library_.IsLoaded()) {
+    std::string error;
+    if (!library_.Load(PluginPath(options_.plugin), error))
+      throw HostError(error + "; give the plug-in with --plugin FILE");
+  }
+  if (!frame_) {
+    auto frame = std::make_unique<HostFrame>(static_cast<HostMessages&>(*this));
+    if (!frame->CreateHostWindow())
+      throw HostError("cannot create the host frame window");
+    frame_ = std::move(frame);
+  }
+  const std::string root = PluginPath(options_.root);
+  const std::string cfg = PluginPath(options_.cfg);
+  const std::string definition = PluginPath(options_.pluginDef);
+  TARNpStartInfo start = {frame_.get(), options_.language, root.c_str(), cfg.c_str()};
+  const int result = library_.StartPlugin(&start, kCpuRecord, definition.c_str());
+  started_ = true;
+  PrintCall("TARNpStartPlugin", result);
+}
+
+void Host::Finish() {
+  if (!started_ || finished_)
+    return;
+  library_.FinishPlugin();
+  finished_ = true;
+}
+
+void Host::Info() {
+  const int api = library_.Entry<GetApiVersionFn>(kGetApiVersion)();
+  PrintCall("GetApiVersion", api);
+  Print("info api " + std::to_string(api));
+
+  TARNpPluginInfo info = {};
+  library_.Entry<GetPluginInfoFn>(kGetPluginInfo)(&info);
+  const char* const texts[] = {info.shortName, info.productName, info.fileVersion,
+                               info.fileDescription, info.legalNotice, info.pluginId};
+  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i)
+    Print("info text " + std::to_string(i + 1) + " " + Show(texts[i]));
+
+  const int iconId = library_.Entry<GetIconIdFn>(kGetIconId)();
+  PrintCall("GetIconId", iconId);
+  const int bitmapId = library_.Entry<GetBitmapIdFn>(kGetBitmapId)();
+  PrintCall("GetBitmapId", bitmapId);
+
+  HICON icon = library_.Entry<GetSmallIconFn>(kGetSmallIcon)();
+  PrintCall("GetSmallIcon", HandleValue(icon));
+  Print("info icon " + std::to_string(iconId) + " " + IconSize(icon));
+  if (icon)
+    DestroyIcon(icon);
+
+  HBITMAP bitmap = library_.Entry<GetBitmapFn>(kGetBitmap)();
+  PrintCall("GetBitmap", HandleValue(bitmap));
+  Print("info bitmap " + std::to_string(bitmapId) + " " + BitmapSize(bitmap, false));
+  if (bitmap)
+    DeleteObject(bitmap);
+}
+
+void Host::NewProject(const std::string* path) {
+  if (path)
+    state_ = ReadProjectFile(AbsolutePath(*path), state_.target);
+  else
+    state_.kernel = KernelObjectList();
+  const std::string project = path ? PluginPath(*path) : std::string();
+  PrintCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr));
+}
+
+void Host::OpenProject(const std::string& path) {
+  state_ = ReadProjectFile(AbsolutePath(path), state_.target);
+  PrintCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()));
+}
+
+void Host::ReloadProject() { PrintCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0)); }
+
+void Host::SaveProject(const std::string& path) {
+  WriteProjectFile(state_, AbsolutePath(path));
+  PrintCall("SaveProject", library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(path).c_str()));
+}
+
+void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
+  const std::string directory = AbsolutePath(outputDir);
+  CreateDirectory(directory);
+  for (const CoreDescription& core : state_.target.cores)
+    CreateDirectory(directory + "/" + core.directory);
+  const int result =
+      library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
+  PrintCall("GenerateSources", result);
+}
+
+void Host::CheckSettings() {
+  const bool passed = library_.Entry<CheckSettingsFn>(kCheckSettings)();
+  if (!passed)
+    checkFailed_ = true;
+  PrintFlagCall("CheckSettings", passed);
+}
+
+void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
+  int32_t number = 0;
+  char text[kParamTextSize] = {};
+  ParamRequest request = {key.c_str(), type, index, 0, type == kParamText ? static_cast<void*>(text) : &number,
+                          nullptr};
+  const int answer = library_.Entry<ExecuteCommandFn>(kExecuteCommand)(kCmdGetValue, kMiddlewareKind, &request);
+  PrintCall("ExecuteCommand " + std::to_string(kCmdGetValue), answer);
+  const std::string result = type == kParamText
+                                 ? QuoteValue(ShowPluginText(BoundedText(text, sizeof text), options_.raw))
+                                 : std::to_string(number);
+  Print("value " + key + " " + std::to_string(answer) + " " + result);
+}
+
+void Host::ListKernelObjects() const {
+  for (const auto& object : state_.kernel.All())
+    Print("kobj " + std::to_string(object->Kind()) + " " + QuoteValue(object->Id()) + FieldsText(*object));
+}
+
+void Host::OnOutputLine(const OutputLine& line) {
+  const std::string text = BoundedText(line.text, line.length);
+  Print("line " + std::to_string(line.kind) + " " + Show(text.c_str()));
+  if (line.kind == kLineDetail && lastLineKind_ == kLineProgress)
+    progressFailed_ = true;
+  lastLineKind_ = line.kind;
+}
+
+void Host::OnKernelObject(bool add, WPARAM wParam, LPARAM description) {
+  const uint16_t kind = LOWORD(wParam);
+  const uint16_t core = HIWORD(wParam);
+  std::unique_ptr<KernelObject> object =
+      CopyKernelObject(kind, core, reinterpret_cast<const void*>(description));
+  const std::string head = std::string(add ? "add " : "remove ") + std::to_string(kind) + " " + std::to_string(core);
+  if (!object) {
+    Print(head + " ?");  // a kind the host does not know, or no description
+    return;
+  }
+  const std::string id = object->Id();
+  if (add) {
+    Print(head + " " + QuoteValue(id) + FieldsText(*object));
+    state_.kernel.Add(std::move(object));
+  } else {
+    Print(head + " " + QuoteValue(id));
+    state_.kernel.Remove(kind, id);
+  }
+}
+
+LRESULT Host::OnParamQuery(WPARAM category, ParamRequest& request) {
+  std::string shown;
+  const int answer = AnswerQuery(state_, category, request, shown);
+  if (options_.trace) {
+    Print("ask " + std::to_string(category) + " " + QuoteValue(BoundedText(request.key, kParamTextSize)) + " " +
+          std::to_string(request.type) + " " + std::to_string(request.index) + " -> " + std::to_string(answer) +
+          " " + (answer ? shown : "-"));
+  }
+  return answer;
+}
+
+int Host::OnMessageBox(const char* text, UINT type) {
+  const int answer = boxes_.Answer(type);
+  Print(std::string("box ") + BoxIconName(type) + " " + BoxButtonsName(type) + " " + Show(text) + " -> " +
+        BoxAnswerName(answer));
+  return answer;
+}

@@ -1,0 +1,87 @@
+// The host configurator: loads the plug-in, drives its entries, answers
+// its messages and message boxes, and prints every event as one line.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "oruhost/BoxResponder.h"
+#include "oruhost/HostMessages.h"
+#include "oruhost/HostOptions.h"
+#include "oruhost/HostState.h"
+#include "oruhost/PluginLibrary.h"
+
+class HostFrame;
+
+using LineSink = std::function<void(const std::string& line)>;
+
+class Host : private HostMessages {
+public:
+  Host(const HostOptions& options, LineSink out);
+  ~Host() override;
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // TARNpStartPlugin; loads the library and creates the frame first.
+  // Throws HostError when the host cannot.
+  void Start();
+  // TARNpFinishPlugin, once.
+  void Finish();
+  bool IsStarted() const { return started_; }
+  bool IsFinished() const { return finished_; }
+
+  // Entries 0 to 5.
+  void Info();
+
+  // Entries 8 to 10; the host reads its own part of the project first.
+  void NewProject(const std::string* path);
+  void OpenProject(const std::string& path);
+  void ReloadProject();
+  // The host writes its own file, then entry 11 lets the plug-in add its part.
+  void SaveProject(const std::string& path);
+  // Entry 12, into the output directory and the directories of the cores.
+  void GenerateSources(const std::string& outputDir, const std::string& compiler);
+  // Entry 14.
+  void CheckSettings();
+  // Command 32780: the host asks the plug-in for a value.
+  void GetValue(const std::string& key, int32_t type, int32_t index);
+
+  // Lists the project's kernel objects.
+  void ListKernelObjects() const;
+  HostState& State() { return state_; }
+
+  void SetNextAnswer(BoxWish wish) { boxes_.SetNext(wish); }
+
+  // A progress line was followed by its failure detail.
+  bool ProgressFailed() const { return progressFailed_; }
+  // CheckSettings answered false.
+  bool CheckFailed() const { return checkFailed_; }
+
+private:
+  void OnOutputLine(const OutputLine& line) override;
+  void OnKernelObject(bool add, WPARAM wParam, LPARAM object) override;
+  LRESULT OnParamQuery(WPARAM category, ParamRequest& request) override;
+
+  friend int HostMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+  int OnMessageBox(const char* text, UINT type);
+
+  void Print(const std::string& line) const { out_(line); }
+  void PrintCall(const std::string& name, long long result) const;
+  void PrintFlagCall(const std::string& name, bool result) const;
+  std::string Show(const char* text) const;
+  void InfoImage(const char* kind, int id, HICON icon);
+
+  HostOptions options_;
+  HostState state_;
+  LineSink out_;
+  PluginLibrary library_;
+  std::unique_ptr<HostFrame> frame_;
+  BoxResponder boxes_;
+  MessageBoxHandler previousBoxHandler_;
+  bool started_ = false;
+  bool finished_ = false;
+  int lastLineKind_ = 0;
+  bool progressFailed_ = false;
+  bool checkFailed_ = false;
+};

@@ -1,0 +1,17 @@
+// What a host session is started with: the plug-in, the start record's
+// paths and language, and how the output is shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct HostOptions {
+  std::string plugin;        // the plug-in library (POSIX path)
+  std::string pluginDef;     // the plug-in definition file handed to the start
+  std::string root;          // $(ORU_ROOT) of the start record
+  std::string cfg;           // $(ORU_CFG) of the start record
+  uint16_t language = 1041;  // LANGID of the host
+  bool answerYes = true;     // a message box the session does not answer: Yes/OK, else No
+  bool raw = false;          // print the plug-in's texts as sent (code page 932)
+  bool trace = false;        // print every question of message 32774
+};

@@ -1,0 +1,10 @@
+// POSIX paths of the command line and sessions, in the form the plug-in takes.
+#pragma once
+
+#include <string>
+
+// The absolute path (relative to the working directory) in Windows form.
+std::string PluginPath(const std::string& nativePath);
+
+// The absolute native path.
+std::string AbsolutePath(const std::string& nativePath);

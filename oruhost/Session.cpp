@@ -1,0 +1,230 @@
+// The session's commands and their dispatch.
+#include "oruhost/Session.h"
+
+#include <istream>
+#include <limits>
+#include <sstream>
+
+#include "oruhost/DecimalNumber.h"
+#include "oruhost/HostError.h"
+
+using Args = std::vector<std::string>;
+
+struct Session::CommandSpec {
+  const char* name;
+  const char* usage;
+  const char* help;
+  size_t minArgs;
+  size_t maxArgs;
+  bool drivesPlugin;  // starts the plug-in first when the session has not
+  void (Session::*run)(const Args& args);
+};
+
+
+static constexpr size_t kMany = std::numeric_limits<size_t>::max();
+
+const Session::CommandSpec Session::kCommands[] = {
+    {"start", "start", "TARNpStartPlugin", 0, 0, false, &Session::Start},
+    {"finish", "finish", "TARNpFinishPlugin", 0, 0, false, &Session::Finish},
+    {"info", "info", "entries 0-5: API version, information texts, icon and bitmap", 0, 0, true,
+     &Session::Info},
+    {"new", "new [PROJECT]", "entry 8; the host reads its part of PROJECT first", 0, 1, true, &Session::New},
+    {"open", "open PROJECT", "entry 9; the host reads its part of PROJECT first", 1, 1, true, &Session::Open},
+    {"reload", "reload", "entry 10", 0, 0, true, &Session::Reload},
+    {"save", "save PATH", "the host writes its part of the project, then entry 11 (.xml: the export)", 1, 1,
+     true, &Session::Save},
+    {"generate", "generate OUTDIR [COMPILER]", "entry 12 into OUTDIR and the directories of the cores", 1, 2, true,
+     &Session::Generate},
+    {"check", "check", "entry 14", 0, 0, true, &Session::Check},
+    {"value", "value KEY [int|text] [INDEX]", "command 32780: the host asks the plug-in for a value", 1, 3, true,
+     &Session::Value},
+    {"answer", "answer yes|no|ok", "the answer to the next message box", 1, 1, false, &Session::Answer},
+    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "lists the kernel objects, or changes one value", 0, 4,
+     false, &Session::Kernel},
+    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "sets the target the host describes", 1,
+     kMany, false, &Session::Cpu},
+};
+
+const Session::CommandSpec* Session::FindCommand(const std::string& name) {
+  for (const CommandSpec& spec : kCommands) {
+    if (name == spec.name)
+      return &spec;
+  }
+  return nullptr;
+}
+
+Session::Session(const HostOptions& options, LineSink out, LineSink errors)
+    : host_(options, std::move(out)), errors_(std::move(errors)) {}
+
+void Session::Fail(const std::string& message) {
+  errors_("oruhost: " + message);
+  failed_ = true;
+}
+
+bool Session::Run(const std::vector<SessionCommand>& commands) {
+  for (const SessionCommand& command : commands) {
+    if (!RunCommand(command))
+      return false;
+  }
+  return true;
+}
+
+bool Session::RunLine(const std::string& text, int line) {
+  if (failed_)
+    return false;
+  try {
+    return Run(ParseSessionLine(text, line));
+  } catch (const HostError& error) {
+    Fail(error.what());
+    return false;
+  }
+}
+
+bool Session::RunCommand(const SessionCommand& command) {
+  if (failed_)
+    return false;
+  const std::string& name = command.words.front();
+  const std::string where = " (line " + std::to_string(command.line) + ")";
+  const CommandSpec* spec = FindCommand(name);
+  if (!spec) {
+    Fail("unknown command '" + name + "'" + where + "; try 'oruhost --help' for the commands");
+    return false;
+  }
+  const Args args(command.words.begin() + 1, command.words.end());
+  if (args.size() < spec->minArgs || args.size() > spec->maxArgs) {
+    Fail("wrong number of arguments to '" + name + "'" + where + "; usage: " + spec->usage);
+    return false;
+  }
+  try {
+    // A finished plug-in is not started again: Start refuses.
+    if (spec->drivesPlugin && (!host_.IsStarted() || host_.IsFinished()))
+      host_.Start();
+    (this->*spec->run)(args);
+  } catch (const HostError& error) {
+    Fail(error.what() + where);
+  } catch (const std::exception& error) {
+    Fail(std::string("internal error: ") + error.what() + where);
+  }
+  return !failed_;
+}
+
+int Session::End() {
+  host_.Finish();
+  return failed_ ? kSessionError : kSessionOk;
+}
+
+bool Session::PluginReportedFailure() const { return host_.ProgressFailed() || host_.CheckFailed(); }
+
+void Session::Start(const Args&) { host_.Start(); }
+
+void Session::Finish(const Args&) { host_.Finish(); }
+
+void Session::Info(const Args&) { host_.Info(); }
+
+void Session::Answer(const Args& args) {
+  if (args[0] == "yes")
+    host_.SetNextAnswer(BoxWish::kYes);
+  else if (args[0] == "no")
+    host_.SetNextAnswer(BoxWish::kNo);
+  else if (args[0] == "ok")
+    host_.SetNextAnswer(BoxWish::kOk);
+  else
+    throw HostError("'answer' takes yes, no or ok, not '" + args[0] + "'");
+}
+
+void Session::New(const Args& args) { host_.NewProject(args.empty() ? nullptr : &args[0]); }
+
+void Session::Open(const Args& args) { host_.OpenProject(args[0]); }
+
+void Session::Reload(const Args&) { host_.ReloadProject(); }
+
+void Session::Save(const Args& args) { host_.SaveProject(args[0]); }
+
+void Session::Generate(const Args& args) { host_.GenerateSources(args[0], args.size() > 1 ? args[1] : ""); }
+
+void Session::Check(const Args&) { host_.CheckSettings(); }
+
+void Session::Value(const Args& args) {
+  int32_t type = kParamInteger;
+  if (args.size() > 1 && args[1] == "text")
+    type = kParamText;
+  else if (args.size() > 1 && args[1] != "int")
+    throw HostError("'value' takes int or text as its type, not '" + args[1] + "'");
+  int32_t index = 0;
+  if (args.size() > 2 && !ParseInt32(args[2], index))
+    throw HostError("'value' takes a decimal INDEX, not '" + args[2] + "'");
+  host_.GetValue(args[0], type, index);
+}
+
+void Session::Kernel(const Args& args) {
+  if (args.empty()) {
+    host_.ListKernelObjects();
+    return;
+  }
+  if (args[0] != "set" || args.size() != 4)
+    throw HostError("usage: kernel | kernel set OBJECT-ID KEY VALUE");
+  KernelObject* object = host_.State().kernel.Find(args[1]);
+  if (!object)
+    throw HostError("the project has no kernel object '" + args[1] + "'; 'kernel' lists them");
+  object->Set(args[2], args[3]);
+}
+
+static CoreDescription ParseCore(const std::string& text) {
+  const size_t first = text.find(':');
+  const size_t second = first == std::string::npos ? first : text.find(':', first + 1);
+  CoreDescription core = {0, "", ""};
+  if (second == std::string::npos || !ParseInt32(text.substr(0, first), core.id))
+    throw HostError("a core is ID:NAME:DIR with a decimal ID, e.g. 0:CM33:core0, not '" + text + "'");
+  core.name = text.substr(first + 1, second - first - 1);
+  core.directory = text.substr(second + 1);
+  return core;
+}
+
+void Session::Cpu(const Args& args) {
+  Target& target = host_.State().target;
+  const std::string usage = "usage: cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none";
+  if (args[0] == "id") {
+    if (args.size() != 2 || !ParseInt32(args[1], target.cpuId))
+      throw HostError("'cpu id' takes one decimal number; " + usage);
+  } else if (args[0] == "cores") {
+    std::vector<CoreDescription> cores;
+    for (size_t i = 1; i < args.size(); ++i) {
+      cores.push_back(ParseCore(args[i]));
+      for (size_t j = 0; j + 1 < cores.size(); ++j) {
+        if (cores[j].id == cores.back().id)
+          throw HostError("core id " + std::to_string(cores[j].id) + " is given twice");
+      }
+    }
+    target.cores = cores;
+  } else if (args[0] == "fpu" && args.size() == 2 && (args[1] == "0" || args[1] == "1" || args[1] == "none")) {
+    target.fpu = args[1] == "1" ? FpuState::kPresent : args[1] == "0" ? FpuState::kAbsent : FpuState::kNotAnswered;
+  } else {
+    throw HostError(usage);
+  }
+}
+
+std::vector<std::string> SessionCommandHelp() {
+  std::vector<std::string> help;
+  for (const Session::CommandSpec& spec : Session::kCommands)
+    help.push_back(std::string(spec.usage) + "  -  " + spec.help);
+  return help;
+}
+
+SessionResult RunSession(const HostOptions& options, const std::string& text) {
+  SessionResult result = {kSessionOk, {}, {}};
+  std::istringstream in(text);
+  result.status = RunSession(
+      options, in, [&](const std::string& line) { result.lines.push_back(line); },
+      [&](const std::string& error) { result.errors.push_back(error); });
+  return result;
+}
+
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors) {
+  Session session(options, std::move(out), std::move(errors));
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (!session.RunLine(text, line))
+      break;
+  }
+  return session.End();
+}

@@ -1,0 +1,15 @@
+// The session text: commands separated by line ends or ';', words by blanks,
+// '#' at the start of a word comments out the rest of the line. A word may
+// be quoted: "..." (with \" and \\) or '...' (taken as it is).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SessionCommand {
+  int line;                        // line of the session, from 1
+  std::vector<std::string> words;  // the command's name, then its arguments
+};
+
+// The commands of one line; throws HostError for an unterminated quote.
+std::vector<SessionCommand> ParseSessionLine(const std::string& text, int line);

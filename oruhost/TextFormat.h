@@ -1,0 +1,28 @@
+// How the host shows texts: code page 932 to UTF-8, control characters
+// escaped, values quoted when they would not read back as one word.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "windows.h"
+
+// The bytes of a plug-in text converted from code page 932 to UTF-8, or
+// unchanged when raw is set or the bytes are not valid 932.
+std::string ShowPluginText(const std::string& text, bool raw);
+
+// Tab, line feed and carriage return as \t, \n and \r.
+std::string EscapeControls(const std::string& text);
+
+// A value as one word: unchanged when it is one, else in double quotes
+// with \" \\ \t \n \r escaped.
+std::string QuoteValue(const std::string& value);
+
+// A text handed over in a fixed buffer: up to its first zero byte, never
+// past size bytes.
+std::string BoundedText(const char* text, size_t size);
+
+// Message box styles as the output lines name them.
+const char* BoxIconName(UINT type);
+const char* BoxButtonsName(UINT type);
+const char* BoxAnswerName(int answer);

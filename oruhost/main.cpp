@@ -1,0 +1,89 @@
+// oruhost: the headless host configurator.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "oruhost/CommandLine.h"
+#include "oruhost/Session.h"
+
+namespace {
+
+std::string ExecutableDir() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+// The plug-in echoes its output lines to the process's standard output; the
+// host's lines keep standard output for themselves and the echo goes to
+// standard error.
+FILE* TakeStandardOutput() {
+  std::fflush(stdout);
+  const int lines = dup(STDOUT_FILENO);
+  FILE* out = lines >= 0 ? fdopen(lines, "w") : nullptr;
+  if (!out)
+    return stdout;
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  return out;
+}
+
+void PrintError(const std::string& message) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+}
+
+int RunInvocation(const Invocation& invocation) {
+  FILE* out = TakeStandardOutput();
+  LineSink print = [out](const std::string& line) {
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fflush(out);
+  };
+  switch (invocation.source) {
+  case Invocation::Source::kJob: {
+    Session session(invocation.options, print, PrintError);
+    session.Run(invocation.job);
+    const int status = session.End();
+    return status == kSessionOk && session.PluginReportedFailure() ? kPluginFailure : status;
+  }
+  case Invocation::Source::kText: {
+    std::istringstream in(invocation.sessionText);
+    return RunSession(invocation.options, in, print, PrintError);
+  }
+  case Invocation::Source::kFile: {
+    if (invocation.sessionFile == "-")
+      return RunSession(invocation.options, std::cin, print, PrintError);
+    std::ifstream in(invocation.sessionFile);
+    if (!in) {
+      PrintError("oruhost: cannot read the session file '" + invocation.sessionFile + "': " +
+                 std::strerror(errno) + "; check the path");
+      return kSessionError;
+    }
+    return RunSession(invocation.options, in, print, PrintError);
+  }
+  default:
+    return RunSession(invocation.options, std::cin, print, PrintError);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Invocation invocation;
+  std::string error;
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ExecutableDir(), invocation, error)) {
+    PrintError("oruhost: " + error);
+    return kUsageError;
+  }
+  if (invocation.source == Invocation::Source::kHelp) {
+    std::cout << UsageText();
+    return kSessionOk;
+  }
+  return RunInvocation(invocation);
+}

@@ -1,0 +1,138 @@
+// The oruhost program: its command line, exit status and output streams.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TempDir.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CliTest : public testing::Test {
+protected:
+  CliTest() { pluginDef = dir.Write("WispPlugin.xml", "<MiddlewarePlugin/>"); }
+
+  CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::string command = Quoted(ORUHOST);
+    for (const std::string& arg : args)
+      command += " " + Quoted(arg);
+    const std::string in = dir.Write("stdin.txt", input);
+    command += " <" + Quoted(in) + " >" + Quoted(dir.Native("stdout.txt")) + " 2>" + Quoted(dir.Native("stderr.txt"));
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir.Native("stdout.txt")),
+            ReadAll(dir.Native("stderr.txt"))};
+  }
+
+  // The options that load the stand-in plug-in.
+  std::vector<std::string> Fake(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--plugin", FAKE_PLUGIN, "--plugin-def", pluginDef});
+    return args;
+  }
+
+  TempDir dir;
+  std::string pluginDef;
+};
+
+TEST_F(CliTest, SessionFromTheCommandLineAFileAndStandardInput) {
+  const std::string expected = "= TARNpStartPlugin 0\n= GetApiVersion 110\ninfo api 110\n";
+  const CliRun fromText = Run(Fake({"-c", "info"}));
+  EXPECT_EQ(fromText.status, 0) << fromText.err;
+  EXPECT_THAT(fromText.out, StartsWith(expected));
+
+  const CliRun fromFile = Run(Fake({dir.Write("session.txt", "# the plug-in's information\ninfo\n")}));
+  EXPECT_EQ(fromFile.status, 0) << fromFile.err;
+  EXPECT_THAT(fromFile.out, StartsWith(expected));
+
+  const CliRun fromInput = Run(Fake({}), "info\nfinish\n");
+  EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+  EXPECT_THAT(fromInput.out, StartsWith(expected));
+}
+
+TEST_F(CliTest, ThePluginsConsoleEchoGoesToStandardError) {
+  const CliRun run = Run(Fake({"-c", "new"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("line 1 new (none)\n"));
+  EXPECT_THAT(run.out, HasSubstr("line 1 finished\n"));
+  EXPECT_THAT(run.err, HasSubstr("new (none)\n"));
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_THAT(line, testing::MatchesRegex("(=|line|add) .*")) << "not a host line";
+}
+
+TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
+  const CliRun badOption = Run({"--bogus"});
+  EXPECT_EQ(badOption.status, 2);
+  EXPECT_EQ(badOption.err, "oruhost: unknown option '--bogus'; try 'oruhost --help'\n");
+
+  const CliRun badCommand = Run(Fake({"-c", "info; sav x"}));
+  EXPECT_EQ(badCommand.status, 1);
+  EXPECT_THAT(badCommand.err, HasSubstr("oruhost: unknown command 'sav' (line 1)"));
+  EXPECT_THAT(badCommand.out, HasSubstr("info api 110"));
+
+  const CliRun noFile = Run(Fake({dir.Native("none.txt")}));
+  EXPECT_EQ(noFile.status, 1);
+  EXPECT_THAT(noFile.err, HasSubstr("cannot read the session file '" + dir.Native("none.txt") + "'"));
+
+  const CliRun help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("usage: oruhost [OPTIONS]"));
+}
+
+TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
+  const std::string project = dir.Write("p.3cf", "<OruProject/>");
+  EXPECT_EQ(Run(Fake({"generate", project, dir.Native("out"), "good"})).status, 0);
+  const CliRun failed = Run(Fake({"generate", project, dir.Native("out"), "bad"}));
+  EXPECT_EQ(failed.status, 3);
+  EXPECT_THAT(failed.out, HasSubstr("line 3 \\tcannot open b.c\n"));
+  EXPECT_EQ(Run(Fake({"check", project})).status, 0);  // no tasks: nothing fails
+
+  const CliRun unreadable = Run(Fake({"check", dir.Native("none.3cf")}));
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_THAT(unreadable.err, HasSubstr("cannot read the project file '" + dir.Native("none.3cf") + "'"));
+}
+
+// The real plug-in, when the build has produced it beside oruhost.
+TEST(CliWithThePlugin, InfoOfTheRealPlugin) {
+  const std::filesystem::path plugin = std::filesystem::path(ORUHOST).parent_path() / "Wisp.dll";
+  if (!std::filesystem::exists(plugin))
+    GTEST_SKIP() << plugin << " is not built";
+  TempDir dir;
+  const std::string out = dir.Native("out.txt");
+  const int status = std::system((std::string(ORUHOST) + " -c info >" + out + " 2>/dev/null").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string text = ReadAll(out);
+  EXPECT_THAT(text, HasSubstr("= TARNpStartPlugin 0\n"));
+  EXPECT_THAT(text, HasSubstr("info api 110\n"));
+  EXPECT_THAT(text, HasSubstr("info text 1 BLE\n"));
+  EXPECT_THAT(text, HasSubstr("info icon 1002 16x16\n"));
+  EXPECT_THAT(text, HasSubstr("info bitmap 1003 16x16\n"));
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// Options of oruhost and the usage errors.
+#include <gtest/gtest.h>
+
+#include "oruhost/CommandLine.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+Invocation Parsed(const Args& args) {
+  Invocation invocation;
+  std::string error;
+  EXPECT_TRUE(ParseCommandLine(args, "/opt/bin", invocation, error)) << error;
+  return invocation;
+}
+
+TEST(CommandLine, DefaultsComeFromTheExecutableDirectory) {
+  const Invocation invocation = Parsed({});
+  EXPECT_EQ(invocation.source, Invocation::Source::kStandardInput);
+  EXPECT_EQ(invocation.options.plugin, "/opt/bin/Wisp.dll");
+  EXPECT_EQ(invocation.options.pluginDef, "/opt/bin/WispPlugin.xml");
+  EXPECT_EQ(invocation.options.root, "/opt/bin/root");
+  EXPECT_EQ(invocation.options.cfg, "/opt/bin/cfg");
+  EXPECT_EQ(invocation.options.language, 1041);
+  EXPECT_TRUE(invocation.options.answerYes);
+  EXPECT_FALSE(invocation.options.raw);
+  EXPECT_FALSE(invocation.options.trace);
+}
+
+TEST(CommandLine, EveryOptionIsTaken) {
+  const Invocation invocation =
+      Parsed({"--plugin", "p.so", "--plugin-def", "d.xml", "--root", "r", "--cfg", "c", "--lang", "1033",
+              "--answer", "no", "--raw", "--trace", "-c", "start; info"});
+  EXPECT_EQ(invocation.options.plugin, "p.so");
+  EXPECT_EQ(invocation.options.pluginDef, "d.xml");
+  EXPECT_EQ(invocation.options.root, "r");
+  EXPECT_EQ(invocation.options.cfg, "c");
+  EXPECT_EQ(invocation.options.language, 1033);
+  EXPECT_FALSE(invocation.options.answerYes);
+  EXPECT_TRUE(invocation.options.raw);
+  EXPECT_TRUE(invocation.options.trace);
+  EXPECT_EQ(invocation.source, Invocation::Source::kText);
+  EXPECT_EQ(invocation.sessionText, "start; info");
+}
+
+TEST(CommandLine, SessionFileHelpAndJobs) {
+  EXPECT_EQ(Parsed({"--trace", "s.txt"}).sessionFile, "s.txt");
+  EXPECT_EQ(Parsed({"--root", "r", "--help"}).source, Invocation::Source::kHelp);
+
+  const Invocation generate = Parsed({"generate", "p.3cf", "out", "e2studio"});
+  ASSERT_EQ(generate.source, Invocation::Source::kJob);
+  ASSERT_EQ(generate.job.size(), 2u);
+  EXPECT_EQ(generate.job[0].words, Args({"open", "p.3cf"}));
+  EXPECT_EQ(generate.job[1].words, Args({"generate", "out", "e2studio"}));
+
+  const Invocation check = Parsed({"check", "p.3cf"});
+  ASSERT_EQ(check.job.size(), 2u);
+  EXPECT_EQ(check.job[1].words, Args({"check"}));
+}
+
+struct UsageCase {
+  Args args;
+  const char* message;  // part of the error
+};
+
+class CommandLineUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandLineUsage, IsRefusedWithAMessage) {
+  Invocation invocation;
+  std::string error;
+  EXPECT_FALSE(ParseCommandLine(GetParam().args, "/opt/bin", invocation, error));
+  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CommandLineUsage,
+    testing::Values(UsageCase{{"--bogus"}, "unknown option '--bogus'; try 'oruhost --help'"},
+                    UsageCase{{"--plugin"}, "option '--plugin' needs a value"},
+                    UsageCase{{"-c"}, "option '-c' needs a value"},
+                    UsageCase{{"--lang", "x"}, "--lang takes a language id"},
+                    UsageCase{{"--lang", "70000"}, "--lang takes a language id"},
+                    UsageCase{{"--lang", "0"}, "--lang takes a language id"},
+                    UsageCase{{"--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
+                    UsageCase{{"-c", "info", "s.txt"}, "either -c COMMANDS or a session file"},
+                    UsageCase{{"a.txt", "b.txt"}, "one session file only"},
+                    UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate PROJECT OUTDIR [COMPILER]"},
+                    UsageCase{{"generate", "p", "o", "c", "x"}, "usage: oruhost generate"},
+                    UsageCase{{"check"}, "usage: oruhost check PROJECT"}));
+
+TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
+  const std::string usage = UsageText();
+  for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
+                           "--answer yes|no", "--raw", "--trace", "answer yes|no|ok", "info", "finish"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+}  // namespace

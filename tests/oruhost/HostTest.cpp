@@ -1,0 +1,221 @@
+// The host driving a stand-in plug-in: the calls it makes, the records it
+// hands over, the lines it prints and how a session ends.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "TempDir.h"
+#include "oruhost/HostPaths.h"
+#include "oruhost/ProjectFile.h"
+#include "oruhost/Session.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class HostTest : public testing::Test {
+protected:
+  HostTest() {
+    options.plugin = FAKE_PLUGIN;
+    options.pluginDef = dir.Write("WispPlugin.xml", "<MiddlewarePlugin/>");
+    options.root = dir.Native("root");
+    options.cfg = dir.Native("cfg");
+  }
+
+  SessionResult Run(const std::string& text) { return RunSession(options, text); }
+  std::string Win(const std::string& name) const { return dir.Win(name); }
+
+  TempDir dir;
+  HostOptions options;
+};
+
+TEST_F(HostTest, InfoShowsTheStartRecordAndTheSixTexts) {
+  const SessionResult result = Run("info");
+  EXPECT_EQ(result.status, kSessionOk);
+  EXPECT_THAT(result.lines,
+              ElementsAre("= TARNpStartPlugin 0", "= GetApiVersion 110", "info api 110", "info text 1 FAKE 1041",
+                          "info text 2 " + Win("root"), "info text 3 " + Win("cfg"),
+                          "info text 4 " + Win("WispPlugin.xml"), "info text 5 Brevo/RA6M5/RA",
+                          "info text 6 id 成功", "= GetIconId 1002", "= GetBitmapId 1003", "= GetSmallIcon 0",
+                          "info icon 1002 0x0", "= GetBitmap 0", "info bitmap 1003 0x0", "line 1 finished"));
+  EXPECT_TRUE(result.errors.empty());
+}
+
+TEST_F(HostTest, RawShowsTheBytesAndRelativePathsBecomeAbsolute) {
+  options.raw = true;
+  options.language = 1033;
+  options.root = "relative/root";
+  const SessionResult result = Run("start; info; finish");
+  EXPECT_THAT(result.lines, Contains("info text 1 FAKE 1033"));
+  EXPECT_THAT(result.lines, Contains("info text 2 " + PluginPath(std::filesystem::current_path().string() +
+                                                                   "/relative/root")));
+  EXPECT_THAT(result.lines, Contains("info text 6 id \x90\xAC\x8C\xF7"));
+}
+
+TEST_F(HostTest, MessageBoxesArePrintedAndAnswered) {
+  options.pluginDef = dir.Native("missing.xml");
+  const SessionResult byDefault = Run("open " + dir.Write("p.3cf", "<OruProject/>"));
+  EXPECT_THAT(byDefault.lines,
+              ElementsAre("box warning ok Error: File missing\\nMessage: cannot open file -> ok",
+                          "= TARNpStartPlugin 0", "box question yesno Clear all?\\nReally -> yes",
+                          "line 1 open " + Win("p.3cf") + " yes", "= OpenProject 0", "line 1 finished"));
+
+  // The start's box would take an answer given before it.
+  const SessionResult answered =
+      Run("start; answer no; open " + dir.Native("p.3cf") + "; open " + dir.Native("p.3cf"));
+  EXPECT_THAT(answered.lines, Contains("box question yesno Clear all?\\nReally -> no"));
+  EXPECT_THAT(answered.lines, Contains("line 1 open " + Win("p.3cf") + " no"));
+  EXPECT_THAT(answered.lines, Contains("line 1 open " + Win("p.3cf") + " yes"));  // the answer held once
+
+  options.answerYes = false;
+  EXPECT_THAT(Run("open " + dir.Native("p.3cf")).lines, Contains("line 1 open " + Win("p.3cf") + " no"));
+}
+
+TEST_F(HostTest, KernelObjectsAreAddedListedAndRemoved) {
+  const SessionResult result = Run("new; kernel; reload; kernel");
+  const std::string taskFields =
+      " hostFlag1=true hostFlag2=true externalUse=false name=\"BLE control\" objName=\"\" id=ID_BLE_CTL_TSK"
+      " entry=Task priority=4 extendedInfo=\"\" attrBit0=0 attrBits12=2 userAttribute=0 stackSize=256"
+      " sharedStackId=\"\" useSharedStack=false usePriv=false privSection=PRIVSEC_TASK";
+  const std::string poolFields =
+      " hostFlag1=true hostFlag2=true externalUse=false name=\"\" objName=\"\" id=ID_BLE_EVT_MPF attribute=0"
+      " blockCount=8 blockSize=600 extraValue=0 direct=true extraText=\"\" exp=\"\"";
+  EXPECT_THAT(result.lines,
+              ElementsAre("= TARNpStartPlugin 0", "line 1 new (none)", "add 0 2 ID_BLE_CTL_TSK" + taskFields,
+                          "add 8 2 ID_BLE_EVT_MPF" + poolFields, "= NewProject 0",
+                          "kobj 0 ID_BLE_CTL_TSK" + taskFields, "kobj 8 ID_BLE_EVT_MPF" + poolFields,
+                          "remove 0 2 ID_BLE_CTL_TSK", "= ReloadProject 0", "kobj 8 ID_BLE_EVT_MPF" + poolFields,
+                          "line 1 finished"));
+}
+
+TEST_F(HostTest, AddingAnObjectAgainReplacesIt) {
+  const SessionResult result = Run("new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI 9; new; kernel");
+  EXPECT_THAT(result.lines, Contains(HasSubstr("kobj 0 ID_BLE_CTL_TSK ")));
+  EXPECT_THAT(result.lines, Contains(HasSubstr(" priority=4 ")));
+  EXPECT_THAT(result.lines, Not(Contains(HasSubstr(" priority=9 "))));
+}
+
+TEST_F(HostTest, ChecksAskTheKernelSettingsTheSessionChanged) {
+  options.trace = true;
+  const SessionResult passed = Run("new; check");
+  EXPECT_THAT(passed.lines, Contains("ask 1 CFG_TSK_COUNT 0 0 -> 1 1"));
+  EXPECT_THAT(passed.lines, Contains("ask 1 CFG_ITSKPRI 0 0 -> 1 4"));
+  EXPECT_THAT(passed.lines, Contains("= CheckSettings true"));
+
+  const SessionResult failed = Run("new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI 5; check");
+  EXPECT_THAT(failed.lines, Contains("ask 1 CFG_ITSKPRI 0 0 -> 1 5"));
+  EXPECT_THAT(failed.lines, Contains("ask 1 CFG_TSKID 1 0 -> 1 ID_BLE_CTL_TSK"));
+  EXPECT_THAT(failed.lines, Contains("line 3 priority of ID_BLE_CTL_TSK"));
+  EXPECT_THAT(failed.lines, Contains("= CheckSettings false"));
+  EXPECT_EQ(failed.status, kSessionOk);
+
+  const SessionResult unanswered = Run("check");
+  EXPECT_THAT(unanswered.lines, Contains("ask 1 CFG_TSK_COUNT 0 0 -> 1 0"));
+}
+
+TEST_F(HostTest, GenerateCreatesTheDirectoriesOfTheCores) {
+  const std::string out = dir.Native("out");
+  const SessionResult result = Run("cpu cores 0:CM4:cm4dir 1:CM33:cm33dir; generate " + out + " e2studio");
+  EXPECT_TRUE(std::filesystem::is_directory(out + "/cm4dir"));
+  EXPECT_TRUE(std::filesystem::is_directory(out + "/cm33dir"));
+  EXPECT_THAT(result.lines, Contains("line 1 " + Win("out") + "\\cm4dir\\a.c :成功"));
+  EXPECT_THAT(result.lines, Contains("= GenerateSources 0"));
+}
+
+TEST_F(HostTest, AFailedProgressLineIsAFailureOfTheSession) {
+  for (const char* compiler : {"good", "bad"}) {
+    Session session(options, [](const std::string&) {}, [](const std::string&) {});
+    EXPECT_TRUE(session.RunLine("generate " + dir.Native("out") + " " + compiler, 1));
+    EXPECT_EQ(session.End(), kSessionOk);
+    EXPECT_EQ(session.PluginReportedFailure(), std::string(compiler) == "bad") << compiler;
+  }
+}
+
+TEST_F(HostTest, ValuesAreAskedOfThePlugin) {
+  const SessionResult result = Run("value CFG_WISP_MTU; value CFG_WISP_MTU text; value CFG_WISP_USE int 2");
+  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 32780 1"));
+  EXPECT_THAT(result.lines, Contains("value CFG_WISP_MTU 1 247"));
+  EXPECT_THAT(result.lines, Contains("value CFG_WISP_MTU 1 \"247 bytes\""));
+  EXPECT_THAT(result.lines, Contains("value CFG_WISP_USE 0 0"));
+}
+
+TEST_F(HostTest, SaveWritesTheHostFileFirstAndOpenReadsItBack) {
+  const std::string project = dir.Native("saved.3cf");
+  const SessionResult saved = Run("cpu id 6; cpu fpu 0; new; save " + project);
+  EXPECT_THAT(saved.lines, Contains("= SaveProject 1"));
+  const HostState state = ReadProjectFile(project, Target());
+  EXPECT_EQ(state.target.cpuId, 6);
+  EXPECT_EQ(state.target.fpu, FpuState::kAbsent);
+  ASSERT_EQ(state.kernel.All().size(), 2u);
+  EXPECT_EQ(state.kernel.All()[0]->Core(), 2);
+
+  const SessionResult opened = Run("open " + project + "; kernel");
+  EXPECT_THAT(opened.lines, Contains(HasSubstr("kobj 0 ID_BLE_CTL_TSK ")));
+  EXPECT_THAT(opened.lines, Contains(HasSubstr("kobj 8 ID_BLE_EVT_MPF ")));
+}
+
+TEST_F(HostTest, NewWithoutAProjectKeepsTheTargetAndDropsTheObjects) {
+  options.trace = true;
+  const SessionResult result = Run("cpu cores 3:CM4:dir3; new; new; generate " + dir.Native("out"));
+  EXPECT_THAT(result.lines, Contains("ask 2 CFG_CPU_CORE_DIR 1 0 -> 1 dir3"));
+}
+
+struct ErrorCase {
+  const char* session;
+  const char* message;
+};
+
+TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
+  const ErrorCase cases[] = {
+      {"info\nsav x", "oruhost: unknown command 'sav' (line 2); try 'oruhost --help' for the commands"},
+      {"value", "oruhost: wrong number of arguments to 'value' (line 1); usage: value KEY [int|text] [INDEX]"},
+      {"value K float", "'value' takes int or text as its type, not 'float' (line 1)"},
+      {"value K int x", "'value' takes a decimal INDEX, not 'x' (line 1)"},
+      {"answer maybe", "'answer' takes yes, no or ok, not 'maybe' (line 1)"},
+      {"open /nonexistent/p.3cf", "cannot read the project file '/nonexistent/p.3cf': cannot open file (line 1)"},
+      {"new; kernel set ID_NONE CFG_ITSKPRI 1", "the project has no kernel object 'ID_NONE'; 'kernel' lists them"},
+      {"new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI high", "CFG_ITSKPRI takes a decimal number, not 'high'"},
+      {"kernel get", "usage: kernel | kernel set OBJECT-ID KEY VALUE"},
+      {"cpu cores 0:CM4", "a core is ID:NAME:DIR with a decimal ID, e.g. 0:CM33:core0, not '0:CM4'"},
+      {"cpu cores 0:a:b 0:c:d", "core id 0 is given twice"},
+      {"cpu fpu yes", "usage: cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none"},
+      {"cpu id x", "'cpu id' takes one decimal number"},
+      {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1)"},
+      {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
+  };
+  for (const ErrorCase& c : cases) {
+    const SessionResult result = Run(std::string(c.session) + "; info");
+    EXPECT_EQ(result.status, kSessionError) << c.session;
+    ASSERT_EQ(result.errors.size(), 1u) << c.session;
+    EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
+    EXPECT_THAT(result.lines, Not(Contains("= GetApiVersion 110 "))) << c.session;
+  }
+}
+
+TEST_F(HostTest, TheStartedPluginIsFinishedAfterAnError) {
+  const SessionResult result = Run("info; bogus; info");
+  EXPECT_EQ(result.status, kSessionError);
+  EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= GetApiVersion 110"), 1);
+  EXPECT_EQ(result.lines.back(), "line 1 finished");
+}
+
+TEST_F(HostTest, HostStateCommandsDoNotStartThePlugin) {
+  const SessionResult result = Run("cpu id 1; kernel; answer yes");
+  EXPECT_EQ(result.status, kSessionOk);
+  EXPECT_TRUE(result.lines.empty());
+}
+
+TEST_F(HostTest, APluginThatCannotBeLoadedIsASessionError) {
+  options.plugin = dir.Native("NoSuch.dll");
+  const SessionResult result = Run("info");
+  EXPECT_EQ(result.status, kSessionError);
+  ASSERT_EQ(result.errors.size(), 1u);
+  EXPECT_THAT(result.errors[0], HasSubstr("cannot load '" + Win("NoSuch.dll") + "'"));
+  EXPECT_THAT(result.errors[0], HasSubstr("give the plug-in with --plugin FILE (line 1)"));
+}
+
+}  // namespace

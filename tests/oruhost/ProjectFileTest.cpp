@@ -1,0 +1,190 @@
+// The host's sections of the project file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <boost/property_tree/xml_parser.hpp>
+
+#include "KernelFixtures.h"
+#include "TempDir.h"
+#include "oruhost/HostError.h"
+#include "oruhost/ProjectFile.h"
+
+namespace {
+
+using namespace Kernel::Brevo;
+
+// One description of each kind, every field away from its default.
+HostState FullState() {
+  HostState state;
+  state.target.cpuId = 6;
+  state.target.fpu = FpuState::kNotAnswered;
+  state.target.cores = {{0, "CM4", "core0"}, {1, "CM33", "core 1"}};
+
+  CTARNTask task = MakeTask("ID_BLE_CTL_TSK", 4);
+  task.hostFlag1 = false;
+  task.externalUse = true;
+  task.name = "BLE control";
+  task.objName = "ble_ctl";
+  task.entry = "wisp_ctl_task";
+  task.extendedInfo = "0";
+  task.attrBit0 = 1;
+  task.attrBits12 = 4;
+  task.userAttribute = 3;
+  task.stackSize = 1024;
+  task.sharedStackId = "ID_SSTK";  // kept although the shared stack is not used
+  task.usePriv = true;
+  task.privSection = "PRIVSEC_BLE";
+  state.kernel.Add(HostCopy(task));
+
+  CTARNTask shared = MakeTask("ID_BLE_SM_TSK", 4);
+  shared.useSharedStack = true;
+  shared.sharedStackId = "ID_SSTK";
+  state.kernel.Add(HostCopy(shared, 1));
+
+  CTARNSemaphore semaphore;
+  semaphore.id = "ID_BLE_HCI_SEM";
+  semaphore.hostFlag2 = false;
+  semaphore.initialCount = 1;
+  semaphore.maxCount = 4;
+  semaphore.attribute = 1;
+  state.kernel.Add(HostCopy(semaphore));
+
+  CTARNEventFlag flag;
+  flag.id = "ID_BLE_FLG";
+  flag.attribute = 5;
+  flag.initialPattern = 31;
+  state.kernel.Add(HostCopy(flag));
+
+  CTARNMailbox mailbox;
+  mailbox.id = "ID_BLE_MBX";
+  mailbox.attribute = 2;
+  mailbox.extra1 = 11;
+  mailbox.extra2 = 12;
+  state.kernel.Add(HostCopy(mailbox));
+
+  CTARNFixedMemPool pool = MakePool("ID_BLE_EVT_MPF", 600, 8);
+  pool.attribute = 1;
+  pool.extraValue = 9;
+  pool.direct = false;
+  pool.extraText = "extra";
+  pool.exp = "BLE_EVT_SECTION";
+  state.kernel.Add(HostCopy(pool));
+
+  CTARNCyclicHandler cyclic;
+  cyclic.id = "ID_BLE_TICK_CYC";
+  cyclic.attribute = 2;
+  cyclic.userAttribute = 7;
+  cyclic.extendedInfo = "tick";
+  cyclic.handler = "wisp_tick";
+  cyclic.cycleTime = 100;
+  cyclic.phase = 5;
+  state.kernel.Add(HostCopy(cyclic));
+  return state;
+}
+
+TEST(ProjectFile, RoundTripKeepsTargetAndEveryKernelField) {
+  TempDir dir;
+  const HostState written = FullState();
+  WriteProjectFile(written, dir.Native("p.3cf"));
+  const HostState read = ReadProjectFile(dir.Native("p.3cf"), Target());
+
+  EXPECT_EQ(read.target.cpuId, 6);
+  EXPECT_EQ(read.target.fpu, FpuState::kNotAnswered);
+  ASSERT_EQ(read.target.cores.size(), 2u);
+  EXPECT_EQ(read.target.cores[1].id, 1);
+  EXPECT_EQ(read.target.cores[1].name, "CM33");
+  EXPECT_EQ(read.target.cores[1].directory, "core 1");
+
+  ASSERT_EQ(read.kernel.All().size(), written.kernel.All().size());
+  for (size_t i = 0; i < written.kernel.All().size(); ++i) {
+    const KernelObject& before = *written.kernel.All()[i];
+    const KernelObject& after = *read.kernel.All()[i];
+    EXPECT_EQ(after.Kind(), before.Kind());
+    EXPECT_EQ(after.Core(), before.Core());
+    EXPECT_EQ(after.Fields(), before.Fields()) << before.Id();
+  }
+}
+
+TEST(ProjectFile, KernelObjectsAreWrittenInTheElementForm) {
+  TempDir dir;
+  WriteProjectFile(FullState(), dir.Native("p.3cf"));
+  boost::property_tree::ptree tree;
+  boost::property_tree::read_xml(dir.Native("p.3cf"), tree);
+  const auto& task = tree.get_child("OruProject.KernelObjects.Task");
+  EXPECT_EQ(task.get<std::string>("<xmlattr>.id"), "ID_BLE_CTL_TSK");
+  EXPECT_EQ(task.get<std::string>("name"), "wisp_ctl_task");
+  EXPECT_EQ(task.get<std::string>("priority"), "4");
+  EXPECT_EQ(task.get<std::string>("attribute"), "5");
+  EXPECT_EQ(task.get<std::string>("<xmlattr>.name"), "BLE control");
+  const auto& pool = tree.get_child("OruProject.KernelObjects.FixedMemPool");
+  EXPECT_EQ(pool.get<std::string>("block.count"), "8");
+  EXPECT_EQ(pool.get<std::string>("block.size"), "600");
+  EXPECT_EQ(tree.get<std::string>("OruProject.Target.<xmlattr>.cpuid"), "6");
+}
+
+TEST(ProjectFile, AFileWithoutHostSectionsKeepsTheTarget) {
+  TempDir dir;
+  const std::string path = dir.Write("p.3cf", "<?xml version=\"1.0\"?>\n<OruProject><Middle-Wisp name=\"Wisp\">"
+                                              "<General/></Middle-Wisp></OruProject>\n");
+  Target target;
+  target.cpuId = 3;
+  target.cores.clear();
+  const HostState state = ReadProjectFile(path, target);
+  EXPECT_EQ(state.target.cpuId, 3);
+  EXPECT_TRUE(state.target.cores.empty());
+  EXPECT_TRUE(state.kernel.All().empty());
+}
+
+TEST(ProjectFile, ElementsClaimedElsewhereAreSkipped) {
+  TempDir dir;
+  const std::string path =
+      dir.Write("p.3cf", "<OruProject><KernelObjects><Task id=\"ID_NET_TSK\"><net_use>1</net_use></Task>"
+                         "<Task id=\"ID_APP_TSK\"><priority>3</priority></Task></KernelObjects></OruProject>");
+  const HostState state = ReadProjectFile(path, Target());
+  ASSERT_EQ(state.kernel.All().size(), 1u);
+  EXPECT_EQ(state.kernel.All()[0]->Id(), "ID_APP_TSK");
+  EXPECT_EQ(FieldOf(*state.kernel.All()[0], "priority"), "3");
+}
+
+struct BadFileCase {
+  const char* content;  // null: no file at all
+  const char* message;
+};
+
+TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
+  const BadFileCase cases[] = {
+      {nullptr, "cannot open file"},
+      {"<OruProject><Target>", "(line"},
+      {"<Project/>", "its root element is not OruProject"},
+      {"<OruProject><Target cpuid=\"six\"/></OruProject>", "Target cpuid 'six' is not a decimal number"},
+      {"<OruProject><Target fpu=\"yes\"/></OruProject>", "Target fpu 'yes' is not 0, 1 or none"},
+      {"<OruProject><Target><Core id=\"a\"/></Target></OruProject>", "Core id 'a'"},
+      {"<OruProject><KernelObjects><Thread/></KernelObjects></OruProject>", "unknown kernel object 'Thread'"},
+      {"<OruProject><KernelObjects><Task core=\"70000\"/></KernelObjects></OruProject>", "core '70000'"},
+  };
+  for (const BadFileCase& c : cases) {
+    TempDir dir;
+    const std::string path = c.content ? dir.Write("p.3cf", c.content) : dir.Native("missing.3cf");
+    try {
+      ReadProjectFile(path, Target());
+      ADD_FAILURE() << "read " << (c.content ? c.content : "a missing file");
+    } catch (const HostError& error) {
+      const std::string what = error.what();
+      EXPECT_NE(what.find("cannot read the project file '" + path + "'"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+  }
+}
+
+TEST(ProjectFile, WritingReplacesTheFileWhole) {
+  TempDir dir;
+  const std::string path = dir.Write("p.3cf", "old content that is not XML");
+  WriteProjectFile(FullState(), path);
+  EXPECT_EQ(ReadProjectFile(path, Target()).kernel.All().size(), 7u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);  // no temporary left
+
+  EXPECT_THROW(WriteProjectFile(FullState(), dir.Native("no/such/dir/p.3cf")), HostError);
+}
+
+}  // namespace
