@@ -79,10 +79,11 @@ std::vector<ResEntry> ParseResImage(const BYTE* data, size_t size) {
 
 ResName ResNameFromA(const char* name) {
   if (IS_INTRESOURCE(name)) return ResName{static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), {}};
-  if (name[0] == '#') {
-    WORD id = 0;
-    for (const char* p = name + 1; *p >= '0' && *p <= '9'; ++p) id = static_cast<WORD>(id * 10 + (*p - '0'));
-    return ResName{id, {}};
+  if (name[0] == '#' && name[1] != '\0') {
+    unsigned long id = 0;
+    const char* p = name + 1;
+    for (; *p >= '0' && *p <= '9' && id <= 0xFFFF; ++p) id = id * 10 + static_cast<unsigned long>(*p - '0');
+    if (*p == '\0' && id <= 0xFFFF) return ResName{static_cast<WORD>(id), {}};
   }
   std::u16string text;
   // Resource names are ASCII; any other byte is kept as its own unit.

@@ -20,6 +20,7 @@ TEST_F(TestLibraryResources, FindsByIdByNameAndByNumberText) {
   HRSRC byId = FindResourceA(module, MAKEINTRESOURCEA(20), RT_BITMAP);
   ASSERT_NE(nullptr, byId);
   EXPECT_EQ(byId, FindResourceA(module, "#20", RT_BITMAP));
+  EXPECT_EQ(nullptr, FindResourceA(module, "#20x", RT_BITMAP));  // a name, and not one of them
   HRSRC byName = FindResourceA(module, "named_bitmap", RT_BITMAP);
   ASSERT_NE(nullptr, byName);
   EXPECT_NE(byId, byName);
