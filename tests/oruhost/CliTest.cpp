@@ -1,52 +1,20 @@
 // The oruhost program: its command line, exit status and output streams.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "TempDir.h"
+#include "CliRunner.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class CliTest : public testing::Test {
 protected:
   CliTest() { pluginDef = dir.Write("WispPlugin.xml", "<MiddlewarePlugin/>"); }
 
   CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
-    std::string command = Quoted(ORUHOST);
-    for (const std::string& arg : args)
-      command += " " + Quoted(arg);
-    const std::string in = dir.Write("stdin.txt", input);
-    command += " <" + Quoted(in) + " >" + Quoted(dir.Native("stdout.txt")) + " 2>" + Quoted(dir.Native("stderr.txt"));
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir.Native("stdout.txt")),
-            ReadAll(dir.Native("stderr.txt"))};
+    return RunOruhost(dir, args, input);
   }
 
   // The options that load the stand-in plug-in.
@@ -115,24 +83,6 @@ TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
   const CliRun unreadable = Run(Fake({"check", dir.Native("none.3cf")}));
   EXPECT_EQ(unreadable.status, 1);
   EXPECT_THAT(unreadable.err, HasSubstr("cannot read the project file '" + dir.Native("none.3cf") + "'"));
-}
-
-// The real plug-in, when the build has produced it beside oruhost.
-TEST(CliWithThePlugin, InfoOfTheRealPlugin) {
-  const std::filesystem::path plugin = std::filesystem::path(ORUHOST).parent_path() / "Wisp.dll";
-  if (!std::filesystem::exists(plugin))
-    GTEST_SKIP() << plugin << " is not built";
-  TempDir dir;
-  const std::string out = dir.Native("out.txt");
-  const int status = std::system((std::string(ORUHOST) + " -c info >" + out + " 2>/dev/null").c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  const std::string text = ReadAll(out);
-  EXPECT_THAT(text, HasSubstr("= TARNpStartPlugin 0\n"));
-  EXPECT_THAT(text, HasSubstr("info api 110\n"));
-  EXPECT_THAT(text, HasSubstr("info text 1 BLE\n"));
-  EXPECT_THAT(text, HasSubstr("info icon 1002 16x16\n"));
-  EXPECT_THAT(text, HasSubstr("info bitmap 1003 16x16\n"));
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+// oruhost driving the real plug-in with the bundle beside it: what the host
+// answers reaches the plug-in's checks and generation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CliRunner.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+const char kUseSection[] =
+    "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
+    "    <General><CFG_WISP_USE>true</CFG_WISP_USE><Basic><CFG_WISP_MTU>185</CFG_WISP_MTU></Basic></General>\n"
+    "  </Middle-Wisp>\n";
+
+// The kernel objects the middleware registers, as the host keeps them.
+const char kKernelSection[] =
+    "  <KernelObjects>\n"
+    "    <Task id=\"ID_BLE_CTL_TSK\"><priority>4</priority></Task>\n"
+    "    <Task id=\"ID_BLE_SDIO_TSK\"><priority>4</priority></Task>\n"
+    "    <Task id=\"ID_BLE_SM_TSK\"><priority>4</priority></Task>\n"
+    "    <FixedMemPool id=\"ID_BLE_EVT_MPF\"><block><count>8</count><size>600</size></block>"
+    "<attribute>0</attribute></FixedMemPool>\n"
+    "  </KernelObjects>\n";
+
+class CliPluginTest : public testing::Test {
+protected:
+  std::string Project(const std::string& name, const std::string& sections) {
+    return dir.Write(name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n" + sections + "</OruProject>\n");
+  }
+  CliRun Run(const std::vector<std::string>& args) { return RunOruhost(dir, args); }
+
+  TempDir dir;
+};
+
+TEST_F(CliPluginTest, Info) {
+  const CliRun run = Run({"-c", "info"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"= TARNpStartPlugin 0\n", "info api 110\n", "info text 1 BLE\n",
+                           "info icon 1002 16x16\n", "info bitmap 1003 16x16\n"})
+    EXPECT_THAT(run.out, HasSubstr(line));
+}
+
+TEST_F(CliPluginTest, ValuesAndTheTargetOfANewProject) {
+  const CliRun run = Run({"--trace", "-c", "new; value CFG_WISP_MTU; value CFG_WISP_MTU text"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("ask 2 CFG_CPU_CORE_COUNT 0 0 -> 1 1\n"));
+  EXPECT_THAT(run.out, HasSubstr("ask 2 CFG_CPU_CORE 1 0 -> 1 CM33\n"));
+  EXPECT_THAT(run.out, HasSubstr("= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 247\n"));
+}
+
+TEST_F(CliPluginTest, TheFpuAnswerPicksTheLibrary) {
+  const std::string project = Project("p.3cf", kUseSection);
+  struct FpuCase {
+    const char* fpu;
+    bool fpuLibrary;
+    bool plainLibrary;
+  };
+  for (const FpuCase& c : {FpuCase{"1", true, false}, FpuCase{"0", false, true}, FpuCase{"none", false, false}}) {
+    const std::string out = dir.Native(std::string("out-") + c.fpu);
+    const CliRun run = Run({"-c", std::string("cpu fpu ") + c.fpu + "; open " + project + "; generate " + out +
+                                      " e2studio"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("\\core0\\wisp_config.h :成功\n")) << c.fpu;
+    EXPECT_TRUE(std::filesystem::exists(out + "/core0/wisp_config.c")) << c.fpu;
+    EXPECT_EQ(std::filesystem::exists(out + "/core0/libwisp_fl.a"), c.fpuLibrary) << c.fpu;
+    EXPECT_EQ(std::filesystem::exists(out + "/core0/libwisp_nl.a"), c.plainLibrary) << c.fpu;
+  }
+}
+
+TEST_F(CliPluginTest, CheckJobPassesOnlyWithTheKernelObjectsTheMiddlewareNeeds) {
+  const CliRun missing = Run({"check", Project("bare.3cf", kUseSection)});
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_THAT(missing.out, HasSubstr("= CheckSettings false\n"));
+
+  const std::string project = Project("kernel.3cf", std::string(kKernelSection) + kUseSection);
+  const CliRun passed = Run({"check", project});
+  EXPECT_EQ(passed.status, 0) << passed.out;
+  EXPECT_THAT(passed.out, Not(HasSubstr("line 3")));
+
+  const CliRun fewBlocks = Run({"-c", "open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 5; check"});
+  EXPECT_EQ(fewBlocks.status, 0);
+  EXPECT_THAT(fewBlocks.out, HasSubstr("6未満"));
+  EXPECT_THAT(fewBlocks.out, HasSubstr("= CheckSettings false\n"));
+}
+
+TEST_F(CliPluginTest, SaveKeepsBothPartsOfTheProject) {
+  const std::string project = Project("p.3cf", std::string(kKernelSection) + kUseSection);
+  const std::string saved = dir.Native("saved.3cf");
+  const CliRun save = Run({"-c", "open " + project + "; save " + saved});
+  EXPECT_THAT(save.out, HasSubstr("= SaveProject 1\n"));
+  const std::string text = ReadAll(saved);
+  EXPECT_THAT(text, HasSubstr("<Target cpuid=\"0\" fpu=\"1\">"));
+  EXPECT_THAT(text, HasSubstr("<Task id=\"ID_BLE_SM_TSK\""));
+  EXPECT_EQ(text.find("<Middle-Wisp"), text.rfind("<Middle-Wisp"));
+
+  const CliRun reopened = Run({"-c", "open " + saved + "; value CFG_WISP_MTU; check"});
+  EXPECT_THAT(reopened.out, HasSubstr("value CFG_WISP_MTU 1 185\n"));
+  EXPECT_THAT(reopened.out, HasSubstr("= CheckSettings true\n"));
+}
+
+}  // namespace
