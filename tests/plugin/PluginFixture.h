@@ -1,0 +1,51 @@
+// Sessions of the real plug-in in build/bin, driven through oruhost's library.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "oruhost/Session.h"
+
+inline std::string BinDir() {
+  const char* dir = std::getenv("WISP_BIN_DIR");
+  return dir ? dir : ".";
+}
+
+inline HostOptions BundleOptions() {
+  HostOptions options;
+  options.plugin = BinDir() + "/Wisp.dll";
+  options.pluginDef = BinDir() + "/WispPlugin.xml";
+  options.root = BinDir() + "/root";
+  options.cfg = BinDir() + "/cfg";
+  return options;
+}
+
+// The lines of `lines` that start with `prefix`.
+inline std::vector<std::string> LinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line);
+  return found;
+}
+
+inline std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class PluginSession : public ::testing::Test {
+protected:
+  SessionResult Run(const std::string& text) {
+    SessionResult result = RunSession(options, text);
+    EXPECT_EQ(kSessionOk, result.status) << Joined(result.errors) << Joined(result.lines);
+    return result;
+  }
+
+  HostOptions options = BundleOptions();
+  TempDir dir;
+};

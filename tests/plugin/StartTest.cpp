@@ -1,0 +1,46 @@
+// Start, finish and the information queries through a host session.
+#include <gtest/gtest.h>
+
+#include "PluginFixture.h"
+#include "afxmodule.h"
+
+namespace {
+
+using Start = PluginSession;
+
+TEST_F(Start, InfoReportsTheResourcesAndVersionTexts) {
+  SessionResult result = Run("info");
+  std::vector<std::string> info = LinesStartingWith(result.lines, "info ");
+  ASSERT_EQ(9u, info.size()) << Joined(result.lines);
+  EXPECT_EQ("info api 110", info[0]);
+  EXPECT_EQ("info text 1 BLE", info[1]);
+  EXPECT_EQ("info text 2 Wisp BLE Configuration Plug-in", info[2]);
+  EXPECT_EQ("info text 3 1.2.0", info[3]);
+  EXPECT_NE("info text 4 ", info[4]);
+  EXPECT_NE("info text 5 ", info[5]);
+  ASSERT_EQ(std::string("info text 6 ").size() + 38, info[6].size());
+  EXPECT_EQ('{', info[6][12]);
+  EXPECT_EQ('}', info[6].back());
+  EXPECT_EQ("info icon 1002 16x16", info[7]);
+  EXPECT_EQ("info bitmap 1003 16x16", info[8]);
+}
+
+TEST_F(Start, MissingDefinitionFileShowsOneBoxAndTheStartStillSucceeds) {
+  options.pluginDef = dir.Native("missing.xml");
+  SessionResult result = Run("start; start");
+  std::vector<std::string> boxes = LinesStartingWith(result.lines, "box ");
+  ASSERT_EQ(1u, boxes.size()) << Joined(result.lines);
+  std::string path = dir.Win("missing.xml");
+  EXPECT_EQ("box warning ok Error: File " + path + "\\nMessage: XMLException Error at file \"" + path +
+                "\", line 0, column 0\\n   Message: Failed to open file -> ok",
+            boxes[0]);
+  EXPECT_EQ(2u, LinesStartingWith(result.lines, "= TARNpStartPlugin 0").size());
+}
+
+TEST_F(Start, ResourceHandleIsTheHostsAgainAfterEveryCall) {
+  HINSTANCE before = AfxGetResourceHandle();
+  Run("info; new; check; value CFG_WISP_MTU");
+  EXPECT_EQ(before, AfxGetResourceHandle());
+}
+
+}  // namespace
