@@ -20,28 +20,27 @@ struct Session::CommandSpec {
   void (Session::*run)(const Args& args);
 };
 
-
 static constexpr size_t kMany = std::numeric_limits<size_t>::max();
 
 const Session::CommandSpec Session::kCommands[] = {
-    {"start", "start", "TARNpStartPlugin", 0, 0, false, &Session::Start},
-    {"finish", "finish", "TARNpFinishPlugin", 0, 0, false, &Session::Finish},
-    {"info", "info", "entries 0-5: API version, information texts, icon and bitmap", 0, 0, true,
+    {"start", "start", "start the plug-in (TARNpStartPlugin)", 0, 0, false, &Session::Start},
+    {"finish", "finish", "finish the plug-in (TARNpFinishPlugin)", 0, 0, false, &Session::Finish},
+    {"info", "info", "the plug-in's API version, texts, icon and bitmap (entries 0-5)", 0, 0, true,
      &Session::Info},
-    {"new", "new [PROJECT]", "entry 8; the host reads its part of PROJECT first", 0, 1, true, &Session::New},
-    {"open", "open PROJECT", "entry 9; the host reads its part of PROJECT first", 1, 1, true, &Session::Open},
-    {"reload", "reload", "entry 10", 0, 0, true, &Session::Reload},
-    {"save", "save PATH", "the host writes its part of the project, then entry 11 (.xml: the export)", 1, 1,
+    {"new", "new [PROJECT]", "a new project, from PROJECT when given (entry 8)", 0, 1, true, &Session::New},
+    {"open", "open PROJECT", "open a project (entry 9)", 1, 1, true, &Session::Open},
+    {"reload", "reload", "reload the plug-in's definition (entry 10)", 0, 0, true, &Session::Reload},
+    {"save", "save PATH", "save the project; an .xml PATH exports the plug-in's part (entry 11)", 1, 1,
      true, &Session::Save},
-    {"generate", "generate OUTDIR [COMPILER]", "entry 12 into OUTDIR and the directories of the cores", 1, 2, true,
+    {"generate", "generate OUTDIR [COMPILER]", "generate sources into OUTDIR and its core directories (entry 12)", 1, 2, true,
      &Session::Generate},
-    {"check", "check", "entry 14", 0, 0, true, &Session::Check},
-    {"value", "value KEY [int|text] [INDEX]", "command 32780: the host asks the plug-in for a value", 1, 3, true,
+    {"check", "check", "check the settings the middleware needs (entry 14)", 0, 0, true, &Session::Check},
+    {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for a value (command 32780)", 1, 3, true,
      &Session::Value},
     {"answer", "answer yes|no|ok", "the answer to the next message box", 1, 1, false, &Session::Answer},
-    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "lists the kernel objects, or changes one value", 0, 4,
+    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "list the kernel objects, or change one value", 0, 4,
      false, &Session::Kernel},
-    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "sets the target the host describes", 1,
+    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "set the target the host describes", 1,
      kMany, false, &Session::Cpu},
 };
 
@@ -84,7 +83,8 @@ bool Session::RunCommand(const SessionCommand& command) {
   if (failed_)
     return false;
   const std::string& name = command.words.front();
-  const std::string where = " (line " + std::to_string(command.line) + ")";
+  // Jobs build their commands; they have no line.
+  const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
   const CommandSpec* spec = FindCommand(name);
   if (!spec) {
     Fail("unknown command '" + name + "'" + where + "; try 'oruhost --help' for the commands");
@@ -205,8 +205,13 @@ void Session::Cpu(const Args& args) {
 
 std::vector<std::string> SessionCommandHelp() {
   std::vector<std::string> help;
-  for (const Session::CommandSpec& spec : Session::kCommands)
-    help.push_back(std::string(spec.usage) + "  -  " + spec.help);
+  const size_t column = 41;
+  for (const Session::CommandSpec& spec : Session::kCommands) {
+    std::string line = spec.usage;
+    // A usage too long for its column puts the help on the next line, under the column.
+    line += line.size() < column ? std::string(column - line.size(), ' ') : "\n" + std::string(column + 2, ' ');
+    help.push_back(line + spec.help);
+  }
   return help;
 }
 

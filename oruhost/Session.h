@@ -52,7 +52,7 @@ private:
   bool failed_ = false;
 };
 
-// One line per command: its usage and what it does.
+// One entry per command: its usage and what it does, in two columns.
 std::vector<std::string> SessionCommandHelp();
 
 struct SessionResult {
