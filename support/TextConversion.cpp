@@ -10,8 +10,16 @@ namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
+// Closed when the library is unloaded, so a reloaded plug-in opens it anew.
+struct Converter {
+  ~Converter() {
+    if (handle != kNoConverter) iconv_close(handle);
+  }
+  iconv_t handle = kNoConverter;
+};
+
 bool g_prepared = false;
-iconv_t g_toCp932 = kNoConverter;
+Converter g_toCp932;
 
 // Bytes of the sequence a lead byte starts; 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
@@ -65,15 +73,15 @@ std::vector<uint16_t> DecodeUtf8(const std::string& text) {
 
 // The code page 932 bytes of one unit; false when it has no mapping.
 bool MapUnit(uint16_t unit, std::string& out) {
-  if (g_toCp932 == kNoConverter) return false;
+  if (g_toCp932.handle == kNoConverter) return false;
   char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
   char bytes[8];
   char* inPtr = in;
   char* outPtr = bytes;
   std::size_t inLeft = sizeof in;
   std::size_t outLeft = sizeof bytes;
-  std::size_t result = iconv(g_toCp932, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv(g_toCp932, nullptr, nullptr, nullptr, nullptr);
+  std::size_t result = iconv(g_toCp932.handle, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv(g_toCp932.handle, nullptr, nullptr, nullptr, nullptr);
   if (result == static_cast<std::size_t>(-1) || inLeft != 0) return false;
   out.append(bytes, static_cast<std::size_t>(outPtr - bytes));
   return true;
@@ -95,7 +103,7 @@ void AppendUnit(uint16_t unit, std::string& out) {
 void InitTextConversion() {
   if (g_prepared) return;
   g_prepared = true;
-  g_toCp932 = iconv_open("CP932", "UTF-16LE");
+  g_toCp932.handle = iconv_open("CP932", "UTF-16LE");
 }
 
 std::string Utf8ToCp932(const std::string& text) {
