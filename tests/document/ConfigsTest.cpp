@@ -1,0 +1,243 @@
+// The configuration values and the Middle-Wisp section of the project file.
+#include "document/MWispConfigs.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "DocumentFixture.h"
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+namespace {
+
+const SectionVersions kWritten = {100, 101, 0, 0, 123};
+
+class ConfigsTest : public DocumentTest {
+protected:
+  CMWispConfigs& configs = document.configs;
+
+  void SetValues(bool use, int32_t devices, int32_t attributes, int32_t mtu, int32_t interval) {
+    configs.use = use;
+    configs.maxConnectedDevices = devices;
+    configs.maxGattAttributes = attributes;
+    configs.mtu = mtu;
+    configs.rpaInterval = interval;
+  }
+  std::vector<int32_t> Numbers() const {
+    return {configs.maxConnectedDevices, configs.maxGattAttributes, configs.mtu, configs.rpaInterval};
+  }
+  // A project file whose section holds `general` inside its General element.
+  std::string ProjectWith(const std::string& attributes, const std::string& general) {
+    return Write("project.3cf", "<OruProject><Host/><Middle-Wisp name=\"Wisp\"" + attributes + "><General>" +
+                                    general + "</General></Middle-Wisp></OruProject>");
+  }
+};
+
+TEST_F(ConfigsTest, WritesTheSectionLastWithItsExactLayout) {
+  std::string path = Write("project.3cf",
+                           "<?xml version=\"1.0\"?>\n"
+                           "<OruProject version=\"3\"><!-- the host's -->"
+                           "<Target cpu=\"RA\">text <Core id=\"0\"/></Target></OruProject>\n");
+  SetValues(true, 3, 30, 185, 600);
+  ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+  EXPECT_EQ(Read("project.3cf"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<OruProject version=\"3\">\n"
+            "  <Target cpu=\"RA\">\n"
+            "    text\n"
+            "    <Core id=\"0\"/>\n"
+            "  </Target>\n"
+            "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"123\">\n"
+            "    <General>\n"
+            "      <CFG_WISP_USE>true</CFG_WISP_USE>\n"
+            "      <Basic>\n"
+            "        <CFG_WISP_MAX_CON_DEV_NUM>3</CFG_WISP_MAX_CON_DEV_NUM>\n"
+            "        <CFG_WISP_MAX_GATT_ATTR_NUM>30</CFG_WISP_MAX_GATT_ATTR_NUM>\n"
+            "        <CFG_WISP_MTU>185</CFG_WISP_MTU>\n"
+            "        <CFG_WISP_RPA_INTERVAL>600</CFG_WISP_RPA_INTERVAL>\n"
+            "      </Basic>\n"
+            "    </General>\n"
+            "  </Middle-Wisp>\n"
+            "</OruProject>\n");
+  EXPECT_TRUE(BoxRecorder::Texts().empty());
+}
+
+TEST_F(ConfigsTest, ReadsBackWhatItWrote) {
+  std::string path = Write("project.3cf", "<OruProject/>");
+  SetValues(true, 3, 30, 185, 600);
+  ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+  SetValues(false, 0, 0, 0, 0);
+  configs.selectedCoreId = 7;
+  SectionVersions versions = {1, 2, -1, -2, 3};
+  ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
+  EXPECT_TRUE(configs.use);
+  EXPECT_THAT(Numbers(), ElementsAre(3, 30, 185, 600));
+  EXPECT_EQ(configs.selectedCoreId, 0);
+  EXPECT_EQ(versions.fileVersion, 100);
+  EXPECT_EQ(versions.pluginVersion, 101);
+  EXPECT_EQ(versions.libVersion, 123);
+  EXPECT_EQ(versions.reserved1, -1);
+  EXPECT_EQ(versions.reserved2, -2);
+}
+
+TEST_F(ConfigsTest, ASecondWriteAppendsASecondSectionAndReadingTakesTheFirst) {
+  std::string path = Write("project.3cf", "<OruProject/>");
+  SetValues(false, 1, 11, 101, 61);
+  ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+  SetValues(true, 2, 22, 202, 62);
+  ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+
+  std::string text = Read("project.3cf");
+  std::size_t first = text.find("<CFG_WISP_MTU>101<");
+  std::size_t second = text.find("<CFG_WISP_MTU>202<");
+  ASSERT_NE(first, std::string::npos);
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
+
+  SectionVersions versions = {};
+  ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
+  EXPECT_FALSE(configs.use);
+  EXPECT_THAT(Numbers(), ElementsAre(1, 11, 101, 61));
+}
+
+struct ValueCase {
+  const char* general;   // content of the General element
+  bool use;
+  std::vector<int32_t> numbers;
+};
+
+TEST_F(ConfigsTest, ReadsEachValueOrItsDefault) {
+  const std::vector<ValueCase> cases = {
+      {"<CFG_WISP_USE>1</CFG_WISP_USE>", true, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE> true </CFG_WISP_USE>", true, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE>yes</CFG_WISP_USE>", false, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE>TRUE</CFG_WISP_USE>", false, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE>2</CFG_WISP_USE>", false, {2, 25, 247, 900}},
+      {"<Basic><CFG_WISP_MTU>  30  </CFG_WISP_MTU></Basic>", false, {2, 25, 30, 900}},
+      {"<Basic><CFG_WISP_MTU>30x</CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},
+      {"<Basic><CFG_WISP_MTU></CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},
+      {"<Basic><CFG_WISP_MTU>99999999999</CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},
+      {"<Basic><CFG_WISP_MAX_CON_DEV_NUM>-4</CFG_WISP_MAX_CON_DEV_NUM>"
+       "<CFG_WISP_RPA_INTERVAL>5</CFG_WISP_RPA_INTERVAL></Basic>",
+       false, {-4, 25, 247, 5}},
+  };
+  for (const ValueCase& c : cases) {
+    SCOPED_TRACE(c.general);
+    std::string path = ProjectWith("", c.general);
+    SetValues(!c.use, 9, 9, 9, 9);
+    SectionVersions versions = {};
+    ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
+    EXPECT_EQ(configs.use, c.use);
+    EXPECT_EQ(Numbers(), c.numbers);
+  }
+}
+
+TEST_F(ConfigsTest, VersionAttributesThatAreMissingOrBadReadAsOneHundred) {
+  std::string path = ProjectWith(" pluginversion=\" 7 \" libversion=\"12a\"", "");
+  SectionVersions versions = {};
+  ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
+  EXPECT_EQ(versions.fileVersion, 100);
+  EXPECT_EQ(versions.pluginVersion, 7);
+  EXPECT_EQ(versions.libVersion, 100);
+}
+
+TEST_F(ConfigsTest, AMissingBasicGivesTheBuiltInNumbersNotTheDefinitions) {
+  ASSERT_TRUE(LoadDefinition(
+      "<Settings><Configurations><Category name=\"General\"><SubCategory name=\"Basic\">"
+      "<Parameter symbol=\"CFG_WISP_MTU\"><SpinBox name=\"IDC_ED_MTU\" pos=\"100\"/></Parameter>"
+      "</SubCategory></Category></Configurations><SourceGeneration/><SourceGenerationList/></Settings>"));
+  ASSERT_EQ(configs.mtu, 100);
+  std::string path = ProjectWith("", "<CFG_WISP_USE>true</CFG_WISP_USE>");
+  SectionVersions versions = {};
+  ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
+  EXPECT_THAT(Numbers(), ElementsAre(2, 25, 247, 900));
+}
+
+struct RefusedFile {
+  const char* name;
+  const char* content;   // null: no such file
+  bool showsBox;
+};
+
+// Each file is refused without an exception and without changing a value.
+TEST_F(ConfigsTest, RefusesFilesWithoutAUsableSection) {
+  const std::vector<RefusedFile> cases = {
+      {"missing.3cf", nullptr, true},
+      {"broken.3cf", "<OruProject><Middle-Wisp>", true},
+      {"other-root.3cf", "<Project><Middle-Wisp><General/></Middle-Wisp></Project>", false},
+      {"empty-root.3cf", "<OruProject/>", false},
+      {"no-section.3cf", "<OruProject><middle-wisp><General/></middle-wisp></OruProject>", false},
+      {"no-general.3cf", "<OruProject><Middle-Wisp fileversion=\"5\"><Basic/></Middle-Wisp></OruProject>", false},
+  };
+  for (const RefusedFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxRecorder::Texts().clear();
+    std::string path = c.content ? Write(c.name, c.content) : dir.Win(c.name);
+    SetValues(true, 9, 9, 9, 9);
+    configs.selectedCoreId = 4;
+    SectionVersions versions = {1, 1, 1, 1, 1};
+    EXPECT_FALSE(configs.ReadSection(path.c_str(), versions));
+    EXPECT_TRUE(configs.use);
+    EXPECT_THAT(Numbers(), ElementsAre(9, 9, 9, 9));
+    EXPECT_EQ(configs.selectedCoreId, 4);
+    EXPECT_EQ(versions.fileVersion, 1);
+    EXPECT_EQ(BoxRecorder::Texts().size(), c.showsBox ? 1u : 0u);
+  }
+}
+
+TEST_F(ConfigsTest, WritingRefusesAFileItCannotReadOrWhoseRootIsNotTheProject) {
+  EXPECT_FALSE(configs.WriteSection(dir.Win("missing.3cf").c_str(), kWritten));
+  EXPECT_FALSE(Exists("missing.3cf"));
+  ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+  EXPECT_THAT(BoxRecorder::Texts()[0], StartsWith("XMLException Error at file \""));
+
+  std::string other = Write("other.3cf", "<Project/>");
+  EXPECT_FALSE(configs.WriteSection(other.c_str(), kWritten));
+  EXPECT_EQ(Read("other.3cf"), "<Project/>");
+}
+
+TEST_F(ConfigsTest, ReplacesTheFileWholeAndLeavesNoOtherFile) {
+  std::string path = Write("project/project.3cf", "<OruProject/>");
+  std::filesystem::permissions(dir.Native("project/project.3cf"), std::filesystem::perms(0640));
+  ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Native("project")))
+    names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ElementsAre("project.3cf"));
+  EXPECT_EQ(std::filesystem::status(dir.Native("project/project.3cf")).permissions(), std::filesystem::perms(0640));
+}
+
+// When no new file can be made beside the project (here every name the
+// writer would take is taken), the old file stays as it was.
+TEST_F(ConfigsTest, AFailedWriteShowsTheWritersMessageAndKeepsTheOldFile) {
+  std::string path = Write("project.3cf", "<OruProject><Host/></OruProject>");
+  for (int i = 0; i < 100; ++i) std::filesystem::create_directory(dir.Native("project.3cf.~" + std::to_string(i)));
+  EXPECT_FALSE(configs.WriteSection(path.c_str(), kWritten));
+  EXPECT_EQ(Read("project.3cf"), "<OruProject><Host/></OruProject>");
+  EXPECT_THAT(BoxRecorder::Texts(),
+              ElementsAre("XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file"));
+}
+
+TEST_F(ConfigsTest, DefinitionDefaultsComeFromTheUseSwitchAndTheSpinBoxes) {
+  ASSERT_TRUE(LoadDefinition(
+      "<Settings><Configurations><Category name=\"General\">"
+      "<Parameter symbol=\"CFG_WISP_USE\"><CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/></Parameter>"
+      "<SubCategory name=\"Basic\">"
+      "<Parameter symbol=\"CFG_WISP_MAX_CON_DEV_NUM\"><SpinBox name=\"IDC_ED_MAX_CON_DEV_NUM\" pos=\"4\"/></Parameter>"
+      "<Parameter symbol=\"CFG_WISP_RPA_INTERVAL\"><SpinBox name=\"IDC_ED_RPA_INTERVAL\" pos=\"120\"/></Parameter>"
+      "</SubCategory></Category></Configurations><SourceGeneration/><SourceGenerationList/></Settings>"));
+  EXPECT_TRUE(configs.use);
+  EXPECT_THAT(Numbers(), ElementsAre(4, 25, 247, 120));
+  EXPECT_EQ(configs.settings, &document.settings);
+
+  configs.ResetValues();
+  EXPECT_FALSE(configs.use);
+  EXPECT_THAT(Numbers(), ElementsAre(2, 25, 247, 900));
+}
+
+}  // namespace

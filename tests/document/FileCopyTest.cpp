@@ -1,0 +1,138 @@
+// Copying a file with its times, and the shell's copy of a directory tree.
+#include "document/FileCopy.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "DocumentFixture.h"
+#include "shellapi.h"
+
+using ::testing::Not;
+using ::testing::IsEmpty;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCopyTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_FALSE(dir.path.empty()); }
+  std::string Read(const std::string& name) const { return ReadNativeFile(dir.Native(name)); }
+  void Age(const std::string& name, int hours) {
+    fs::last_write_time(dir.Native(name), fs::file_time_type::clock::now() - std::chrono::hours(hours));
+  }
+  bool Copy(const std::string& from, const std::string& to, bool always) {
+    return CopyFileStamped(dir.Win(from), dir.Win(to), error, always);
+  }
+
+  TempDir dir;
+  std::string error;
+};
+
+TEST_F(FileCopyTest, CopiesTheBytesAndTheTimes) {
+  dir.Write("source.bin", std::string("a\r\nb\0c", 6));
+  Age("source.bin", 30);
+  dir.Write("destination.bin", "a longer old content");
+  ASSERT_TRUE(Copy("source.bin", "destination.bin", true));
+  EXPECT_EQ(Read("destination.bin"), std::string("a\r\nb\0c", 6));
+  EXPECT_EQ(fs::last_write_time(dir.Native("destination.bin")), fs::last_write_time(dir.Native("source.bin")));
+  EXPECT_EQ(error, "");
+}
+
+TEST_F(FileCopyTest, CopiesAnEmptyFile) {
+  dir.Write("empty", "");
+  ASSERT_TRUE(Copy("empty", "copy", true));
+  EXPECT_TRUE(fs::exists(dir.Native("copy")));
+  EXPECT_EQ(Read("copy"), "");
+}
+
+TEST_F(FileCopyTest, UnlessAlwaysADestinationNotOlderThanTheSourceStays) {
+  dir.Write("source", "new");
+  dir.Write("same-age", "kept");
+  dir.Write("older", "replaced");
+  Age("source", 2);
+  fs::last_write_time(dir.Native("same-age"), fs::last_write_time(dir.Native("source")));
+  Age("older", 3);
+  EXPECT_TRUE(Copy("source", "same-age", false));
+  EXPECT_EQ(Read("same-age"), "kept");
+  EXPECT_TRUE(Copy("source", "older", false));
+  EXPECT_EQ(Read("older"), "new");
+  EXPECT_TRUE(Copy("source", "same-age", true));
+  EXPECT_EQ(Read("same-age"), "new");
+}
+
+TEST_F(FileCopyTest, AMissingSourceNamesItselfAndLeavesTheDestination) {
+  dir.Write("destination", "untouched");
+  for (bool always : {true, false}) {
+    error.clear();
+    EXPECT_FALSE(Copy("missing", "destination", always));
+    EXPECT_EQ(error, dir.Win("missing"));
+    EXPECT_EQ(Read("destination"), "untouched");
+  }
+}
+
+TEST_F(FileCopyTest, AnUnreadableSourceOrDestinationGivesTheIoErrorsDescription) {
+  dir.Write("source", "bytes");
+  fs::create_directories(dir.Native("a-directory"));
+  EXPECT_FALSE(Copy("source", "no-such-directory/destination", true));
+  EXPECT_THAT(error, Not(IsEmpty()));
+  EXPECT_NE(error, dir.Win("source"));
+  error.clear();
+  dir.Write("destination", "untouched");
+  EXPECT_FALSE(Copy("a-directory", "destination", true));
+  EXPECT_THAT(error, Not(IsEmpty()));
+  EXPECT_EQ(Read("destination"), "untouched");
+}
+
+class ShellCopyTest : public FileCopyTest {
+protected:
+  int ShellCopy(const std::string& from, const std::string& to, UINT function = FO_COPY) {
+    std::string source = dir.Win(from) + '\0';
+    std::string destination = dir.Win(to) + '\0';
+    SHFILEOPSTRUCTA operation = {};
+    operation.wFunc = function;
+    operation.pFrom = source.c_str();
+    operation.pTo = destination.c_str();
+    operation.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
+    operation.fAnyOperationsAborted = TRUE;
+    int result = SHFileOperationA(&operation);
+    EXPECT_EQ(operation.fAnyOperationsAborted, FALSE);
+    return result;
+  }
+};
+
+TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
+  dir.Write("tree/a.h", "a");
+  dir.Write("tree/sub/b.h", "b");
+  fs::create_directories(dir.Native("tree/empty"));
+  Age("tree/sub/b.h", 5);
+  dir.Write("out/copy/a.h", "old");
+  ASSERT_EQ(ShellCopy("tree", "out/copy"), 0);
+  EXPECT_EQ(Read("out/copy/a.h"), "a");
+  EXPECT_EQ(Read("out/copy/sub/b.h"), "b");
+  EXPECT_TRUE(fs::is_directory(dir.Native("out/copy/empty")));
+  EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub/b.h")), fs::last_write_time(dir.Native("tree/sub/b.h")));
+  EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub")), fs::last_write_time(dir.Native("tree/sub")));
+}
+
+TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {
+  dir.Write("tree/a.h", "a");
+  ASSERT_EQ(ShellCopy("tree", "deep/er/copy"), 0);
+  EXPECT_EQ(Read("deep/er/copy/a.h"), "a");
+}
+
+TEST_F(ShellCopyTest, FailsForAMissingSourceOrAnotherOperation) {
+  EXPECT_NE(ShellCopy("missing", "copy"), 0);
+  EXPECT_FALSE(fs::exists(dir.Native("copy")));
+  dir.Write("tree/a.h", "a");
+  EXPECT_NE(ShellCopy("tree", "moved", 1), 0);
+  EXPECT_FALSE(fs::exists(dir.Native("moved")));
+  EXPECT_NE(SHFileOperationA(nullptr), 0);
+}
+
+}  // namespace
