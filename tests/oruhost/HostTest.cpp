@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "TempDir.h"
@@ -188,11 +189,12 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
   };
   for (const ErrorCase& c : cases) {
-    const SessionResult result = Run(std::string(c.session) + "; info");
+    // The command after the error must not run.
+    const SessionResult result = Run(std::string(c.session) + "\nvalue AFTER_THE_ERROR");
     EXPECT_EQ(result.status, kSessionError) << c.session;
     ASSERT_EQ(result.errors.size(), 1u) << c.session;
     EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
-    EXPECT_THAT(result.lines, Not(Contains("= GetApiVersion 110 "))) << c.session;
+    EXPECT_THAT(result.lines, Not(Contains(HasSubstr("AFTER_THE_ERROR")))) << c.session;
   }
 }
 
