@@ -8,3 +8,5 @@
 #include "afxframewnd.h"
 #include "afxview.h"
 #include "afxdialog.h"
+#include "afxctrls.h"
+#include "afxpropsheet.h"

@@ -2,6 +2,7 @@
 #include "afxdialog.h"
 #include "afxframewnd.h"
 #include "afxmodule.h"
+#include "dialogresource.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
@@ -84,12 +85,9 @@ BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT
 }
 
 BOOL CWnd::CreateDlg(LPCTSTR templateName, CWnd* parent) {
-  HINSTANCE instance = AfxFindResourceHandle(templateName, RT_DIALOG);
-  HRSRC resource = FindResourceA(instance, templateName, RT_DIALOG);
-  HGLOBAL loaded = resource != nullptr ? LoadResource(instance, resource) : nullptr;
-  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
-  if (data == nullptr) return FALSE;
-  return CreateDlgIndirect(data, SizeofResource(instance, resource), parent, instance);
+  DialogResource dialog;
+  if (!FindDialogResource(templateName, &dialog)) return FALSE;
+  return CreateDlgIndirect(dialog.data, dialog.size, parent, dialog.instance);
 }
 
 BOOL CWnd::CreateDlgIndirect(const void* dialogTemplate, size_t size, CWnd* parent, HINSTANCE instance) {

@@ -1,4 +1,6 @@
 // The button control: check boxes and push buttons.
+#include <algorithm>
+
 #include "windowrecord.h"
 
 namespace {
@@ -14,14 +16,12 @@ bool IsCheckType(UINT type) {
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
 }
 
+// A state beyond what the box can show becomes its highest one.
 LRESULT Button_SetCheck(HWND button, ButtonState* state, WPARAM check) {
   UINT type = ButtonType(button);
   if (!IsCheckType(type)) return 0;
-  bool threeState = type == BS_3STATE || type == BS_AUTO3STATE;
-  if (check == BST_CHECKED || (check == BST_INDETERMINATE && threeState))
-    state->check = static_cast<UINT>(check);
-  else
-    state->check = BST_UNCHECKED;
+  UINT highest = type == BS_3STATE || type == BS_AUTO3STATE ? BST_INDETERMINATE : BST_CHECKED;
+  state->check = static_cast<UINT>(std::min<WPARAM>(check, highest));
   return 0;
 }
 

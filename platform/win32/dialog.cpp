@@ -3,35 +3,27 @@
 #include <string>
 
 #include "dlgtemplate.h"
-#include "wincodepage.h"
 #include "winmodule.h"
 #include "winresource.h"
 #include "windowrecord.h"
 
 namespace {
 
-std::string ToAnsi(const std::u16string& text) {
-  if (text.empty()) return std::string();
-  int length = static_cast<int>(text.size());
-  int needed = WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-  if (needed <= 0) return std::string();
-  std::string result(static_cast<size_t>(needed), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), length, &result[0], needed, nullptr, nullptr);
-  return result;
-}
-
 // The window class of a template item: a predefined ordinal or a name.
 std::string ItemClassName(const DialogNameOrOrdinal& windowClass) {
-  if (!windowClass.isOrdinal) return ToAnsi(windowClass.name);
+  if (!windowClass.isOrdinal) return DialogTextToAnsi(windowClass.name);
   switch (windowClass.ordinal) {
     case 0x0080: return WC_BUTTONA;
     case 0x0081: return WC_EDITA;
     case 0x0082: return WC_STATICA;
-    case 0x0083: return "listbox";
-    case 0x0084: return "scrollbar";
-    case 0x0085: return "combobox";
     default: return std::string();
   }
+}
+
+// Rounded to the nearest pixel, halves away from zero, as MulDiv does.
+LONG DialogUnitsToPixel(LONG units, LONG baseUnit, LONG divisor) {
+  LONG product = units * baseUnit;
+  return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
 }
 
 RECT DialogUnitsToPixels(short x, short y, short cx, short cy) {
@@ -47,19 +39,19 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialog, HWND p
     style &= ~(WS_CAPTION | WS_SYSMENU);
     exStyle |= WS_EX_CONTROLPARENT;
   }
-  std::string className = dialog.windowClass.name.empty() ? std::string() : ToAnsi(dialog.windowClass.name);
+  std::string className = dialog.windowClass.name.empty() ? std::string() : DialogTextToAnsi(dialog.windowClass.name);
   const char* windowClass = dialog.windowClass.isOrdinal ? MAKEINTATOM(dialog.windowClass.ordinal)
                             : className.empty()          ? WC_DIALOG
                                                          : className.c_str();
   RECT rect = DialogUnitsToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy);
-  return CreateWindowExA(exStyle, windowClass, ToAnsi(dialog.caption).c_str(), style, rect.left, rect.top,
+  return CreateWindowExA(exStyle, windowClass, DialogTextToAnsi(dialog.caption).c_str(), style, rect.left, rect.top,
                          rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, nullptr);
 }
 
 bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND dialog) {
   std::string className = ItemClassName(item.windowClass);
   if (className.empty()) return false;
-  std::string text = item.text.isOrdinal ? std::string() : ToAnsi(item.text.name);
+  std::string text = item.text.isOrdinal ? std::string() : DialogTextToAnsi(item.text.name);
   RECT rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
   void* creationData = item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
   HMENU id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id));
@@ -82,12 +74,6 @@ void RegisterDialogClass() {
 }
 
 LONG GetDialogBaseUnits() { return MAKELONG(DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y); }
-
-static LONG DialogUnitsToPixel(LONG units, LONG baseUnit, LONG divisor) {
-  // Rounded to the nearest pixel, halves away from zero, as MulDiv does.
-  LONG product = units * baseUnit;
-  return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
-}
 
 BOOL MapDialogRect(HWND, RECT* rect) {
   if (rect == nullptr) return FALSE;

@@ -1,5 +1,8 @@
-// DLGTEMPLATEEX parsing: every read is checked against the template's size.
+// DLGTEMPLATEEX parsing (every read checked against the template's size) and
+// the conversion of its texts.
 #include "dlgtemplate.h"
+
+#include "wincodepage.h"
 
 namespace {
 
@@ -110,4 +113,14 @@ bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* dialog) 
   if (!reader.ok) return false;
   *dialog = std::move(result);
   return true;
+}
+
+std::string DialogTextToAnsi(const std::u16string& text) {
+  if (text.empty()) return std::string();
+  int length = static_cast<int>(text.size());
+  int needed = WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  if (needed <= 0) return std::string();
+  std::string result(static_cast<size_t>(needed), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), length, &result[0], needed, nullptr, nullptr);
+  return result;
 }

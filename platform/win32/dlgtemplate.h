@@ -45,3 +45,6 @@ struct DialogTemplate {
 // Reads the template in data[0, size); false when it is not a DLGTEMPLATEEX
 // or any part of it lies outside the range.
 bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* dialog);
+
+// A template text in the ANSI code page.
+std::string DialogTextToAnsi(const std::u16string& text);

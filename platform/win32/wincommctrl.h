@@ -35,3 +35,34 @@ struct UDACCEL {
 #define UDM_GETRANGE32  (WM_USER + 112)
 #define UDM_SETPOS32    (WM_USER + 113)
 #define UDM_GETPOS32    (WM_USER + 114)
+
+// The tab control.
+#define WC_TABCONTROLA "SysTabControl32"
+
+struct TCITEMA {
+  UINT mask;
+  DWORD dwState;
+  DWORD dwStateMask;
+  char* pszText;
+  int cchTextMax;
+  int iImage;
+  LPARAM lParam;
+};
+typedef TCITEMA TCITEM;
+
+#define TCIF_TEXT  0x0001u
+#define TCIF_PARAM 0x0008u
+
+#define TCM_FIRST         0x1300
+#define TCM_GETITEMCOUNT  (TCM_FIRST + 4)
+#define TCM_GETITEMA      (TCM_FIRST + 5)
+#define TCM_INSERTITEMA   (TCM_FIRST + 7)
+#define TCM_DELETEALLITEMS (TCM_FIRST + 9)
+#define TCM_GETCURSEL     (TCM_FIRST + 11)
+#define TCM_SETCURSEL     (TCM_FIRST + 12)
+#define TCM_ADJUSTRECT    (TCM_FIRST + 40)
+
+// Fixed metrics: the strip of tabs above the display area, and the border
+// around it that TCM_ADJUSTRECT adds or takes off.
+#define TAB_STRIP_HEIGHT 21
+#define TAB_BORDER       2

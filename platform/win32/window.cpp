@@ -33,6 +33,7 @@ void EnsureSystemClasses() {
   RegisterEditClass();
   RegisterStaticClass();
   RegisterUpDownClass();
+  RegisterTabControlClass();
   RegisterDialogClass();
 }
 

@@ -55,6 +55,7 @@ void RegisterButtonClass();
 void RegisterEditClass();
 void RegisterStaticClass();
 void RegisterUpDownClass();
+void RegisterTabControlClass();
 void RegisterDialogClass();
 
 // The first installed WH_CBT hook, given HCBT_CREATEWND; 0 lets creation go on.

@@ -77,6 +77,11 @@ HWND GetDlgItem(HWND dialog, int id) {
   return nullptr;
 }
 
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND control = GetDlgItem(dialog, id);
+  return control != nullptr ? SendMessageA(control, message, wParam, lParam) : 0;
+}
+
 int GetDlgCtrlID(HWND window) { return static_cast<int>(GetWindowLongPtrA(window, GWLP_ID)); }
 
 int GetWindowTextA(HWND window, char* text, int textMax) {

@@ -104,6 +104,7 @@ HWND GetParent(HWND window);
 HWND SetParent(HWND child, HWND newParent);
 BOOL IsChild(HWND parent, HWND window);
 HWND GetDlgItem(HWND dialog, int id);
+LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 int GetDlgCtrlID(HWND window);
 
 int GetWindowTextA(HWND window, char* text, int textMax);

@@ -1,0 +1,149 @@
+// Dialogs from templates: the controls in template order, pixels from dialog
+// units, WM_INITDIALOG once all controls exist, the dialog procedure and
+// the default one.
+#include <gtest/gtest.h>
+
+#include "MessageLog.h"
+#include "TemplateBuilder.h"
+
+namespace {
+
+std::vector<std::string> procLog;
+INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    procLog.push_back("WM_INITDIALOG param " + std::to_string(lParam) + " children " +
+                      std::to_string(GetDlgItem(dialog, 1006) != nullptr));
+    (void)wParam;
+    return TRUE;
+  }
+  if (message == WM_COMMAND) {
+    procLog.push_back("WM_COMMAND " + std::to_string(LOWORD(wParam)));
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 55);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+std::vector<BYTE> PageTemplate(DWORD extraStyle = 0) {
+  return TemplateBuilder(WS_CHILD | WS_CAPTION | DS_CONTROL | extraStyle, 4, 8, 235, 156, u"Page")
+      .Add({SS_LEFT | WS_VISIBLE, 6, 10, 89, 8, 0xFFFFFFFF, 0x0082, u"", u"Label", {}})
+      .Add({ES_NUMBER | WS_VISIBLE | WS_TABSTOP, 105, 6, 101, 14, 1005, 0x0081, u"", u"", {}})
+      .Add({UDS_AUTOBUDDY | UDS_SETBUDDYINT | WS_VISIBLE, 211, 8, 10, 14, 1006, 0, u"msctls_updown32", u"", {}})
+      .Build();
+}
+
+class DialogTest : public testing::Test {
+protected:
+  void SetUp() override {
+    parent = log.Create("parent", WS_VISIBLE, nullptr, 0, RECT{0, 0, 800, 600});
+    procLog.clear();
+  }
+  void TearDown() override { DestroyWindow(parent); }
+
+  HWND Create(const std::vector<BYTE>& bytes, DLGPROC proc = RecordingDialogProc) {
+    return CreateDialogIndirectSized(nullptr, bytes.data(), bytes.size(), parent, proc, 99);
+  }
+
+  MessageLog log{{}};
+  HWND parent = nullptr;
+};
+
+TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
+  HWND dialog = Create(PageTemplate());
+  ASSERT_NE(nullptr, dialog);
+  char className[16];
+  GetClassNameA(dialog, className, sizeof className);
+  EXPECT_STREQ("#32770", className);
+  struct Expected {
+    const char* className;
+    int id;
+    RECT rect;  // x * 6 / 4 and y * 13 / 8, rounded, in the dialog
+  };
+  const Expected expected[] = {
+      {WC_STATICA, -1, {9, 16, 143, 29}},
+      {WC_EDITA, 1005, {158, 10, 309, 33}},
+      {UPDOWN_CLASSA, 1006, {317, 13, 332, 36}},
+  };
+  HWND child = GetWindow(dialog, GW_CHILD);
+  for (const Expected& e : expected) {
+    ASSERT_NE(nullptr, child);
+    GetClassNameA(child, className, sizeof className);
+    EXPECT_STREQ(e.className, className);
+    EXPECT_EQ(e.id, GetDlgCtrlID(child));
+    RECT rect;
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ((std::vector<LONG>{e.rect.left, e.rect.top, e.rect.right, e.rect.bottom}),
+              (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}))
+        << e.className;
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  EXPECT_EQ(nullptr, child);
+  RECT rect;
+  GetWindowRect(dialog, &rect);
+  EXPECT_EQ((std::vector<LONG>{6, 13, 359, 267}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+}
+
+TEST_F(DialogTest, InitDialogComesOnceEveryControlExists) {
+  HWND dialog = Create(PageTemplate());
+  ASSERT_NE(nullptr, dialog);
+  EXPECT_TRUE(SameSequence({"WM_INITDIALOG param 99 children 1"}, procLog));
+  // The up-down took the edit box before it as buddy when it was created.
+  EXPECT_EQ(GetDlgItem(dialog, 1005), reinterpret_cast<HWND>(SendDlgItemMessageA(dialog, 1006, UDM_GETBUDDY, 0, 0)));
+}
+
+TEST_F(DialogTest, AChildDialogLosesItsCaptionStyleAndShowsOnlyWhenAsked) {
+  HWND hidden = Create(PageTemplate());
+  DWORD style = static_cast<DWORD>(GetWindowLongPtrA(hidden, GWL_STYLE));
+  EXPECT_EQ(0u, style & WS_CAPTION);
+  EXPECT_EQ(0u, style & WS_VISIBLE);
+  EXPECT_TRUE(GetWindowLongPtrA(hidden, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);
+  char caption[8];
+  GetWindowTextA(hidden, caption, sizeof caption);
+  EXPECT_STREQ("Page", caption);
+  HWND shown = Create(PageTemplate(WS_VISIBLE));
+  EXPECT_TRUE(IsWindowVisible(shown));
+}
+
+TEST_F(DialogTest, TheDialogProcedureAnswersThroughItsMessageResult) {
+  HWND dialog = Create(PageTemplate());
+  EXPECT_EQ(55, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1005, EN_KILLFOCUS), 0));
+  EXPECT_TRUE(SameSequence({"WM_INITDIALOG param 99 children 1", "WM_COMMAND 1005"}, procLog));
+  // Without a procedure the default handling still keeps the caption.
+  HWND plain = Create(PageTemplate(), nullptr);
+  SetWindowTextA(plain, "Other");
+  EXPECT_EQ(5, GetWindowTextLengthA(plain));
+}
+
+TEST_F(DialogTest, AnUnknownControlClassOrABadTemplateCreatesNothing) {
+  std::vector<BYTE> unknown = TemplateBuilder(WS_CHILD, 0, 0, 10, 10, u"")
+                                  .Add({0, 0, 0, 5, 5, 1, 0, u"NoSuchControl", u"", {}})
+                                  .Build();
+  EXPECT_EQ(nullptr, Create(unknown));
+  EXPECT_EQ(nullptr, GetWindow(parent, GW_CHILD));
+  std::vector<BYTE> bytes = PageTemplate();
+  bytes.resize(bytes.size() - 3);
+  EXPECT_EQ(nullptr, Create(bytes));
+  EXPECT_TRUE(procLog.empty());
+}
+
+TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
+  struct Case {
+    RECT units, pixels;
+  };
+  const Case cases[] = {
+      {{0, 0, 4, 8}, {0, 0, 6, 13}},
+      {{1, 1, 3, 3}, {2, 2, 5, 5}},  // 1.5 -> 2, 1.625 -> 2, 4.5 -> 5, 4.875 -> 5
+      {{-1, -1, 0, 0}, {-2, -2, 0, 0}},
+      {{457, 353, 0, 0}, {686, 574, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    RECT rect = c.units;
+    MapDialogRect(nullptr, &rect);
+    EXPECT_EQ((std::vector<LONG>{c.pixels.left, c.pixels.top, c.pixels.right, c.pixels.bottom}),
+              (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  }
+  EXPECT_EQ(MAKELONG(6, 13), GetDialogBaseUnits());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Keyboard focus: the order of WM_KILLFOCUS and WM_SETFOCUS, an edit box's
+// EN_KILLFOCUS, and the focus leaving windows that are hidden, disabled or
+// destroyed; activation and the dialog tab order.
+#include <gtest/gtest.h>
+
+#include "MessageLog.h"
+
+namespace {
+
+class FocusTest : public testing::Test {
+protected:
+  void SetUp() override {
+    top = log.Create("top", WS_VISIBLE);
+    panel = log.Create("panel", WS_CHILD | WS_VISIBLE, top, 1);
+    edit = CreateWindowExA(0, WC_EDITA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 50, 14, panel,
+                           reinterpret_cast<HMENU>(1005), nullptr, nullptr);
+    log.Watch(edit, "edit");
+    other = log.Create("other", WS_CHILD | WS_VISIBLE, top, 2);
+  }
+  void TearDown() override {
+    SetFocus(nullptr);
+    DestroyWindow(top);
+  }
+
+  MessageLog log{{WM_SETFOCUS, WM_KILLFOCUS, WM_COMMAND, WM_DESTROY}};
+  HWND top, panel, edit, other;
+};
+
+TEST_F(FocusTest, TheOldWindowLosesTheFocusBeforeTheNewOneGetsIt) {
+  SetFocus(edit);
+  EXPECT_EQ(edit, GetFocus());
+  EXPECT_EQ(edit, SetFocus(other));
+  EXPECT_EQ(other, GetFocus());
+  EXPECT_TRUE(SameSequence({"edit WM_SETFOCUS", "panel WM_COMMAND 1005 EN_SETFOCUS", "edit WM_KILLFOCUS",
+                            "panel WM_COMMAND 1005 EN_KILLFOCUS", "other WM_SETFOCUS"},
+                           log.Take()));
+  SetFocus(other);
+  EXPECT_TRUE(log.Take().empty());  // no change, no messages
+}
+
+TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
+  struct Case {
+    const char* action;
+    void (*act)(HWND panel, HWND edit);
+    bool focusOnTop;  // else no focus
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"hide the panel", [](HWND p, HWND) { ShowWindow(p, SW_HIDE); }, true,
+       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "top WM_SETFOCUS"}},
+      {"disable the edit", [](HWND, HWND e) { EnableWindow(e, FALSE); }, false,
+       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS"}},
+      {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, true,
+       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "top WM_SETFOCUS", "panel WM_DESTROY",
+        "edit WM_DESTROY"}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    SetFocus(edit);
+    log.Take();
+    c.act(panel, edit);
+    EXPECT_TRUE(SameSequence(c.expected, log.Take())) << c.action;
+    EXPECT_EQ(c.focusOnTop ? top : nullptr, GetFocus()) << c.action;
+  }
+}
+
+TEST_F(FocusTest, DestroyingTheTopLevelWindowLeavesNoFocus) {
+  SetFocus(edit);
+  DestroyWindow(top);
+  EXPECT_EQ(nullptr, GetFocus());
+  SetUp();  // for TearDown
+}
+
+TEST(Activation, TheOldWindowIsDeactivatedFirst) {
+  MessageLog log({WM_ACTIVATE});
+  HWND first = log.Create("first");
+  HWND second = log.Create("second");
+  SetActiveWindow(first);
+  EXPECT_EQ(first, SetActiveWindow(second));
+  EXPECT_EQ(second, GetActiveWindow());
+  EXPECT_TRUE(SameSequence({"first WM_ACTIVATE", "first WM_ACTIVATE", "second WM_ACTIVATE"}, log.Take()));
+  DestroyWindow(second);
+  EXPECT_EQ(nullptr, GetActiveWindow());
+  DestroyWindow(first);
+}
+
+TEST(TabOrder, NextTabItemSkipsWhatCannotTakeTheFocusAndWraps) {
+  MessageLog log({});
+  HWND dialog = log.Create("dialog", WS_VISIBLE);
+  HWND a = log.Create("a", WS_CHILD | WS_VISIBLE | WS_TABSTOP, dialog, 1);
+  log.Create("label", WS_CHILD | WS_VISIBLE, dialog, 2);
+  log.Create("disabled", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_DISABLED, dialog, 3);
+  log.Create("hidden", WS_CHILD | WS_TABSTOP, dialog, 4);
+  HWND b = log.Create("b", WS_CHILD | WS_VISIBLE | WS_TABSTOP, dialog, 5);
+  EXPECT_EQ(a, GetNextDlgTabItem(dialog, nullptr, FALSE));
+  EXPECT_EQ(b, GetNextDlgTabItem(dialog, a, FALSE));
+  EXPECT_EQ(a, GetNextDlgTabItem(dialog, b, FALSE));
+  EXPECT_EQ(b, GetNextDlgTabItem(dialog, a, TRUE));
+  DestroyWindow(dialog);
+}
+
+}  // namespace

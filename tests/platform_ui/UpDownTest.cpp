@@ -1,0 +1,152 @@
+// Up-down controls: range, position, base and acceleration; the buddy's text
+// written with UDS_SETBUDDYINT and read back by UDM_GETPOS32; the automatic
+// buddy and its alignment.
+#include <gtest/gtest.h>
+
+#include "MessageLog.h"
+
+namespace {
+
+std::string TextOf(HWND window) {
+  char text[64] = "";
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+class UpDownTest : public testing::Test {
+protected:
+  void SetUp() override { parent = log.Create("page", WS_VISIBLE); }
+  void TearDown() override { DestroyWindow(parent); }
+
+  HWND Child(const char* className, DWORD style, int id, RECT rect) {
+    return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
+                           rect.right - rect.left, rect.bottom - rect.top, parent,
+                           reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
+  }
+  // An edit box and, right after it, an up-down control taking it as buddy.
+  HWND Pair(DWORD upDownStyle) {
+    buddy = Child(WC_EDITA, ES_NUMBER, 1009, RECT{100, 10, 200, 30});
+    return Child(UPDOWN_CLASSA, UDS_AUTOBUDDY | upDownStyle, 1010, RECT{210, 10, 225, 30});
+  }
+  static int Pos(HWND upDown, BOOL* error = nullptr) {
+    return static_cast<int>(SendMessageA(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
+  }
+
+  MessageLog log{{}};
+  HWND parent = nullptr;
+  HWND buddy = nullptr;
+};
+
+TEST_F(UpDownTest, StartsWithTheDocumentedDefaults) {
+  HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
+  int lower = 0, upper = 0;
+  SendMessageA(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+  EXPECT_EQ(100, lower);
+  EXPECT_EQ(0, upper);
+  EXPECT_EQ(10, SendMessageA(upDown, UDM_GETBASE, 0, 0));
+  EXPECT_EQ(3, SendMessageA(upDown, UDM_GETACCEL, 0, 0));
+  BOOL error = FALSE;
+  EXPECT_EQ(0, Pos(upDown, &error));
+  EXPECT_TRUE(error);  // no buddy
+}
+
+TEST_F(UpDownTest, PositionsAreKeptWithinTheRange) {
+  struct Case {
+    int lower, upper, set, pos;
+  };
+  const Case cases[] = {
+      {23, 247, 100, 100}, {23, 247, 300, 247}, {23, 247, -5, 23}, {100, 0, 150, 100}, {100, 0, 50, 50},
+      {-10, 10, -11, -10},
+  };
+  HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
+  for (const Case& c : cases) {
+    SendMessageA(upDown, UDM_SETRANGE32, static_cast<WPARAM>(c.lower), c.upper);
+    int previous = Pos(upDown);
+    EXPECT_EQ(previous, SendMessageA(upDown, UDM_SETPOS32, 0, c.set));
+    EXPECT_EQ(c.pos, Pos(upDown)) << c.lower << ".." << c.upper << " set " << c.set;
+  }
+}
+
+TEST_F(UpDownTest, TheBuddyShowsThePositionInTheBase) {
+  struct Case {
+    DWORD style;
+    WPARAM base;
+    int pos;
+    const char* text;
+  };
+  const Case cases[] = {
+      {UDS_SETBUDDYINT | UDS_NOTHOUSANDS, 10, 12345, "12345"},
+      {UDS_SETBUDDYINT, 10, 1234567, "1,234,567"},
+      {UDS_SETBUDDYINT, 10, -1234, "-1,234"},
+      {UDS_SETBUDDYINT, 10, 123, "123"},
+      {UDS_SETBUDDYINT, 16, 1234, "0x04D2"},
+      {0, 10, 42, ""},
+  };
+  for (const Case& c : cases) {
+    HWND upDown = Pair(c.style);
+    SendMessageA(upDown, UDM_SETRANGE32, static_cast<WPARAM>(-2000000), 2000000);
+    SendMessageA(upDown, UDM_SETBASE, c.base, 0);
+    SendMessageA(upDown, UDM_SETPOS32, 0, c.pos);
+    EXPECT_EQ(c.text, TextOf(buddy)) << c.pos << " in base " << c.base;
+    DestroyWindow(upDown);
+    DestroyWindow(buddy);
+  }
+}
+
+TEST_F(UpDownTest, GetPosReadsTheBuddysTextBack) {
+  struct Case {
+    const char* text;
+    WPARAM base;
+    int pos;
+    BOOL error;
+  };
+  const Case cases[] = {
+      {"42", 10, 42, FALSE},       {"1,000", 10, 1000, FALSE}, {"0x1F", 16, 31, FALSE},
+      {"5000", 10, 7, TRUE},       {"", 10, 7, TRUE},          {"12a", 10, 7, TRUE},
+      {"42 ", 10, 7, TRUE},        {"99999999999", 10, 7, TRUE},
+  };
+  for (const Case& c : cases) {
+    HWND upDown = Pair(UDS_SETBUDDYINT);
+    SendMessageA(upDown, UDM_SETRANGE32, 0, 2000);
+    SendMessageA(upDown, UDM_SETBASE, c.base, 0);
+    SendMessageA(upDown, UDM_SETPOS32, 0, 7);
+    SetWindowTextA(buddy, c.text);
+    BOOL error = !c.error;
+    EXPECT_EQ(c.pos, Pos(upDown, &error)) << '"' << c.text << '"';
+    EXPECT_EQ(c.error, error) << '"' << c.text << '"';
+    DestroyWindow(upDown);
+    DestroyWindow(buddy);
+  }
+}
+
+TEST_F(UpDownTest, AccelerationAndBase) {
+  HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
+  UDACCEL set[2] = {{0, 5}, {2, 20}};
+  EXPECT_TRUE(SendMessageA(upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(set)));
+  UDACCEL got[2] = {{9, 9}, {9, 9}};
+  EXPECT_EQ(2, SendMessageA(upDown, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(got)));
+  EXPECT_EQ(5u, got[0].nInc);
+  EXPECT_EQ(9u, got[1].nInc);  // only as many as asked for
+  EXPECT_FALSE(SendMessageA(upDown, UDM_SETACCEL, 0, reinterpret_cast<LPARAM>(set)));
+  EXPECT_EQ(2, SendMessageA(upDown, UDM_GETACCEL, 0, 0));
+  EXPECT_EQ(10, SendMessageA(upDown, UDM_SETBASE, 16, 0));
+  EXPECT_EQ(0, SendMessageA(upDown, UDM_SETBASE, 8, 0));
+  EXPECT_EQ(16, SendMessageA(upDown, UDM_GETBASE, 0, 0));
+}
+
+TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousControlAndMakesRoomOnItsRight) {
+  HWND upDown = Pair(UDS_ALIGNRIGHT);
+  EXPECT_EQ(buddy, reinterpret_cast<HWND>(SendMessageA(upDown, UDM_GETBUDDY, 0, 0)));
+  RECT edit, arrows;
+  GetWindowRect(buddy, &edit);
+  GetWindowRect(upDown, &arrows);
+  EXPECT_EQ(185, edit.right);  // 200 less the up-down's 15
+  EXPECT_EQ(185, arrows.left);
+  EXPECT_EQ(200, arrows.right);
+  EXPECT_EQ(edit.top, arrows.top);
+  EXPECT_EQ(edit.bottom, arrows.bottom);
+  HWND alone = Child(UPDOWN_CLASSA, 0, 2, RECT{0, 0, 10, 10});
+  EXPECT_EQ(nullptr, reinterpret_cast<HWND>(SendMessageA(alone, UDM_GETBUDDY, 0, 0)));
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Window records: creation and destruction order, handles, the tree, texts,
+// window longs, placement, visibility and enabled state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "MessageLog.h"
+
+namespace {
+
+TEST(WindowLifetime, CreationSendsNcCreateThenCreateThenSizeAndMove) {
+  MessageLog log({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE});
+  HWND top = log.Create("top");
+  EXPECT_TRUE(SameSequence({"top WM_NCCREATE", "top WM_CREATE", "top WM_SIZE", "top WM_MOVE"}, log.Take()));
+  char text[8];
+  EXPECT_EQ(3, GetWindowTextA(top, text, sizeof text));
+  EXPECT_STREQ("top", text);
+  DestroyWindow(top);
+}
+
+TEST(WindowLifetime, DestroyTellsTheTreeTopDownThenFreesItBottomUp) {
+  MessageLog log({WM_DESTROY, WM_NCDESTROY});
+  HWND top = log.Create("top");
+  HWND a = log.Create("a", WS_CHILD, top, 1);
+  HWND a1 = log.Create("a1", WS_CHILD, a, 2);
+  HWND b = log.Create("b", WS_CHILD, top, 3);
+  ASSERT_TRUE(DestroyWindow(top));
+  EXPECT_TRUE(SameSequence({"top WM_DESTROY", "a WM_DESTROY", "a1 WM_DESTROY", "b WM_DESTROY", "a1 WM_NCDESTROY",
+                            "a WM_NCDESTROY", "b WM_NCDESTROY", "top WM_NCDESTROY"},
+                           log.Take()));
+  for (HWND window : {top, a, a1, b}) EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(DestroyWindow(top));
+}
+
+TEST(WindowLifetime, AFreedHandleIsNeverHandedOutAgain) {
+  MessageLog log({});
+  HWND first = log.Create("first");
+  DestroyWindow(first);
+  HWND second = log.Create("second");
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_EQ(0, SendMessageA(first, WM_GETTEXTLENGTH, 0, 0));
+  EXPECT_EQ(ERROR_INVALID_WINDOW_HANDLE, GetLastError());
+  DestroyWindow(second);
+}
+
+// A class whose window refuses one of its creation messages.
+UINT refusedMessage = 0;
+std::vector<std::string> refusedLog;
+LRESULT RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE || message == WM_CREATE || message == WM_DESTROY || message == WM_NCDESTROY)
+    refusedLog.push_back(message == WM_NCCREATE ? "WM_NCCREATE"
+                         : message == WM_CREATE ? "WM_CREATE"
+                         : message == WM_DESTROY ? "WM_DESTROY"
+                                                 : "WM_NCDESTROY");
+  if (message == refusedMessage) return message == WM_CREATE ? -1 : FALSE;
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(WindowLifetime, RefusedCreationFreesTheWindowAndAnswersNull) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = RefusingProc;
+  windowClass.lpszClassName = "RefusingWindow";
+  RegisterClassA(&windowClass);
+  struct Case {
+    UINT refused;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {WM_NCCREATE, {"WM_NCCREATE", "WM_NCDESTROY"}},
+      {WM_CREATE, {"WM_NCCREATE", "WM_CREATE", "WM_DESTROY", "WM_NCDESTROY"}},
+  };
+  for (const Case& c : cases) {
+    refusedMessage = c.refused;
+    refusedLog.clear();
+    EXPECT_EQ(nullptr, CreateWindowExA(0, "RefusingWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_TRUE(SameSequence(c.expected, refusedLog)) << "refusing " << c.refused;
+  }
+}
+
+TEST(WindowLifetime, CreationFailsForAnUnknownClassOrAChildWithoutParent) {
+  EXPECT_EQ(nullptr, CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(ERROR_CANNOT_FIND_WND_CLASS, GetLastError());
+  EXPECT_EQ(nullptr, CreateWindowExA(0, WC_STATICA, "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+  WNDCLASSA duplicate{};
+  duplicate.lpfnWndProc = DefWindowProcA;
+  duplicate.lpszClassName = "BUTTON";  // class names ignore letter case
+  EXPECT_EQ(0, RegisterClassA(&duplicate));
+  EXPECT_EQ(ERROR_CLASS_ALREADY_EXISTS, GetLastError());
+}
+
+class WindowTreeTest : public testing::Test {
+protected:
+  void SetUp() override {
+    top = log.Create("top", WS_OVERLAPPED, nullptr, 0, RECT{100, 50, 500, 350});
+    first = log.Create("first", WS_CHILD, top, 11, RECT{10, 20, 110, 70});
+    second = log.Create("second", WS_CHILD, top, 12);
+    third = log.Create("third", WS_CHILD, top, 13);
+    inner = log.Create("inner", WS_CHILD, first, 21, RECT{5, 6, 25, 16});
+  }
+  void TearDown() override { DestroyWindow(top); }
+
+  std::vector<HWND> Children() {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(top, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      children.push_back(child);
+    return children;
+  }
+
+  MessageLog log{{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_SIZE, WM_MOVE}};
+  HWND top, first, second, third, inner;
+};
+
+TEST_F(WindowTreeTest, ChildrenKeepCreationOrderUntilMovedInZOrder) {
+  EXPECT_EQ((std::vector<HWND>{first, second, third}), Children());
+  EXPECT_EQ(first, GetWindow(third, GW_HWNDFIRST));
+  EXPECT_EQ(third, GetWindow(first, GW_HWNDLAST));
+  EXPECT_EQ(second, GetWindow(third, GW_HWNDPREV));
+  EXPECT_EQ(nullptr, GetWindow(first, GW_HWNDPREV));
+  SetWindowPos(first, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ((std::vector<HWND>{second, third, first}), Children());
+  SetWindowPos(first, second, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ((std::vector<HWND>{second, first, third}), Children());
+  SetWindowPos(third, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+  EXPECT_EQ((std::vector<HWND>{second, first, third}), Children());
+}
+
+TEST_F(WindowTreeTest, ParentsIdsAndDialogItems) {
+  EXPECT_EQ(top, GetParent(first));
+  EXPECT_EQ(nullptr, GetParent(top));
+  EXPECT_EQ(12, GetDlgCtrlID(second));
+  EXPECT_EQ(third, GetDlgItem(top, 13));
+  EXPECT_EQ(nullptr, GetDlgItem(top, 21));  // only direct children
+  EXPECT_TRUE(IsChild(top, inner));
+  EXPECT_FALSE(IsChild(inner, top));
+  EXPECT_FALSE(IsChild(top, top));
+}
+
+TEST_F(WindowTreeTest, RectanglesAreScreenBasedAndPointsMapBetweenWindows) {
+  RECT rect;
+  ASSERT_TRUE(GetWindowRect(inner, &rect));
+  EXPECT_EQ(115, rect.left);  // 100 + 10 + 5
+  EXPECT_EQ(76, rect.top);    // 50 + 20 + 6
+  EXPECT_EQ(135, rect.right);
+  EXPECT_EQ(86, rect.bottom);
+  ASSERT_TRUE(GetClientRect(first, &rect));
+  EXPECT_EQ(0, rect.left);
+  EXPECT_EQ(100, rect.right);
+  EXPECT_EQ(50, rect.bottom);
+  POINT point{115, 76};
+  ScreenToClient(inner, &point);
+  EXPECT_EQ(0, point.x);
+  EXPECT_EQ(0, point.y);
+  ClientToScreen(first, &point);
+  EXPECT_EQ(110, point.x);
+  EXPECT_EQ(70, point.y);
+  POINT points[2] = {{0, 0}, {1, 1}};
+  MapWindowPoints(inner, top, points, 2);
+  EXPECT_EQ(15, points[0].x);
+  EXPECT_EQ(26, points[0].y);
+  EXPECT_EQ(16, points[1].x);
+  EXPECT_EQ(27, points[1].y);
+}
+
+TEST_F(WindowTreeTest, SetWindowPosTellsTheWindowOfWhatChanged) {
+  log.Take();
+  SetWindowPos(second, nullptr, 1, 2, 30, 40, SWP_NOZORDER);
+  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE",
+                            "second WM_MOVE"},
+                           log.Take()));
+  SetWindowPos(second, nullptr, 0, 0, 50, 60, SWP_NOZORDER | SWP_NOMOVE);
+  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE"},
+                           log.Take()));
+  MoveWindow(second, 7, 8, 9, 10, TRUE);
+  log.Take();
+  RECT rect;
+  GetWindowRect(second, &rect);
+  EXPECT_EQ((std::vector<LONG>{107, 58, 116, 68}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+}
+
+TEST(WindowText, GetWindowTextTruncatesToTheBuffer) {
+  MessageLog log({});
+  HWND window = log.Create("hello");
+  struct Case {
+    int size;
+    int copied;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, 0, ""}, Case{3, 2, "he"}, Case{6, 5, "hello"}, Case{20, 5, "hello"}}) {
+    char buffer[20];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(c.copied, GetWindowTextA(window, buffer, c.size)) << "buffer of " << c.size;
+    EXPECT_STREQ(c.text, buffer) << "buffer of " << c.size;
+  }
+  EXPECT_EQ(5, GetWindowTextLengthA(window));
+  SetWindowTextA(window, nullptr);
+  EXPECT_EQ(0, GetWindowTextLengthA(window));
+  DestroyWindow(window);
+}
+
+TEST(WindowLongs, FieldsAndExtraBytesWithinTheirBounds) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcA;
+  windowClass.cbWndExtra = 2 * sizeof(LONG_PTR);
+  windowClass.lpszClassName = "TwoExtraLongs";
+  RegisterClassA(&windowClass);
+  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "TwoExtraLongs", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(nullptr, window);
+  EXPECT_EQ(0, SetWindowLongPtrA(window, GWLP_USERDATA, 77));
+  EXPECT_EQ(77, GetWindowLongPtrA(window, GWLP_USERDATA));
+  EXPECT_EQ(static_cast<LONG_PTR>(WS_EX_CLIENTEDGE), GetWindowLongPtrA(window, GWL_EXSTYLE));
+  EXPECT_EQ(reinterpret_cast<LONG_PTR>(DefWindowProcA), GetWindowLongPtrA(window, GWLP_WNDPROC));
+  EXPECT_EQ(0, SetWindowLongPtrA(window, sizeof(LONG_PTR), -5));
+  EXPECT_EQ(-5, GetWindowLongPtrA(window, sizeof(LONG_PTR)));
+  EXPECT_EQ(0, GetWindowLongPtrA(window, sizeof(LONG_PTR) + 1));
+  EXPECT_EQ(ERROR_INVALID_INDEX, GetLastError());
+  EXPECT_EQ(0, SetWindowLongPtrA(window, -100, 1));
+  EXPECT_EQ(ERROR_INVALID_INDEX, GetLastError());
+  DestroyWindow(window);
+}
+
+TEST(WindowState, ShowAndEnableAnswerThePreviousStateAndTellOnlyChanges) {
+  MessageLog log({WM_SHOWWINDOW, WM_ENABLE});
+  HWND top = log.Create("top", WS_VISIBLE);
+  HWND child = log.Create("child", WS_CHILD | WS_VISIBLE, top, 1);
+  EXPECT_TRUE(ShowWindow(child, SW_SHOW));
+  EXPECT_TRUE(ShowWindow(top, SW_HIDE));
+  EXPECT_FALSE(IsWindowVisible(child));  // a hidden parent hides it
+  EXPECT_FALSE(ShowWindow(top, SW_SHOWNORMAL));
+  EXPECT_TRUE(IsWindowVisible(child));
+  EXPECT_FALSE(EnableWindow(child, FALSE));
+  EXPECT_TRUE(EnableWindow(child, FALSE));
+  EXPECT_FALSE(IsWindowEnabled(child));
+  EXPECT_TRUE(EnableWindow(child, TRUE));
+  EXPECT_TRUE(IsWindowEnabled(child));
+  EXPECT_TRUE(SameSequence({"top WM_SHOWWINDOW", "top WM_SHOWWINDOW", "child WM_ENABLE", "child WM_ENABLE"},
+                           log.Take()));
+  DestroyWindow(top);
+}
+
+}  // namespace
