@@ -10,7 +10,7 @@
 
 using Args = std::vector<std::string>;
 
-struct Session::CommandSpec {
+struct Session::CommandEntry {
   const char* name;
   const char* usage;
   const char* help;
@@ -22,7 +22,7 @@ struct Session::CommandSpec {
 
 static constexpr size_t kMany = std::numeric_limits<size_t>::max();
 
-const Session::CommandSpec Session::kCommands[] = {
+const Session::CommandEntry Session::kCommands[] = {
     {"start", "start", "start the plug-in (TARNpStartPlugin)", 0, 0, false, &Session::Start},
     {"finish", "finish", "finish the plug-in (TARNpFinishPlugin)", 0, 0, false, &Session::Finish},
     {"info", "info", "the plug-in's API version, texts, icon and bitmap (entries 0-5)", 0, 0, true,
@@ -32,8 +32,8 @@ const Session::CommandSpec Session::kCommands[] = {
     {"reload", "reload", "reload the plug-in's definition (entry 10)", 0, 0, true, &Session::Reload},
     {"save", "save PATH", "save the project; an .xml PATH exports the plug-in's part (entry 11)", 1, 1,
      true, &Session::Save},
-    {"generate", "generate OUTDIR [COMPILER]", "generate sources into OUTDIR and its core directories (entry 12)", 1, 2, true,
-     &Session::Generate},
+    {"generate", "generate OUTDIR [COMPILER]", "generate sources into OUTDIR and its core directories (entry 12)",
+     1, 2, true, &Session::Generate},
     {"check", "check", "check the settings the middleware needs (entry 14)", 0, 0, true, &Session::Check},
     {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for a value (command 32780)", 1, 3, true,
      &Session::Value},
@@ -44,10 +44,10 @@ const Session::CommandSpec Session::kCommands[] = {
      kMany, false, &Session::Cpu},
 };
 
-const Session::CommandSpec* Session::FindCommand(const std::string& name) {
-  for (const CommandSpec& spec : kCommands) {
-    if (name == spec.name)
-      return &spec;
+const Session::CommandEntry* Session::FindCommand(const std::string& name) {
+  for (const CommandEntry& entry : kCommands) {
+    if (name == entry.name)
+      return &entry;
   }
   return nullptr;
 }
@@ -85,21 +85,21 @@ bool Session::RunCommand(const SessionCommand& command) {
   const std::string& name = command.words.front();
   // Jobs build their commands; they have no line.
   const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
-  const CommandSpec* spec = FindCommand(name);
-  if (!spec) {
+  const CommandEntry* entry = FindCommand(name);
+  if (!entry) {
     Fail("unknown command '" + name + "'" + where + "; try 'oruhost --help' for the commands");
     return false;
   }
   const Args args(command.words.begin() + 1, command.words.end());
-  if (args.size() < spec->minArgs || args.size() > spec->maxArgs) {
-    Fail("wrong number of arguments to '" + name + "'" + where + "; usage: " + spec->usage);
+  if (args.size() < entry->minArgs || args.size() > entry->maxArgs) {
+    Fail("wrong number of arguments to '" + name + "'" + where + "; usage: " + entry->usage);
     return false;
   }
   try {
     // A finished plug-in is not started again: Start refuses.
-    if (spec->drivesPlugin && (!host_.IsStarted() || host_.IsFinished()))
+    if (entry->drivesPlugin && (!host_.IsStarted() || host_.IsFinished()))
       host_.Start();
-    (this->*spec->run)(args);
+    (this->*entry->run)(args);
   } catch (const HostError& error) {
     Fail(error.what() + where);
   } catch (const std::exception& error) {
@@ -206,11 +206,11 @@ void Session::Cpu(const Args& args) {
 std::vector<std::string> SessionCommandHelp() {
   std::vector<std::string> help;
   const size_t column = 41;
-  for (const Session::CommandSpec& spec : Session::kCommands) {
-    std::string line = spec.usage;
+  for (const Session::CommandEntry& entry : Session::kCommands) {
+    std::string line = entry.usage;
     // A usage too long for its column puts the help on the next line, under the column.
     line += line.size() < column ? std::string(column - line.size(), ' ') : "\n" + std::string(column + 2, ' ');
-    help.push_back(line + spec.help);
+    help.push_back(line + entry.help);
   }
   return help;
 }

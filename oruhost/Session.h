@@ -25,9 +25,9 @@ public:
   // A progress line reported a failure, or a check failed.
   bool PluginReportedFailure() const;
 
-  struct CommandSpec;
-  static const CommandSpec kCommands[];
-  static const CommandSpec* FindCommand(const std::string& name);
+  struct CommandEntry;
+  static const CommandEntry kCommands[];
+  static const CommandEntry* FindCommand(const std::string& name);
 
 private:
   bool RunCommand(const SessionCommand& command);
