@@ -111,8 +111,9 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   if (m_hWnd != nullptr || m_pages.empty() || !LoadPages(&largest)) return FALSE;
   if (parent != nullptr) m_pParentWnd = parent;
   if (style == static_cast<DWORD>(-1)) style = kModelessSheetStyle;
-  if (!CreateEx(exStyle, WC_DIALOG, m_strCaption.c_str(), style, 0, 0, 0, 0, m_pParentWnd->GetSafeHwnd(), nullptr))
-    return FALSE;
+  m_nActivePage = -1;
+  HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
+  if (!CreateEx(exStyle, WC_DIALOG, m_strCaption.c_str(), style, 0, 0, 0, 0, owner, nullptr)) return FALSE;
   // The tab control first takes the page size, then grows to hold the pages.
   if (!m_tabControl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{0, 0, largest.cx, largest.cy}, this,
                            AFX_IDC_TAB_CONTROL)) {

@@ -40,26 +40,6 @@ HWND GetParent(HWND window) {
   return record->parent != nullptr ? record->parent : record->owner;
 }
 
-HWND SetParent(HWND child, HWND newParent) {
-  WindowRecord* record = FindWindowRecord(child);
-  WindowRecord* parentRecord = FindWindowRecord(newParent);
-  if (record == nullptr || (newParent != nullptr && parentRecord == nullptr) ||
-      (newParent != nullptr && IsSelfOrDescendant(child, newParent))) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  HWND previous = record->parent;
-  std::vector<HWND>& oldSiblings = SiblingsOf(*record);
-  oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), child), oldSiblings.end());
-  record->parent = newParent;
-  if (newParent != nullptr)
-    record->style |= WS_CHILD;
-  else
-    record->style &= ~WS_CHILD;
-  SiblingsOf(*record).insert(SiblingsOf(*record).begin(), child);
-  return previous;
-}
-
 BOOL IsChild(HWND parent, HWND window) {
   const WindowRecord* record = FindWindowRecord(window);
   return record != nullptr && record->parent != nullptr && IsSelfOrDescendant(parent, record->parent);

@@ -101,7 +101,6 @@ LONG_PTR SetWindowLongPtrA(HWND window, int index, LONG_PTR value);
 #define GW_CHILD     5
 HWND GetWindow(HWND window, UINT relation);
 HWND GetParent(HWND window);
-HWND SetParent(HWND child, HWND newParent);
 BOOL IsChild(HWND parent, HWND window);
 HWND GetDlgItem(HWND dialog, int id);
 LRESULT SendDlgItemMessageA(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);

@@ -151,6 +151,17 @@ TEST_F(PropertySheetTest, APageIsCreatedWhenFirstShownAndRefreshedWhenShownAgain
   EXPECT_FALSE(sheet.SetActivePage(2));
 }
 
+TEST_F(PropertySheetTest, ASheetCreatedAgainMakesItsPageAgain) {
+  sheet.AddPage(&page);
+  ASSERT_TRUE(sheet.Create(&parent, WS_CHILD | WS_VISIBLE, 0));
+  sheet.DestroyWindow();
+  EXPECT_EQ(nullptr, page.GetSafeHwnd());
+  events.clear();
+  ASSERT_TRUE(sheet.Create(&parent, WS_CHILD | WS_VISIBLE, 0));
+  EXPECT_NE(nullptr, page.GetSafeHwnd());
+  EXPECT_EQ((std::vector<std::string>{"first OnInitDialog", "first OnSetActive"}), events);
+}
+
 TEST_F(PropertySheetTest, APageWithoutATemplateMakesNoSheet) {
   CTestPage missing{9999, "missing", &events};
   sheet.AddPage(&page);
