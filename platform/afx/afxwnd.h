@@ -100,11 +100,12 @@ public:
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   // The window procedure the window had before it was subclassed.
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-  virtual BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+  // WM_COMMAND; routes the command through OnCmdMsg.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual BOOL PreCreateWindow(CREATESTRUCT& create);
   virtual void PreSubclassWindow();
+  // For a host's message loop; nothing in the layer calls it. FALSE.
   virtual BOOL PreTranslateMessage(MSG* message);
   // Runs after the window's last message (WM_NCDESTROY); objects that own
   // themselves delete themselves here.
@@ -115,8 +116,6 @@ public:
   virtual void OnNcDestroy();
   virtual void OnSize(UINT type, int cx, int cy);
   virtual void OnWindowPosChanging(WINDOWPOS* position);
-  virtual void OnSetFocus(CWnd* oldWindow);
-  virtual void OnKillFocus(CWnd* newWindow);
   virtual BOOL OnInitDialog();
 
 protected:

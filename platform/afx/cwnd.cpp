@@ -230,8 +230,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     case WM_NCDESTROY: OnNcDestroy(); return TRUE;
     case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return TRUE;
     case WM_WINDOWPOSCHANGING: OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam)); return TRUE;
-    case WM_SETFOCUS: OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
-    case WM_KILLFOCUS: OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
     case WM_INITDIALOG: *result = OnInitDialog(); return TRUE;
     default: return FALSE;
   }
@@ -240,10 +238,6 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_pfnSuper != nullptr) return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
   return DefWindowProcA(m_hWnd, message, wParam, lParam);
-}
-
-BOOL CWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) {
-  return CCmdTarget::OnCmdMsg(id, code, extra, handlerInfo);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), nullptr, nullptr); }
@@ -283,9 +277,5 @@ void CWnd::OnNcDestroy() {
 void CWnd::OnSize(UINT, int, int) { Default(); }
 
 void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
-
-void CWnd::OnSetFocus(CWnd*) { Default(); }
-
-void CWnd::OnKillFocus(CWnd*) { Default(); }
 
 BOOL CWnd::OnInitDialog() { return static_cast<BOOL>(Default()); }
