@@ -8,12 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TempDir.h"
 #include "DocumentFixture.h"
+#include "TempDir.h"
 #include "shellapi.h"
 
-using ::testing::Not;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 namespace {
 
