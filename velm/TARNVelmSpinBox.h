@@ -8,6 +8,9 @@
 #include "wincommctrl.h"
 #include "velm/TARNVelmElement.h"
 
+class CEdit;
+class CSpinButtonCtrl;
+
 namespace VELM {
 
 class CTARNVelmSpinBox : public CTARNVelmElement {
@@ -17,6 +20,10 @@ public:
   CTARNVelmSpinBox* AsSpinBox() override;
   void Load(const PropertyNode& node, CTARNVelmElement* parent) override;
   const std::string& GetName() const override;
+  // Programs the up-down control and its buddy edit box from the limits.
+  void ApplyToControls(CSpinButtonCtrl& upDown, CEdit& edit) const;
+  // Rewrites the number typed into the edit box so that it fits the limits.
+  void NormalizeEditText(CEdit* edit) const;
 
   std::string name = "SpinBox1";
   bool enable = true;
