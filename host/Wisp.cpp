@@ -98,6 +98,7 @@ void CWisp::ShowDefinitionFileError(const std::string& message) {
 }
 
 void CWisp::Finish() {
+  forms.DestroyForms();
   if (languageLibrary) AfxFreeLibrary(languageLibrary);
   languageLibrary = nullptr;
   UnlinkWispExtensionModule();

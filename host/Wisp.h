@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "gui/TARNpFormManager.h"
 #include "host/TARNpApp.h"
 #include "host/TARNpMiddlePlugin.h"
 #include "support/KVXFileVersion.h"
@@ -49,6 +50,11 @@ public:
 
 private:
   int GetValueCommand(ParamRequest* request);
+  int RouteCommand(uint32_t formNumber, TARNpCommandRoute* route);
+  int FillFormInfo(uint32_t formNumber, TARNpFormInfo* info);
+  int CommitForm();
+  void StepBack();
+  bool CreateForms();
   // Reset and the definition: the common start of every project entry point.
   void StartProject();
   void CopyStartRecord(const TARNpStartInfo* start, const char* const* cpu);
@@ -61,6 +67,7 @@ private:
 
   HMODULE languageLibrary;
   int32_t started;
+  GUI::CTARNpFormManager forms;
   std::string shortName;
   const char* infoTexts[5];
   CKVXFileVersion version;

@@ -1,7 +1,29 @@
 // Host commands and project entry points.
 #include "host/Wisp.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "afxwin.h"
+#include "gui/GeneralView.h"
 #include "host/OutputCallback.h"
+#include "resources/resource.h"
+#include "support/ResourceString.h"
+#include "support/TARNpModuleResource.h"
+
+namespace {
+
+const UINT kHiddenFormBase = 59649;  // form n hides as this + n
+
+// The form's name into the host's buffer: at most 254 characters and a zero.
+void CopyFormName(const std::string& name, char* buffer) {
+  if (!buffer) return;
+  std::size_t length = std::min(name.size(), static_cast<std::size_t>(kFormNameSize - 1));
+  std::memcpy(buffer, name.data(), length);
+  buffer[length] = '\0';
+}
+
+}  // namespace
 
 int CWisp::ExecuteCommand(uint32_t code, uint32_t index, void* record) {
   switch (code) {
@@ -9,6 +31,24 @@ int CWisp::ExecuteCommand(uint32_t code, uint32_t index, void* record) {
       return index == kMiddlewareKind ? GetValueCommand(static_cast<ParamRequest*>(record)) : 0;
     case kCmdSetValue:
       return index == kMiddlewareKind && record ? document->SetValue(static_cast<ParamRequest*>(record)) : 0;
+    case kCmdRouteCommand:
+      return RouteCommand(index, static_cast<TARNpCommandRoute*>(record));
+    case kCmdFormCount:
+      if (record) *static_cast<int32_t*>(record) = static_cast<int32_t>(forms.GetFormCount());
+      return 1;
+    case kCmdFormInfo:
+      return FillFormInfo(index, static_cast<TARNpFormInfo*>(record));
+    case kCmdShowForm:
+      forms.ShowForm(index);
+      return 1;
+    case kCmdReserved1:
+    case kCmdReserved2:
+      return 1;
+    case kCmdCommitForm:
+      return CommitForm();
+    case kCmdStepBack:
+      StepBack();
+      return 1;
     default:
       return 0;
   }
@@ -20,7 +60,58 @@ int CWisp::GetValueCommand(ParamRequest* request) {
                             request->sender);
 }
 
+int CWisp::RouteCommand(uint32_t formNumber, TARNpCommandRoute* route) {
+  const GUI::TARNpFormEntry* entry = forms.GetForm(formNumber);
+  if (!entry || !entry->view || !route) return 0;
+  return entry->view->OnCmdMsg(route->id, route->code, route->extra,
+                               static_cast<AFX_CMDHANDLERINFO*>(route->handlerInfo));
+}
+
+int CWisp::FillFormInfo(uint32_t formNumber, TARNpFormInfo* info) {
+  const GUI::TARNpFormEntry* entry = forms.GetForm(formNumber);
+  if (!entry || !info) return 0;
+  info->window = entry->view ? entry->view->GetSafeHwnd() : nullptr;
+  CopyFormName(entry->name, info->name);
+  info->value1 = entry->values[0];
+  info->value2 = entry->values[1];
+  info->value3 = entry->values[2];
+  return 1;
+}
+
+int CWisp::CommitForm() {
+  const GUI::TARNpFormEntry* entry = forms.GetForm(forms.GetCurrent());
+  if (!entry || !entry->view) return 0;
+  HWND window = entry->view->GetSafeHwnd();
+  if (!window || !::IsWindow(window) || !::IsWindowEnabled(window)) return 0;
+  entry->view->SaveData();
+  return 1;
+}
+
+void CWisp::StepBack() {
+  CView* active = hostFrame ? hostFrame->GetActiveView() : nullptr;
+  if (!active) return;
+  active->SetDlgCtrlID(static_cast<int>(kHiddenFormBase + forms.GetCurrent()));
+  active->ShowWindow(SW_HIDE);
+}
+
+bool CWisp::CreateForms() {
+  forms.SetFrame(hostFrame);
+  CTARNpStaticModuleResource guard;
+  try {
+    std::string name = LoadResourceString(IDS_FORM_NAME);
+    GUI::TARNpFormContext context = {document.get(), 0};
+    forms.CreateForm(RUNTIME_CLASS(CGeneralView), context, name);
+  } catch (CException* exception) {
+    exception->ReportError();
+    exception->Delete();
+    return false;
+  }
+  return true;
+}
+
+// The forms of an earlier project hold definition elements that Reset deletes.
 void CWisp::StartProject() {
+  forms.DestroyForms();
   document->Reset();
   document->LoadDefinition(definitionReader->velmFile.c_str());
 }
@@ -30,17 +121,20 @@ void CWisp::OnHostEvent(int32_t) {}
 int CWisp::NewProject(const char* path) {
   StartProject();
   if (path) document->Open(path);
+  CreateForms();
   return 0;
 }
 
 int CWisp::OpenProject(const char* path) {
   StartProject();
   document->Open(path ? path : "");
+  CreateForms();
   return 0;
 }
 
 int CWisp::ReloadProject(int32_t) {
   StartProject();
+  CreateForms();
   return 0;
 }
 
