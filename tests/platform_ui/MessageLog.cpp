@@ -79,13 +79,13 @@ std::string MessageLog::NameOf(HWND window) const {
   return found != names.end() ? found->second : "?";
 }
 
-void MessageLog::Record(HWND window, UINT message, WPARAM wParam) {
+void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (messages_.count(message) == 0) return;
   auto name = MessageNames().find(message);
   std::string line = NameOf(window) + " " + (name != MessageNames().end() ? name->second : std::to_string(message));
-  if (message == WM_COMMAND) {
-    line += " " + std::to_string(LOWORD(wParam));
-  }
+  // lParam is the control; its class gives the notification's name.
+  if (message == WM_COMMAND)
+    line += " " + std::to_string(LOWORD(wParam)) + " " + NotificationName(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
   lines_.push_back(line);
 }
 
@@ -94,12 +94,7 @@ LRESULT MessageLog::LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     if (create->lpCreateParams != nullptr) names[window] = static_cast<const char*>(create->lpCreateParams);
   }
-  if (activeLog != nullptr) {
-    activeLog->Record(window, message, wParam);
-    // lParam is the control; its class gives the notification's name.
-    if (message == WM_COMMAND && activeLog->messages_.count(WM_COMMAND) != 0)
-      activeLog->lines_.back() += " " + NotificationName(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
-  }
+  if (activeLog != nullptr) activeLog->Record(window, message, wParam, lParam);
   auto original = originals.find(window);
   if (original != originals.end()) return CallWindowProcA(original->second, window, message, wParam, lParam);
   return DefWindowProcA(window, message, wParam, lParam);

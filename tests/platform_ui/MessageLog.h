@@ -30,7 +30,7 @@ public:
 
 private:
   static LRESULT LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Record(HWND window, UINT message, WPARAM wParam);
+  void Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   std::string NameOf(HWND window) const;
 
   std::set<UINT> messages_;
