@@ -155,14 +155,7 @@ protected:
 
 TEST_F(EnglishGeneralViewTest, TextsComeFromTheLanguageLibrary) {
   EXPECT_EQ("Use Wisp", WindowText(useSwitch));
-  HWND tabs = FindControl(GetParent(page), AFX_IDC_TAB_CONTROL);
-  char title[64] = "";
-  TCITEM item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = title;
-  item.cchTextMax = sizeof title;
-  ASSERT_TRUE(SendMessageA(tabs, TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-  EXPECT_STREQ("Settings", title);
+  EXPECT_EQ("Settings", FirstTabTitle(view->GetSafeHwnd()));
 
   ShowWithUse(true);
   MessageBoxScript boxes(IDNO);

@@ -120,6 +120,17 @@ inline std::string WindowText(HWND window) {
   return text;
 }
 
+// The text of the first tab of the sheet below root; empty without one.
+inline std::string FirstTabTitle(HWND root) {
+  char title[64] = "";
+  TCITEM item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = title;
+  item.cchTextMax = sizeof title;
+  SendMessageA(FindControl(root, AFX_IDC_TAB_CONTROL), TCM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  return title;
+}
+
 inline bool IsChecked(HWND button) { return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 inline void Click(HWND button) { SendMessageA(button, BM_CLICK, 0, 0); }

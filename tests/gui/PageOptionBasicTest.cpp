@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiFixtures.h"
+#include "support/TextConversion.h"
 
 namespace {
 
@@ -59,6 +60,31 @@ TEST_F(PageOptionBasicTest, EachUpDownTakesItsOwnSpinBox) {
     EXPECT_EQ(static_cast<UINT>(e.firstStep), accel.nInc) << "up-down " << e.upDown;
     EXPECT_EQ(10, SendMessageA(GetWindow(upDown, GW_HWNDPREV), EM_GETLIMITTEXT, 0, 0)) << "its edit box";
   }
+}
+
+TEST_F(PageOptionBasicTest, TemplateGivesEachEditItsUpDown) {
+  const DWORD editStyle = ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP;
+  const DWORD upDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+  const int pairs[][2] = {{IDC_ED_MAX_CON_DEV_NUM, IDC_SPIN_MAX_CON_DEV_NUM},
+                          {IDC_ED_MAX_GATT_ATTR_NUM, IDC_SPIN_MAX_GATT_ATTR_NUM},
+                          {IDC_ED_MTU, IDC_SPIN_MTU},
+                          {IDC_ED_RPA_INTERVAL, IDC_SPIN_RPA_INTERVAL}};
+  for (const auto& pair : pairs) {
+    HWND edit = Control(pair[0]);
+    HWND upDown = Control(pair[1]);
+    EXPECT_EQ(editStyle, static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE)) & editStyle) << "edit " << pair[0];
+    EXPECT_EQ(upDownStyle, static_cast<DWORD>(GetWindowLongPtrA(upDown, GWL_STYLE)) & upDownStyle)
+        << "up-down " << pair[1];
+    EXPECT_EQ(edit, reinterpret_cast<HWND>(SendMessageA(upDown, UDM_GETBUDDY, 0, 0))) << "buddy of " << pair[1];
+  }
+  InitTextConversion();
+  EXPECT_EQ(Utf8ToCp932("設定"), FirstTabTitle(view->GetSafeHwnd()));
+}
+
+TEST_F(PageOptionBasicTest, BoxesTakeDigitsOnly) {
+  HWND mtu = Control(IDC_ED_MTU);
+  Type(mtu, "1a2-3 ");
+  EXPECT_EQ("123", WindowText(mtu));
 }
 
 TEST_F(PageOptionBasicTest, LeavingABoxFitsItsTextButSavesNothing) {
