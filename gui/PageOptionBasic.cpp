@@ -1,13 +1,12 @@
 // The basic options page: loading, saving and fitting the four numbers.
 #include "gui/PageOptionBasic.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "document/MWispDocument.h"
 #include "resources/resource.h"
+#include "support/LeadingNumber.h"
 #include "velm/TARNVelmCategory.h"
 #include "velm/TARNVelmSpinBox.h"
 
@@ -47,10 +46,7 @@ CMWispConfigs* ConfigsOf(CMWispDocument* document) {
 int32_t ReadNumber(const CEdit& edit) {
   std::string text;
   edit.GetWindowText(text);
-  errno = 0;
-  long long number = std::strtoll(text.c_str(), nullptr, 10);
-  if (errno == ERANGE || number < INT32_MIN || number > INT32_MAX) return 0;
-  return static_cast<int32_t>(number);
+  return LeadingNumber(text);
 }
 
 }  // namespace

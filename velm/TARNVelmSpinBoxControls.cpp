@@ -2,11 +2,10 @@
 // the user typed to its limits.
 #include "velm/TARNVelmSpinBox.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "afxctrls.h"
+#include "support/LeadingNumber.h"
 
 namespace VELM {
 
@@ -19,14 +18,6 @@ std::string Trimmed(const std::string& text) {
   size_t first = text.find_first_not_of(kWhiteSpace);
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-// The decimal number at the front of the text; 0 without digits or out of range.
-int32_t LeadingNumber(const std::string& text) {
-  errno = 0;
-  long long number = std::strtoll(text.c_str(), nullptr, 10);
-  if (errno == ERANGE || number < INT32_MIN || number > INT32_MAX) return 0;
-  return static_cast<int32_t>(number);
 }
 
 // The typed text as the number it stands for: leading zeros dropped, more
