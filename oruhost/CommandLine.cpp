@@ -34,15 +34,31 @@ bool ParseJob(const std::vector<std::string>& words, Invocation& invocation, std
   return true;
 }
 
+const char kDemoDirectory[] = "wisp-demo";
+
+bool ParseDemo(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
+  if (words.size() > 2) {
+    error = "usage: oruhost demo [DIR]" + std::string(kHint);
+    return false;
+  }
+  invocation.source = Invocation::Source::kDemo;
+  invocation.demoDirectory = words.size() == 2 ? words[1] : kDemoDirectory;
+  return true;
+}
+
 bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
   if (words.empty())
     return true;
-  if (words[0] == "generate" || words[0] == "check")
-    return ParseJob(words, invocation, error);
+  const bool job = words[0] == "generate" || words[0] == "check" || words[0] == "demo";
   if (invocation.source == Invocation::Source::kText) {
-    error = "give either -c COMMANDS or a session file, not both" + std::string(kHint);
+    error = "give either -c COMMANDS or " + std::string(job ? "a job ('" + words[0] + "')" : "a session file") +
+            ", not both" + kHint;
     return false;
   }
+  if (words[0] == "demo")
+    return ParseDemo(words, invocation, error);
+  if (job)
+    return ParseJob(words, invocation, error);
   if (words.size() > 1) {
     error = "one session file only, got '" + words[1] + "' too" + kHint;
     return false;
@@ -85,6 +101,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
     }
     if (arg == "--trace") {
       options.trace = true;
+      continue;
+    }
+    if (arg == "--console") {
+      options.console = true;
       continue;
     }
     const bool takesValue = arg == "--plugin" || arg == "--plugin-def" || arg == "--root" || arg == "--cfg" ||
@@ -130,10 +150,14 @@ std::string UsageText() {
       "usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']\n"
       "       oruhost [OPTIONS] generate PROJECT OUTDIR [COMPILER]\n"
       "       oruhost [OPTIONS] check PROJECT\n"
+      "       oruhost [OPTIONS] demo [DIR]\n"
       "\n"
       "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
       "or -c, commands are read from standard input. Commands are separated by line\n"
       "ends or ';'; '#' starts a comment; quote a word with \"...\" or '...'.\n"
+      "'generate' and 'check' open PROJECT and run that one step. 'demo' runs the\n"
+      "bundled example from a new project to generated sources, into DIR (default\n"
+      "./wisp-demo, which must be new or empty).\n"
       "\n"
       "options:\n"
       "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost)\n"
@@ -144,6 +168,9 @@ std::string UsageText() {
       "  --answer yes|no    the answer to message boxes the session does not answer (default yes)\n"
       "  --raw              print the plug-in's texts as sent (code page 932)\n"
       "  --trace            also print the plug-in's questions to the host and the answers\n"
+      "  --console          show the plug-in's console echo on standard error (in UTF-8\n"
+      "                     unless --raw); without it the echo is dropped, as in a\n"
+      "                     graphical host\n"
       "  --help             this text\n"
       "\n"
       "commands:\n";
@@ -152,6 +179,7 @@ std::string UsageText() {
   text +=
       "\n"
       "exit status: 0 the session ran to its end, 1 session error, 2 bad usage,\n"
-      "3 (generate and check) the plug-in reported a failure.\n";
+      "3 the plug-in reported a failure: a failed step of 'generate' or 'demo', a\n"
+      "failed check of 'check'.\n";
   return text;
 }

@@ -1,5 +1,5 @@
 // The command line of oruhost: options, then a session file, -c with the
-// session's text, or a one-line job.
+// session's text, a one-line job or the demo.
 #pragma once
 
 #include <string>
@@ -9,13 +9,14 @@
 #include "oruhost/SessionParser.h"
 
 struct Invocation {
-  enum class Source { kStandardInput, kFile, kText, kJob, kHelp };
+  enum class Source { kStandardInput, kFile, kText, kJob, kDemo, kHelp };
 
   HostOptions options;
   Source source = Source::kStandardInput;
   std::string sessionFile;            // kFile
   std::string sessionText;            // kText
   std::vector<SessionCommand> job;    // kJob: the job's commands
+  std::string demoDirectory;          // kDemo
 };
 
 // The options' defaults for an executable in this directory: the plug-in

@@ -125,6 +125,7 @@ void Host::Finish() {
     return;
   library_.FinishPlugin();
   finished_ = true;
+  shownForm_ = nullptr;
 }
 
 void Host::Info() {
@@ -157,7 +158,9 @@ void Host::Info() {
     DeleteObject(bitmap);
 }
 
+// A project entry point replaces the plug-in's forms.
 void Host::NewProject(const std::string* path) {
+  shownForm_ = nullptr;
   if (path)
     state_ = ReadProjectFile(AbsolutePath(*path), state_.target);
   else
@@ -167,11 +170,15 @@ void Host::NewProject(const std::string* path) {
 }
 
 void Host::OpenProject(const std::string& path) {
+  shownForm_ = nullptr;
   state_ = ReadProjectFile(AbsolutePath(path), state_.target);
   PrintCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()));
 }
 
-void Host::ReloadProject() { PrintCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0)); }
+void Host::ReloadProject() {
+  shownForm_ = nullptr;
+  PrintCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0));
+}
 
 void Host::SaveProject(const std::string& path) {
   WriteProjectFile(state_, AbsolutePath(path));
@@ -200,8 +207,7 @@ void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
   char text[kParamTextSize] = {};
   ParamRequest request = {key.c_str(), type, index, 0, type == kParamText ? static_cast<void*>(text) : &number,
                           nullptr};
-  const int answer = library_.Entry<ExecuteCommandFn>(kExecuteCommand)(kCmdGetValue, kMiddlewareKind, &request);
-  PrintCall("ExecuteCommand " + std::to_string(kCmdGetValue), answer);
+  const int answer = Execute(kCmdGetValue, kMiddlewareKind, &request);
   const std::string result = type == kParamText
                                  ? QuoteValue(ShowPluginText(BoundedText(text, sizeof text), options_.raw))
                                  : std::to_string(number);

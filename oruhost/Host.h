@@ -47,6 +47,22 @@ public:
   // Command 32780: the host asks the plug-in for a value.
   void GetValue(const std::string& key, int32_t type, int32_t index);
 
+  // Commands 33026 and 33027: every form with its name, window and values.
+  void ListForms();
+  // Command 33028, after 33027 for the form's window: the form the form
+  // commands act on from then on.
+  void ShowForm(uint32_t index);
+  // The shown form's window tree.
+  void DumpForm() const;
+  // BM_CLICK on a button of the shown form, as a user clicks it.
+  void ClickControl(int id);
+  // TEXT (UTF-8) into an edit of the shown form, then the focus moves away.
+  void TypeText(int id, const std::string& text);
+  // Command 33031.
+  void CommitForm();
+  // Command 33040; no form is shown afterwards.
+  void StepBack();
+
   // Lists the project's kernel objects.
   void ListKernelObjects() const;
   HostState& State() { return state_; }
@@ -66,6 +82,14 @@ private:
   friend int HostMessageBox(HWND owner, const char* text, const char* caption, UINT type);
   int OnMessageBox(const char* text, UINT type);
 
+  // ExecuteCommand with its line.
+  int Execute(uint32_t code, uint32_t index, void* record);
+  // The shown form's window; throws HostError when no form is shown.
+  HWND ShownForm() const;
+  // A control of the shown form that a user can reach; throws HostError
+  // when there is none of this id and class, or it is disabled.
+  HWND UsableControl(int id, const char* className, const char* verb) const;
+
   void Print(const std::string& line) const { out_(line); }
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
@@ -79,6 +103,7 @@ private:
   std::unique_ptr<HostFrame> frame_;
   BoxResponder boxes_;
   MessageBoxHandler previousBoxHandler_;
+  HWND shownForm_ = nullptr;  // from 33027 for the form last shown
   bool started_ = false;
   bool finished_ = false;
   int lastLineKind_ = 0;

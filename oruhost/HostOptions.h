@@ -14,4 +14,5 @@ struct HostOptions {
   bool answerYes = true;     // a message box the session does not answer: Yes/OK, else No
   bool raw = false;          // print the plug-in's texts as sent (code page 932)
   bool trace = false;        // print every question of message 32774
+  bool console = false;      // show the plug-in's console echo on standard error
 };

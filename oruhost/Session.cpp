@@ -37,6 +37,15 @@ const Session::CommandEntry Session::kCommands[] = {
     {"check", "check", "check the settings the middleware needs (entry 14)", 0, 0, true, &Session::Check},
     {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for a value (command 32780)", 1, 3, true,
      &Session::Value},
+    {"forms", "forms", "list the plug-in's forms (commands 33026, 33027)", 0, 0, true, &Session::Forms},
+    {"show", "show N", "show form N in the frame (command 33028)", 1, 1, true, &Session::Show},
+    {"dump", "dump", "print the window tree of the shown form", 0, 0, true, &Session::Dump},
+    {"click", "click ID", "click button ID of the shown form as a user would", 1, 1, true, &Session::Click},
+    {"type", "type ID TEXT", "type TEXT into edit ID of the shown form, then tab out", 2, 2, true,
+     &Session::Type},
+    {"commit", "commit", "commit the shown form into the settings (command 33031)", 0, 0, true,
+     &Session::Commit},
+    {"back", "back", "step back from the form to the host's view (command 33040)", 0, 0, true, &Session::Back},
     {"answer", "answer yes|no|ok", "the answer to the next message box", 1, 1, false, &Session::Answer},
     {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "list the kernel objects, or change one value", 0, 4,
      false, &Session::Kernel},
@@ -155,6 +164,32 @@ void Session::Value(const Args& args) {
     throw HostError("'value' takes a decimal INDEX, not '" + args[2] + "'");
   host_.GetValue(args[0], type, index);
 }
+
+static int ParseControlId(const std::string& text, const char* command) {
+  int32_t id = 0;
+  if (!ParseInt32(text, id))
+    throw HostError(std::string("'") + command + "' takes a decimal control ID, not '" + text + "'");
+  return id;
+}
+
+void Session::Forms(const Args&) { host_.ListForms(); }
+
+void Session::Show(const Args& args) {
+  uint32_t index = 0;
+  if (!ParseUint32(args[0], index))
+    throw HostError("'show' takes a form number from 0 ('forms' lists them), not '" + args[0] + "'");
+  host_.ShowForm(index);
+}
+
+void Session::Dump(const Args&) { host_.DumpForm(); }
+
+void Session::Click(const Args& args) { host_.ClickControl(ParseControlId(args[0], "click")); }
+
+void Session::Type(const Args& args) { host_.TypeText(ParseControlId(args[0], "type"), args[1]); }
+
+void Session::Commit(const Args&) { host_.CommitForm(); }
+
+void Session::Back(const Args&) { host_.StepBack(); }
 
 void Session::Kernel(const Args& args) {
   if (args.empty()) {

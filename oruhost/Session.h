@@ -24,6 +24,8 @@ public:
 
   // A progress line reported a failure, or a check failed.
   bool PluginReportedFailure() const;
+  // A progress line reported a failure.
+  bool GenerationFailed() const { return host_.ProgressFailed(); }
 
   struct CommandEntry;
   static const CommandEntry kCommands[];
@@ -44,6 +46,13 @@ private:
   void Generate(const std::vector<std::string>& args);
   void Check(const std::vector<std::string>& args);
   void Value(const std::vector<std::string>& args);
+  void Forms(const std::vector<std::string>& args);
+  void Show(const std::vector<std::string>& args);
+  void Dump(const std::vector<std::string>& args);
+  void Click(const std::vector<std::string>& args);
+  void Type(const std::vector<std::string>& args);
+  void Commit(const std::vector<std::string>& args);
+  void Back(const std::vector<std::string>& args);
   void Kernel(const std::vector<std::string>& args);
   void Cpu(const std::vector<std::string>& args);
 

@@ -54,11 +54,11 @@ static bool IsOneWord(const std::string& value) {
   return true;
 }
 
-std::string QuoteValue(const std::string& value) {
-  if (IsOneWord(value))
-    return value;
+std::string QuoteValue(const std::string& value) { return IsOneWord(value) ? value : QuoteText(value); }
+
+std::string QuoteText(const std::string& text) {
   std::string quoted = "\"";
-  for (char c : value) {
+  for (char c : text) {
     if (c == '"' || c == '\\')
       quoted += '\\';
     if (const char* escape = ControlEscape(c))
@@ -67,6 +67,28 @@ std::string QuoteValue(const std::string& value) {
       quoted += c;
   }
   return quoted + "\"";
+}
+
+bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
+  text.clear();
+  if (utf8.empty())
+    return true;
+  const int length = static_cast<int>(utf8.size());
+  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+  if (wideLength <= 0)
+    return false;
+  std::vector<WCHAR> wide(static_cast<size_t>(wideLength));
+  if (MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), wideLength) != wideLength)
+    return false;
+  // Bad UTF-8 became U+FFFD, which 932 has no form for either.
+  BOOL usedDefault = FALSE;
+  const int textLength =
+      WideCharToMultiByte(CP_SHIFT_JIS, 0, wide.data(), wideLength, nullptr, 0, nullptr, &usedDefault);
+  if (textLength <= 0 || usedDefault)
+    return false;
+  text.assign(static_cast<size_t>(textLength), '\0');
+  return WideCharToMultiByte(CP_SHIFT_JIS, 0, wide.data(), wideLength, &text[0], textLength, nullptr, nullptr) ==
+         textLength;
 }
 
 std::string BoundedText(const char* text, size_t size) {

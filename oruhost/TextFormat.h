@@ -14,9 +14,14 @@ std::string ShowPluginText(const std::string& text, bool raw);
 // Tab, line feed and carriage return as \t, \n and \r.
 std::string EscapeControls(const std::string& text);
 
-// A value as one word: unchanged when it is one, else in double quotes
-// with \" \\ \t \n \r escaped.
+// A value as one word: unchanged when it is one, else quoted as QuoteText.
 std::string QuoteValue(const std::string& value);
+// The text in double quotes with \" \\ \t \n \r escaped.
+std::string QuoteText(const std::string& text);
+
+// A UTF-8 text in code page 932, as the plug-in takes texts; false when a
+// character has no 932 form (or the text is not UTF-8).
+bool PluginTextFromUtf8(const std::string& utf8, std::string& text);
 
 // A text handed over in a fixed buffer: up to its first zero byte, never
 // past size bytes.

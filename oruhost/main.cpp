@@ -1,6 +1,4 @@
 // oruhost: the headless host configurator.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,8 @@
 #include <sstream>
 
 #include "oruhost/CommandLine.h"
+#include "oruhost/Demo.h"
+#include "oruhost/PluginConsole.h"
 #include "oruhost/Session.h"
 
 namespace {
@@ -20,19 +20,6 @@ std::string ExecutableDir() {
   return error ? std::string(".") : exe.parent_path().string();
 }
 
-// The plug-in echoes its output lines to the process's standard output; the
-// host's lines keep standard output for themselves and the echo goes to
-// standard error.
-FILE* TakeStandardOutput() {
-  std::fflush(stdout);
-  const int lines = dup(STDOUT_FILENO);
-  FILE* out = lines >= 0 ? fdopen(lines, "w") : nullptr;
-  if (!out)
-    return stdout;
-  dup2(STDERR_FILENO, STDOUT_FILENO);
-  return out;
-}
-
 void PrintError(const std::string& message) {
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", message.c_str());
@@ -40,7 +27,8 @@ void PrintError(const std::string& message) {
 }
 
 int RunInvocation(const Invocation& invocation) {
-  FILE* out = TakeStandardOutput();
+  const PluginConsole console(invocation.options.console, invocation.options.raw);
+  FILE* out = console.HostOutput();
   LineSink print = [out](const std::string& line) {
     std::fprintf(out, "%s\n", line.c_str());
     std::fflush(out);
@@ -52,6 +40,8 @@ int RunInvocation(const Invocation& invocation) {
     const int status = session.End();
     return status == kSessionOk && session.PluginReportedFailure() ? kPluginFailure : status;
   }
+  case Invocation::Source::kDemo:
+    return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
   case Invocation::Source::kText: {
     std::istringstream in(invocation.sessionText);
     return RunSession(invocation.options, in, print, PrintError);

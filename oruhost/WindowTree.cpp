@@ -1,0 +1,91 @@
+// Window-tree dump and control lookup.
+#include "oruhost/WindowTree.h"
+
+#include <strings.h>
+
+#include <algorithm>
+
+#include "oruhost/TextFormat.h"
+#include "wincommctrl.h"
+
+namespace {
+
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)); }
+
+// range=L..U pos=P base=B accel=S:I,...
+std::string UpDownFlags(HWND upDown) {
+  int lower = 0;
+  int upper = 0;
+  SendMessageA(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
+  BOOL error = FALSE;
+  const LRESULT pos = SendMessageA(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error));
+  const LRESULT base = SendMessageA(upDown, UDM_GETBASE, 0, 0);
+  const LRESULT count = SendMessageA(upDown, UDM_GETACCEL, 0, 0);
+  std::vector<UDACCEL> accels(count > 0 ? static_cast<size_t>(count) : 0);
+  if (!accels.empty())
+    SendMessageA(upDown, UDM_GETACCEL, accels.size(), reinterpret_cast<LPARAM>(accels.data()));
+  std::string text = " range=" + std::to_string(lower) + ".." + std::to_string(upper) +
+                     " pos=" + std::to_string(static_cast<int>(pos)) + " base=" + std::to_string(base) + " accel=";
+  for (size_t i = 0; i < accels.size(); ++i)
+    text += (i ? "," : "") + std::to_string(accels[i].nSec) + ":" + std::to_string(accels[i].nInc);
+  return text;
+}
+
+std::string FlagsOf(HWND window) {
+  std::string flags;
+  if (IsWindowClass(window, WC_BUTTONA) && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED)
+    flags += " checked";
+  if (StyleOf(window) & WS_DISABLED)
+    flags += " disabled";
+  if (!(StyleOf(window) & WS_VISIBLE))
+    flags += " hidden";
+  if (IsWindowClass(window, UPDOWN_CLASSA))
+    flags += UpDownFlags(window);
+  return flags;
+}
+
+void DumpWindow(HWND window, size_t depth, bool raw, std::vector<std::string>& lines) {
+  lines.push_back(std::string(2 * depth, ' ') + std::to_string(GetDlgCtrlID(window)) + " " +
+                  WindowClassName(window) + " " + QuoteText(ShowPluginText(WindowText(window), raw)) +
+                  FlagsOf(window));
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    DumpWindow(child, depth + 1, raw, lines);
+}
+
+}  // namespace
+
+std::string WindowClassName(HWND window) {
+  char name[256] = {};
+  const int length = GetClassNameA(window, name, sizeof name);
+  return std::string(name, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+bool IsWindowClass(HWND window, const char* className) {
+  return strcasecmp(WindowClassName(window).c_str(), className) == 0;
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  if (length <= 0)
+    return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(std::max(GetWindowTextA(window, &text[0], length + 1), 0)));
+  return text;
+}
+
+std::vector<std::string> DumpWindowTree(HWND root, bool raw) {
+  std::vector<std::string> lines;
+  if (IsWindow(root))
+    DumpWindow(root, 0, raw, lines);
+  return lines;
+}
+
+HWND FindControl(HWND root, int id) {
+  for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) == id)
+      return child;
+    if (HWND found = FindControl(child, id))
+      return found;
+  }
+  return nullptr;
+}
