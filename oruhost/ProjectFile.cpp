@@ -19,6 +19,7 @@ namespace pt = boost::property_tree;
 namespace {
 
 const char kRoot[] = "OruProject";
+const char kWriteHint[] = "; check that its directory exists and can be written";
 
 const char* FpuText(FpuState fpu) {
   switch (fpu) {
@@ -97,7 +98,7 @@ std::string TemporaryBeside(const std::string& path) {
   std::string temporary = path + ".XXXXXX";
   const int fd = mkstemp(&temporary[0]);
   if (fd < 0)
-    throw HostError("cannot write the project file '" + path + "': " + std::strerror(errno));
+    throw HostError("cannot write the project file '" + path + "': " + std::strerror(errno) + kWriteHint);
   fchmod(fd, 0644);
   close(fd);
   return temporary;
@@ -106,15 +107,19 @@ std::string TemporaryBeside(const std::string& path) {
 }  // namespace
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    BadFile(path, std::string(std::strerror(errno)) + "; check the path");
   pt::ptree tree;
   try {
-    pt::read_xml(path, tree, pt::xml_parser::no_comments);
+    pt::read_xml(in, tree, pt::xml_parser::no_comments);
   } catch (const pt::xml_parser_error& error) {
-    BadFile(path, error.message() + (error.line() ? " (line " + std::to_string(error.line()) + ")" : ""));
+    BadFile(path, "it is not well-formed XML: " + error.message() +
+                      (error.line() ? " (line " + std::to_string(error.line()) + ")" : ""));
   }
   const auto root = tree.get_child_optional(kRoot);
   if (!root)
-    BadFile(path, "its root element is not OruProject");
+    BadFile(path, "its root element is not OruProject; is it a project file?");
   HostState state;
   state.target = target;
   if (const auto node = root->get_child_optional("Target"))
@@ -148,6 +153,6 @@ void WriteProjectFile(const HostState& state, const std::string& path) {
     failure = std::strerror(errno);
   if (!failure.empty()) {
     std::remove(temporary.c_str());
-    throw HostError("cannot write the project file '" + path + "': " + failure);
+    throw HostError("cannot write the project file '" + path + "': " + failure + kWriteHint);
   }
 }

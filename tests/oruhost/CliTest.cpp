@@ -7,6 +7,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class CliTest : public testing::Test {
@@ -42,15 +43,29 @@ TEST_F(CliTest, SessionFromTheCommandLineAFileAndStandardInput) {
   EXPECT_THAT(fromInput.out, StartsWith(expected));
 }
 
-TEST_F(CliTest, ThePluginsConsoleEchoGoesToStandardError) {
-  const CliRun run = Run(Fake({"-c", "new"}));
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("line 1 new (none)\n"));
-  EXPECT_THAT(run.out, HasSubstr("line 1 finished\n"));
-  EXPECT_THAT(run.err, HasSubstr("new (none)\n"));
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_THAT(line, testing::MatchesRegex("(=|line|add) .*")) << "not a host line";
+struct ConsoleCase {
+  std::vector<std::string> options;
+  std::string echo;  // standard error
+};
+
+TEST_F(CliTest, ThePluginsConsoleEchoIsDroppedOrShownOnStandardError) {
+  const std::string generated = "\\core0\\a.c :";
+  const ConsoleCase cases[] = {
+      {{}, ""},
+      {{"--console"}, "new (none)\n" + dir.Win("out") + generated + "成功\nfinished\n"},
+      {{"--console", "--raw"}, "new (none)\n" + dir.Win("out") + generated + "\x90\xAC\x8C\xF7\nfinished\n"},
+  };
+  for (const ConsoleCase& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"-c", "new; generate " + dir.Native("out")});
+    const CliRun run = Run(Fake(args));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, c.echo) << testing::PrintToString(c.options);
+    EXPECT_THAT(run.out, HasSubstr("line 1 new (none)\n"));
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_THAT(line, testing::MatchesRegex("(=|line|add) .*")) << "not a host line";
+  }
 }
 
 TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
@@ -82,7 +97,30 @@ TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
 
   const CliRun unreadable = Run(Fake({"check", dir.Native("none.3cf")}));
   EXPECT_EQ(unreadable.status, 1);
-  EXPECT_THAT(unreadable.err, HasSubstr("cannot read the project file '" + dir.Native("none.3cf") + "'"));
+  EXPECT_THAT(unreadable.err, HasSubstr("cannot read the project file '" + dir.Native("none.3cf") +
+                                        "': No such file or directory; check the path\n"));
+
+  const CliRun notXml = Run(Fake({"generate", dir.Write("text.3cf", "project"), dir.Native("out")}));
+  EXPECT_EQ(notXml.status, 1);
+  EXPECT_THAT(notXml.err, HasSubstr("it is not well-formed XML"));
+  EXPECT_THAT(notXml.out, Not(HasSubstr("GenerateSources")));
+}
+
+TEST_F(CliTest, TheDemoRefusesADirectoryInUse) {
+  const std::string used = dir.Write("used/keep.txt", "mine");
+  const std::string file = dir.Write("file", "mine");
+  const std::pair<std::string, const char*> cases[] = {
+      {dir.Native("used"), "' is not empty; give the demo a new or empty directory: oruhost demo DIR\n"},
+      {file, "' is not a directory; give the demo a new or empty directory"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(Fake({"demo", c.first}));
+    EXPECT_EQ(run.status, 1) << c.first;
+    EXPECT_THAT(run.err, HasSubstr("oruhost: '" + c.first + c.second));
+    EXPECT_EQ(run.out, "") << c.first;
+  }
+  EXPECT_EQ(ReadAll(used), "mine");
+  EXPECT_EQ(ReadAll(file), "mine");
 }
 
 }  // namespace

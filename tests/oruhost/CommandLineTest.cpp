@@ -25,12 +25,13 @@ TEST(CommandLine, DefaultsComeFromTheExecutableDirectory) {
   EXPECT_TRUE(invocation.options.answerYes);
   EXPECT_FALSE(invocation.options.raw);
   EXPECT_FALSE(invocation.options.trace);
+  EXPECT_FALSE(invocation.options.console);
 }
 
 TEST(CommandLine, EveryOptionIsTaken) {
   const Invocation invocation =
       Parsed({"--plugin", "p.so", "--plugin-def", "d.xml", "--root", "r", "--cfg", "c", "--lang", "1033",
-              "--answer", "no", "--raw", "--trace", "-c", "start; info"});
+              "--answer", "no", "--raw", "--trace", "--console", "-c", "start; info"});
   EXPECT_EQ(invocation.options.plugin, "p.so");
   EXPECT_EQ(invocation.options.pluginDef, "d.xml");
   EXPECT_EQ(invocation.options.root, "r");
@@ -39,6 +40,7 @@ TEST(CommandLine, EveryOptionIsTaken) {
   EXPECT_FALSE(invocation.options.answerYes);
   EXPECT_TRUE(invocation.options.raw);
   EXPECT_TRUE(invocation.options.trace);
+  EXPECT_TRUE(invocation.options.console);
   EXPECT_EQ(invocation.source, Invocation::Source::kText);
   EXPECT_EQ(invocation.sessionText, "start; info");
 }
@@ -56,6 +58,11 @@ TEST(CommandLine, SessionFileHelpAndJobs) {
   const Invocation check = Parsed({"check", "p.3cf"});
   ASSERT_EQ(check.job.size(), 2u);
   EXPECT_EQ(check.job[1].words, Args({"check"}));
+
+  const Invocation demo = Parsed({"--console", "demo"});
+  EXPECT_EQ(demo.source, Invocation::Source::kDemo);
+  EXPECT_EQ(demo.demoDirectory, "wisp-demo");
+  EXPECT_EQ(Parsed({"demo", "/tmp/d"}).demoDirectory, "/tmp/d");
 }
 
 struct UsageCase {
@@ -85,12 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"a.txt", "b.txt"}, "one session file only"},
                     UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate PROJECT OUTDIR [COMPILER]"},
                     UsageCase{{"generate", "p", "o", "c", "x"}, "usage: oruhost generate"},
-                    UsageCase{{"check"}, "usage: oruhost check PROJECT"}));
+                    UsageCase{{"check"}, "usage: oruhost check PROJECT"},
+                    UsageCase{{"demo", "a", "b"}, "usage: oruhost demo [DIR]"},
+                    UsageCase{{"-c", "info", "check", "p.3cf"}, "give either -c COMMANDS or a job ('check')"}));
 
 TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
   const std::string usage = UsageText();
   for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
-                           "--answer yes|no", "--raw", "--trace", "answer yes|no|ok", "info", "finish"})
+                           "--answer yes|no", "--raw", "--trace", "--console", "demo [DIR]", "answer yes|no|ok",
+                           "show N", "click ID", "type ID TEXT", "commit", "back"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

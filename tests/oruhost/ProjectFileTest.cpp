@@ -154,9 +154,10 @@ struct BadFileCase {
 
 TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
   const BadFileCase cases[] = {
-      {nullptr, "cannot open file"},
-      {"<OruProject><Target>", "(line"},
-      {"<Project/>", "its root element is not OruProject"},
+      {nullptr, "No such file or directory; check the path"},
+      {"<OruProject><Target>", "it is not well-formed XML: "},
+      {"not XML", "(line 1)"},
+      {"<Project/>", "its root element is not OruProject; is it a project file?"},
       {"<OruProject><Target cpuid=\"six\"/></OruProject>", "Target cpuid 'six' is not a decimal number"},
       {"<OruProject><Target fpu=\"yes\"/></OruProject>", "Target fpu 'yes' is not 0, 1 or none"},
       {"<OruProject><Target><Core id=\"a\"/></Target></OruProject>", "Core id 'a'"},

@@ -38,6 +38,35 @@ TEST(TextFormat, Cp932IsShownAsUtf8UnlessRaw) {
   EXPECT_EQ(ShowPluginText("", false), "");
 }
 
+TEST(TextFormat, TextsAlwaysQuoted) {
+  EXPECT_EQ(QuoteText("247"), "\"247\"");
+  EXPECT_EQ(QuoteText(""), "\"\"");
+  EXPECT_EQ(QuoteText("a \"b\"\n"), "\"a \\\"b\\\"\\n\"");
+}
+
+struct TypedCase {
+  const char* utf8;
+  bool fits;
+  const char* cp932;
+};
+
+TEST(TextFormat, TypedTextsGoToCp932OrAreRefused) {
+  const TypedCase cases[] = {
+      {"185", true, "185"},
+      {"", true, ""},
+      {"成功", true, "\x90\xAC\x8C\xF7"},
+      {"\xE2\x82\xAC", false, ""},  // the euro sign has no 932 form
+      {"a\xFF" "b", false, ""},       // not UTF-8
+  };
+  for (const TypedCase& c : cases) {
+    std::string text = "left over";
+    EXPECT_EQ(PluginTextFromUtf8(c.utf8, text), c.fits) << c.utf8;
+    if (c.fits) {
+      EXPECT_EQ(text, c.cp932) << c.utf8;
+    }
+  }
+}
+
 TEST(TextFormat, BoxStylesHaveNames) {
   EXPECT_STREQ(BoxIconName(MB_ICONEXCLAMATION | MB_OK), "warning");
   EXPECT_STREQ(BoxIconName(MB_ICONQUESTION | MB_YESNO), "question");

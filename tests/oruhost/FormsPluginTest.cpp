@@ -1,0 +1,191 @@
+// The form commands against the real plug-in and the bundle: the form it
+// creates, its window tree, and a user's clicks and typing in it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include <boost/property_tree/xml_parser.hpp>
+
+#include "TempDir.h"
+#include "oruhost/CommandLine.h"
+#include "oruhost/Session.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::UnorderedElementsAreArray;
+
+std::string BinDir() {
+  const char* dir = std::getenv("WISP_BIN_DIR");
+  return dir ? dir : ".";
+}
+
+// The IDs of the kernel objects in the bundle's General category.
+std::vector<std::string> GeneralObjectIds() {
+  boost::property_tree::ptree tree;
+  boost::property_tree::read_xml(BinDir() + "/cfg/Brevo/Wisp/WispDefinition.xml", tree);
+  std::vector<std::string> ids;
+  for (const auto& category : tree.get_child("Settings.Configurations")) {
+    if (category.second.get<std::string>("<xmlattr>.name", "") != "General")
+      continue;
+    for (const auto& child : category.second) {
+      const auto attributes = child.second.get_child_optional("<xmlattr>");
+      if (!attributes)
+        continue;
+      for (const auto& attribute : *attributes) {
+        const std::string& name = attribute.first;
+        if (name.compare(0, 4, "CFG_") == 0 && name.size() > 6 && name.compare(name.size() - 2, 2, "ID") == 0)
+          ids.push_back(attribute.second.data());
+      }
+    }
+  }
+  return ids;
+}
+
+// The IDs of the add (or remove) lines: "add KIND CORE ID ...".
+std::vector<std::string> ObjectIds(const std::vector<std::string>& lines, const std::string& verb) {
+  std::vector<std::string> ids;
+  for (const std::string& line : lines) {
+    std::istringstream words(line);
+    std::string word, kind, core, id;
+    if (words >> word >> kind >> core >> id && word == verb)
+      ids.push_back(id);
+  }
+  return ids;
+}
+
+size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  return static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+class FormsPluginTest : public testing::Test {
+protected:
+  FormsPluginTest() : options(DefaultOptions(BinDir())) {}
+
+  SessionResult Run(const std::string& text) {
+    const SessionResult result = RunSession(options, text);
+    EXPECT_EQ(result.status, kSessionOk) << (result.errors.empty() ? "" : result.errors[0]);
+    return result;
+  }
+
+  // A project whose Wisp section holds the use switch and the MTU.
+  std::string Project(bool use, int mtu) {
+    return dir.Write("p.3cf",
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n"
+                     "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
+                     "    <General><CFG_WISP_USE>" + std::string(use ? "true" : "false") +
+                         "</CFG_WISP_USE><Basic><CFG_WISP_MTU>" + std::to_string(mtu) +
+                         "</CFG_WISP_MTU></Basic></General>\n"
+                     "  </Middle-Wisp>\n</OruProject>\n");
+  }
+
+  TempDir dir;
+  HostOptions options;
+};
+
+TEST_F(FormsPluginTest, FormsListsTheSettingsForm) {
+  const SessionResult result = Run("new; forms");
+  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33026 1"));
+  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33027 1"));
+  EXPECT_THAT(result.lines, Contains(MatchesRegex("form 0 BLE設定 window=[1-9][0-9]* values=0,0,-1")));
+}
+
+TEST_F(FormsPluginTest, DumpShowsTheShownFormsTree) {
+  const SessionResult result = Run("new; show 0; dump");
+  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33028 1"));
+  const size_t top = IndexOf(result.lines, "59648 #32770 \"\"");
+  ASSERT_LT(top, result.lines.size());
+  EXPECT_EQ(result.lines[top + 1], "  1004 button \"Wispを使用する\"");
+  // The switch is off in a new project: the page is disabled.
+  EXPECT_THAT(result.lines, Contains("      1009 edit \"247\" disabled"));
+  EXPECT_THAT(result.lines,
+              Contains("      1010 msctls_updown32 \"\" disabled range=23..247 pos=247 base=10 accel=0:1,2:8"));
+}
+
+struct SwitchCase {
+  const char* clicks;  // after "new; show 0; click 1004"
+  bool removed;        // one remove per object
+  const char* state;   // the switch in the dump afterwards
+  const char* mtuBox;  // the MTU box in the dump afterwards
+};
+
+TEST_F(FormsPluginTest, TheUseSwitchHandsTheKernelObjectsToTheHost) {
+  const std::vector<std::string> ids = GeneralObjectIds();
+  ASSERT_FALSE(ids.empty());
+  const SwitchCase cases[] = {
+      {"", false, "  1004 button \"Wispを使用する\" checked", "      1009 edit \"247\""},
+      {"answer no; click 1004", false, "  1004 button \"Wispを使用する\" checked", "      1009 edit \"247\""},
+      {"answer yes; click 1004", true, "  1004 button \"Wispを使用する\"", "      1009 edit \"247\" disabled"},
+  };
+  for (const SwitchCase& c : cases) {
+    const SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.clicks + "; dump");
+    EXPECT_THAT(ObjectIds(result.lines, "add"), UnorderedElementsAreArray(ids)) << c.clicks;
+    if (c.removed)
+      EXPECT_THAT(ObjectIds(result.lines, "remove"), UnorderedElementsAreArray(ids)) << c.clicks;
+    else
+      EXPECT_THAT(ObjectIds(result.lines, "remove"), IsEmpty()) << c.clicks;
+    EXPECT_THAT(result.lines, Contains(c.state)) << c.clicks;
+    EXPECT_THAT(result.lines, Contains(c.mtuBox)) << c.clicks;
+  }
+  // Turning it off asks first.
+  const SessionResult asked = Run("new; show 0; click 1004; answer no; click 1004");
+  EXPECT_THAT(asked.lines, Contains(MatchesRegex("box question yesno Wispに関する設定は.* -> no")));
+}
+
+TEST_F(FormsPluginTest, TypedValuesReachTheSettingsAtCommit) {
+  const SessionResult result = Run("open " + Project(true, 185) +
+                                   "; show 0; type 1009 300; dump; value CFG_WISP_MTU; commit; value CFG_WISP_MTU");
+  // Leaving the box fits the number into the spin box's range.
+  EXPECT_THAT(result.lines, Contains("      1009 edit \"247\""));
+  const size_t before = IndexOf(result.lines, "value CFG_WISP_MTU 1 185");
+  const size_t commit = IndexOf(result.lines, "= ExecuteCommand 33031 1");
+  const size_t after = IndexOf(result.lines, "value CFG_WISP_MTU 1 247");
+  EXPECT_LT(before, commit);
+  EXPECT_LT(commit, after);
+  EXPECT_LT(after, result.lines.size());
+}
+
+TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
+  const SessionResult result = Run("new; show 0; back; show 0; dump");
+  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1"));
+  EXPECT_THAT(result.lines, Contains("59648 #32770 \"\""));
+}
+
+struct FormErrorCase {
+  const char* session;
+  const char* message;
+};
+
+TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
+  const std::string noForm = "no form is shown; show one with 'show N' ('forms' lists them)";
+  const FormErrorCase cases[] = {
+      {"new; dump", noForm.c_str()},
+      {"new; show 1; dump", noForm.c_str()},
+      {"new; show 0; new; click 1004", noForm.c_str()},
+      {"new; show 0; back; click 1004", noForm.c_str()},
+      {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},
+      {"new; show 0; click 1009", "control 1009 is of class 'edit'; 'click' takes a control of class 'button'"},
+      {"new; show 0; type 1004 x", "control 1004 is of class 'button'; 'type' takes a control of class 'edit'"},
+      {"new; show 0; type 1009 185", "control 1009 is disabled, a user cannot use it"},
+      {"new; show 0; click 1004; type 1009 \"1€\"", "the text \"1€\" has characters that code page 932 cannot hold"},
+      {"show first", "'show' takes a form number from 0 ('forms' lists them), not 'first'"},
+      {"click x", "'click' takes a decimal control ID, not 'x'"},
+      {"type 1009", "usage: type ID TEXT"},
+  };
+  for (const FormErrorCase& c : cases) {
+    const SessionResult result = RunSession(options, std::string(c.session) + "; value AFTER_THE_ERROR");
+    EXPECT_EQ(result.status, kSessionError) << c.session;
+    ASSERT_EQ(result.errors.size(), 1u) << c.session;
+    EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
+    EXPECT_THAT(result.lines, Not(Contains(HasSubstr("AFTER_THE_ERROR")))) << c.session;
+  }
+}
+
+}  // namespace
