@@ -39,6 +39,35 @@ TEST_F(Check, EveryFailedCheckReportsItsMessageInTheHostsLanguage) {
   }
 }
 
+struct KernelChange {
+  const char* change;  // kernel set commands after the switch was clicked on
+  std::vector<const char*> messages;
+};
+
+// The middleware switched on in the form hands its kernel objects to the host;
+// changes the host's user makes to them afterwards show in the checks.
+TEST_F(Check, HostChangesToTheMiddlewaresObjects) {
+  const KernelChange cases[] = {
+      {"", {}},
+      {"kernel set ID_BLE_EVT_MPF CFG_BLKCNT 6", {}},
+      {"kernel set ID_BLE_SM_TSK CFG_ITSKPRI 5", {"line 3 Set the priorities"}},
+      {"kernel set ID_BLE_EVT_MPF CFG_BLKCNT 5", {"line 3 Do not set the number"}},
+      {"kernel set ID_BLE_EVT_MPF CFG_BLKSZ 512", {"line 3 Do not change any", "line 3 Do not set the number"}},
+      {"kernel set ID_BLE_EVT_MPF CFG_MPFDIRECT 0", {"line 3 Do not change any", "line 3 Do not set the number"}},
+      {"kernel set ID_BLE_EVT_MPF CFG_MPFATR 1; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI 2",
+       {"line 3 Set the priorities", "line 3 Do not change any", "line 3 Do not set the number"}},
+  };
+  options.language = 1033;
+  for (const KernelChange& c : cases) {
+    SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.change + "; check");
+    std::vector<std::string> lines = LinesStartingWith(result.lines, "line ");
+    ASSERT_EQ(c.messages.size(), lines.size()) << c.change << "\n" << Joined(lines);
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(0u, lines[i].find(c.messages[i])) << lines[i];
+    std::string answer = c.messages.empty() ? "= CheckSettings true" : "= CheckSettings false";
+    EXPECT_EQ(1u, LinesStartingWith(result.lines, answer).size()) << c.change;
+  }
+}
+
 TEST_F(Check, UnusedMiddlewareChecksNothing) {
   SessionResult result = Run("new; check");
   EXPECT_TRUE(LinesStartingWith(result.lines, "line ").empty());
