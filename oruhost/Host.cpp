@@ -55,7 +55,8 @@ void CreateDirectory(const std::string& path) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error)
-    throw HostError("cannot create the directory '" + path + "': " + error.message());
+    throw HostError("cannot create the directory '" + path + "': " + error.message() +
+                    "; check the path and its permissions");
 }
 
 }  // namespace

@@ -110,12 +110,17 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
     BadFile(path, std::string(std::strerror(errno)) + "; check the path");
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+    BadFile(path, "it is a directory; give the project file in it");
   pt::ptree tree;
   try {
     pt::read_xml(in, tree, pt::xml_parser::no_comments);
   } catch (const pt::xml_parser_error& error) {
     BadFile(path, "it is not well-formed XML: " + error.message() +
                       (error.line() ? " (line " + std::to_string(error.line()) + ")" : ""));
+  } catch (const std::exception& error) {
+    BadFile(path, error.what());
   }
   const auto root = tree.get_child_optional(kRoot);
   if (!root)

@@ -7,8 +7,9 @@
 
 #include "windows.h"
 
-// The bytes of a plug-in text converted from code page 932 to UTF-8, or
-// unchanged when raw is set or the bytes are not valid 932.
+// The bytes of a plug-in text converted from code page 932 to UTF-8 (a
+// byte that starts no 932 character shows as U+30FB), or unchanged when
+// raw is set.
 std::string ShowPluginText(const std::string& text, bool raw);
 
 // Tab, line feed and carriage return as \t, \n and \r.

@@ -176,6 +176,14 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
     }
   }
+  TempDir dir;
+  try {
+    ReadProjectFile(dir.path, Target());
+    ADD_FAILURE() << "read a directory";
+  } catch (const HostError& error) {
+    EXPECT_NE(std::string(error.what()).find("it is a directory; give the project file in it"), std::string::npos)
+        << error.what();
+  }
 }
 
 TEST(ProjectFile, WritingReplacesTheFileWhole) {
