@@ -117,7 +117,10 @@ void RunSteps(Session& session, const std::string& directory, const LineSink& ou
 
 }  // namespace
 
-int RunDemo(const HostOptions& options, const std::string& directory, LineSink out, LineSink errors) {
+int RunDemo(const HostOptions& options, const std::string& given, LineSink out, LineSink errors) {
+  std::string directory = given;
+  while (directory.size() > 1 && directory.back() == '/')
+    directory.pop_back();
   const std::string problem = PrepareDirectory(directory);
   if (!problem.empty()) {
     errors("oruhost: " + problem);
