@@ -86,9 +86,10 @@ private:
   int Execute(uint32_t code, uint32_t index, void* record);
   // The shown form's window; throws HostError when no form is shown.
   HWND ShownForm() const;
-  // A control of the shown form that a user can reach; throws HostError
-  // when there is none of this id and class, or it is disabled.
-  HWND UsableControl(int id, const char* className, const char* verb) const;
+  // A control of the shown form that a user can reach; throws HostError,
+  // naming the session command, when there is none of this id and class,
+  // or it (or a window around it) is disabled or hidden.
+  HWND UsableControl(int id, const char* className, const char* command) const;
 
   void Print(const std::string& line) const { out_(line); }
   void PrintCall(const std::string& name, long long result) const;
