@@ -1,4 +1,4 @@
-// Windows paths on a POSIX file system: drive Z: is the root, as Wine maps it.
+// Windows paths on a POSIX file system: drive Z: is the root of the file system.
 #pragma once
 
 #include <string>
