@@ -66,10 +66,9 @@ std::string GetModuleDirectory(HMODULE module) {
 std::string GetDirectoryPart(const std::string& path) {
   std::vector<std::string> components = SplitPath(path);
   components.pop_back();
-  std::string directory = JoinPath(components);
   // A leading backslash splits into an empty first component, which the
-  // join already turns back into the leading backslash.
-  return directory;
+  // join turns back into the leading backslash.
+  return JoinPath(components);
 }
 
 std::string GetFileNamePart(const std::string& path) {
