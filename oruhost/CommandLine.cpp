@@ -178,8 +178,14 @@ std::string UsageText() {
     text += "  " + line + "\n";
   text +=
       "\n"
-      "exit status: 0 the session ran to its end, 1 session error, 2 bad usage,\n"
-      "3 the plug-in reported a failure: a failed step of 'generate' or 'demo', a\n"
-      "failed check of 'check'.\n";
+      "exit status, for sessions and jobs alike:\n"
+      "  0  everything ran and the plug-in reported no failure\n"
+      "  1  a session error: an unknown command, a bad argument, a file oruhost cannot\n"
+      "     read or write, a form or control that does not exist; it ends a session\n"
+      "     from a file, -c or a pipe, while at a terminal the next command is read\n"
+      "  2  bad usage of the command line\n"
+      "  3  the plug-in reported a failure: an entry answered its failure value (a\n"
+      "     false CheckSettings or SaveProject, ...), a generation step failed, or it\n"
+      "     showed an error or warning box; the session goes on, the status remembers\n";
   return text;
 }

@@ -18,6 +18,7 @@ const char kDirectoryWord[] = "$DIR";
 struct DemoStep {
   const char* what;
   std::vector<std::vector<std::string>> commands;
+  bool failureShown = false;  // the step shows a failure of the plug-in on purpose
 };
 
 const DemoStep kSteps[] = {
@@ -31,7 +32,8 @@ const DemoStep kSteps[] = {
      {{"open", "$DIR/demo.3cf"}, {"value", "CFG_WISP_MTU"}, {"value", "CFG_WISP_RPA_INTERVAL"}}},
     {"The checks, with the kernel objects as the middleware registered them", {{"check"}}},
     {"The event pool's block count lowered to 4 in the host's kernel settings: the check fails",
-     {{"kernel", "set", "ID_BLE_EVT_MPF", "CFG_BLKCNT", "4"}, {"check"}}},
+     {{"kernel", "set", "ID_BLE_EVT_MPF", "CFG_BLKCNT", "4"}, {"check"}},
+     true},
     {"The block count set back to 8", {{"kernel", "set", "ID_BLE_EVT_MPF", "CFG_BLKCNT", "8"}}},
     {"A target with two cores and an FPU; sources generated for e2studio (only the FPU library is copied)",
      {{"cpu", "cores", "0:CM33:core0", "1:CM4:core1"}, {"cpu", "fpu", "1"}, {"generate", "$DIR/out", "e2studio"}}},
@@ -102,17 +104,23 @@ void PrintSummary(const LineSink& out, const std::string& directory) {
 }
 
 // Each step's heading, then each command before its lines, up to the first
-// session error.
-void RunSteps(Session& session, const std::string& directory, const LineSink& out) {
+// session error; the number of failures the plug-in reported that no step
+// showed on purpose.
+int RunSteps(Session& session, const std::string& directory, const LineSink& out) {
+  int unexpected = 0;
   for (const DemoStep& step : kSteps) {
     out("# " + std::string(step.what));
+    const int before = session.PluginFailures();
     for (const std::vector<std::string>& words : step.commands) {
       const SessionCommand command = {0, InDirectory(words, directory)};
       out(CommandText(command.words));
       if (!session.Run({command}))
-        return;
+        return unexpected;
     }
+    if (!step.failureShown)
+      unexpected += session.PluginFailures() - before;
   }
+  return unexpected;
 }
 
 }  // namespace
@@ -127,13 +135,12 @@ int RunDemo(const HostOptions& options, const std::string& given, LineSink out, 
     return kSessionError;
   }
   Session session(options, out, errors);
-  RunSteps(session, directory, out);
-  const int status = session.End();
-  if (status != kSessionOk)
-    return status;
+  const int unexpected = RunSteps(session, directory, out);
+  if (session.End() == kSessionError)
+    return kSessionError;
   PrintSummary(out, directory);
-  if (session.GenerationFailed()) {
-    out("# A generation step failed: see its line 3 above.");
+  if (unexpected > 0) {
+    out("# The plug-in reported a failure the demo did not expect: see the lines above.");
     return kPluginFailure;
   }
   return kSessionOk;

@@ -9,5 +9,5 @@
 
 // Runs the demo into `directory`, which must be new or empty. The exit
 // status: 0, 1 for a session error or a directory the demo cannot use, 3
-// when a generation step failed.
+// when the plug-in reported a failure other than the one the demo shows.
 int RunDemo(const HostOptions& options, const std::string& directory, LineSink out, LineSink errors);

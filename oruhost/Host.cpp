@@ -94,6 +94,12 @@ void Host::PrintFlagCall(const std::string& name, bool result) const {
   Print("= " + name + (result ? " true" : " false"));
 }
 
+void Host::PrintEntryCall(const std::string& name, int result, int success) {
+  if (result != success)
+    ++pluginFailures_;
+  PrintCall(name, result);
+}
+
 std::string Host::Show(const char* text) const {
   return EscapeControls(ShowPluginText(text ? text : "", options_.raw));
 }
@@ -118,7 +124,7 @@ void Host::Start() {
   TARNpStartInfo start = {frame_.get(), options_.language, root.c_str(), cfg.c_str()};
   const int result = library_.StartPlugin(&start, kCpuRecord, definition.c_str());
   started_ = true;
-  PrintCall("TARNpStartPlugin", result);
+  PrintEntryCall("TARNpStartPlugin", result, 0);
 }
 
 void Host::Finish() {
@@ -167,23 +173,23 @@ void Host::NewProject(const std::string* path) {
   else
     state_.kernel = KernelObjectList();
   const std::string project = path ? PluginPath(*path) : std::string();
-  PrintCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr));
+  PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
 }
 
 void Host::OpenProject(const std::string& path) {
   shownForm_ = nullptr;
   state_ = ReadProjectFile(AbsolutePath(path), state_.target);
-  PrintCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()));
+  PrintEntryCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()), 0);
 }
 
 void Host::ReloadProject() {
   shownForm_ = nullptr;
-  PrintCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0));
+  PrintEntryCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0), 0);
 }
 
 void Host::SaveProject(const std::string& path) {
   WriteProjectFile(state_, AbsolutePath(path));
-  PrintCall("SaveProject", library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(path).c_str()));
+  PrintEntryCall("SaveProject", library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(path).c_str()), 1);
 }
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
@@ -193,13 +199,13 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
     CreateDirectory(directory + "/" + core.directory);
   const int result =
       library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
-  PrintCall("GenerateSources", result);
+  PrintEntryCall("GenerateSources", result, 0);
 }
 
 void Host::CheckSettings() {
   const bool passed = library_.Entry<CheckSettingsFn>(kCheckSettings)();
   if (!passed)
-    checkFailed_ = true;
+    ++pluginFailures_;
   PrintFlagCall("CheckSettings", passed);
 }
 
@@ -223,8 +229,11 @@ void Host::ListKernelObjects() const {
 void Host::OnOutputLine(const OutputLine& line) {
   const std::string text = BoundedText(line.text, line.length);
   Print("line " + std::to_string(line.kind) + " " + Show(text.c_str()));
-  if (line.kind == kLineDetail && lastLineKind_ == kLineProgress)
-    progressFailed_ = true;
+  // Only a failed step adds a detail line to its progress line.
+  if (line.kind == kLineDetail && lastLineKind_ == kLineProgress) {
+    ++progressFailures_;
+    ++pluginFailures_;
+  }
   lastLineKind_ = line.kind;
 }
 
@@ -261,6 +270,9 @@ LRESULT Host::OnParamQuery(WPARAM category, ParamRequest& request) {
 
 int Host::OnMessageBox(const char* text, UINT type) {
   const int answer = boxes_.Answer(type);
+  const UINT icon = type & MB_ICONMASK;
+  if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION)
+    ++pluginFailures_;
   Print(std::string("box ") + BoxIconName(type) + " " + BoxButtonsName(type) + " " + Show(text) + " -> " +
         BoxAnswerName(answer));
   return answer;

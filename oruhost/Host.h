@@ -69,10 +69,12 @@ public:
 
   void SetNextAnswer(BoxWish wish) { boxes_.SetNext(wish); }
 
-  // A progress line was followed by its failure detail.
-  bool ProgressFailed() const { return progressFailed_; }
-  // CheckSettings answered false.
-  bool CheckFailed() const { return checkFailed_; }
+  // How often the plug-in reported a failure: an entry answered its
+  // failure value, a progress line its failure, or an error or warning box
+  // was shown.
+  int PluginFailures() const { return pluginFailures_; }
+  // How many progress lines reported a failure.
+  int ProgressFailures() const { return progressFailures_; }
 
 private:
   void OnOutputLine(const OutputLine& line) override;
@@ -94,6 +96,8 @@ private:
   void Print(const std::string& line) const { out_(line); }
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
+  // The call's line; a result other than `success` is a failure of the plug-in.
+  void PrintEntryCall(const std::string& name, int result, int success);
   std::string Show(const char* text) const;
   void InfoImage(const char* kind, int id, HICON icon);
 
@@ -108,6 +112,6 @@ private:
   bool started_ = false;
   bool finished_ = false;
   int lastLineKind_ = 0;
-  bool progressFailed_ = false;
-  bool checkFailed_ = false;
+  int pluginFailures_ = 0;
+  int progressFailures_ = 0;
 };

@@ -1,6 +1,7 @@
 // The session's commands and their dispatch.
 #include "oruhost/Session.h"
 
+#include <functional>
 #include <istream>
 #include <limits>
 #include <sstream>
@@ -51,6 +52,7 @@ const Session::CommandEntry Session::kCommands[] = {
      false, &Session::Kernel},
     {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "set the target the host describes", 1,
      kMany, false, &Session::Cpu},
+    {"help", "help", "list the commands", 0, 0, false, &Session::Help},
 };
 
 const Session::CommandEntry* Session::FindCommand(const std::string& name) {
@@ -66,7 +68,7 @@ Session::Session(const HostOptions& options, LineSink out, LineSink errors)
 
 void Session::Fail(const std::string& message) {
   errors_("oruhost: " + message);
-  failed_ = true;
+  sessionError_ = true;
 }
 
 bool Session::Run(const std::vector<SessionCommand>& commands) {
@@ -78,8 +80,6 @@ bool Session::Run(const std::vector<SessionCommand>& commands) {
 }
 
 bool Session::RunLine(const std::string& text, int line) {
-  if (failed_)
-    return false;
   try {
     return Run(ParseSessionLine(text, line));
   } catch (const HostError& error) {
@@ -89,8 +89,6 @@ bool Session::RunLine(const std::string& text, int line) {
 }
 
 bool Session::RunCommand(const SessionCommand& command) {
-  if (failed_)
-    return false;
   const std::string& name = command.words.front();
   // Jobs build their commands; they have no line.
   const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
@@ -109,20 +107,21 @@ bool Session::RunCommand(const SessionCommand& command) {
     if (entry->drivesPlugin && (!host_.IsStarted() || host_.IsFinished()))
       host_.Start();
     (this->*entry->run)(args);
+    return true;
   } catch (const HostError& error) {
     Fail(error.what() + where);
   } catch (const std::exception& error) {
     Fail(std::string("internal error: ") + error.what() + where);
   }
-  return !failed_;
+  return false;
 }
 
 int Session::End() {
   host_.Finish();
-  return failed_ ? kSessionError : kSessionOk;
+  if (sessionError_)
+    return kSessionError;
+  return host_.PluginFailures() > 0 ? kPluginFailure : kSessionOk;
 }
-
-bool Session::PluginReportedFailure() const { return host_.ProgressFailed() || host_.CheckFailed(); }
 
 void Session::Start(const Args&) { host_.Start(); }
 
@@ -238,6 +237,11 @@ void Session::Cpu(const Args& args) {
   }
 }
 
+void Session::Help(const Args&) {
+  for (const std::string& line : SessionCommandHelp())
+    errors_("  " + line);
+}
+
 std::vector<std::string> SessionCommandHelp() {
   std::vector<std::string> help;
   const size_t column = 41;
@@ -259,11 +263,16 @@ SessionResult RunSession(const HostOptions& options, const std::string& text) {
   return result;
 }
 
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors) {
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
+               const std::function<void()>& prompt) {
   Session session(options, std::move(out), std::move(errors));
   std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (!session.RunLine(text, line))
+  for (int line = 1;; ++line) {
+    if (prompt)
+      prompt();
+    if (!std::getline(in, text))
+      break;
+    if (!session.RunLine(text, line) && !prompt)
       break;
   }
   return session.End();

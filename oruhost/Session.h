@@ -1,8 +1,10 @@
 // A host session: commands run one after another against one host. The
 // plug-in is started before the first command that drives it and finished
-// at the end; the first session error stops the session.
+// at the end. A session error stops the commands of its line; the caller
+// decides whether the session reads on.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,16 +18,18 @@ class Session {
 public:
   Session(const HostOptions& options, LineSink out, LineSink errors);
 
-  // Runs the commands; false after a session error (already reported).
+  // Runs the commands up to the first session error (reported); false
+  // when there was one.
   bool Run(const std::vector<SessionCommand>& commands);
   bool RunLine(const std::string& text, int line);
-  // Finishes the plug-in when the session has not; the exit status.
+  // Finishes the plug-in when the session has not; the exit status: a
+  // session error, else a failure the plug-in reported, else success.
   int End();
 
-  // A progress line reported a failure, or a check failed.
-  bool PluginReportedFailure() const;
-  // A progress line reported a failure.
-  bool GenerationFailed() const { return host_.ProgressFailed(); }
+  // How often the plug-in reported a failure, and how many of them were
+  // failed generation steps.
+  int PluginFailures() const { return host_.PluginFailures(); }
+  int ProgressFailures() const { return host_.ProgressFailures(); }
 
   struct CommandEntry;
   static const CommandEntry kCommands[];
@@ -55,10 +59,11 @@ private:
   void Back(const std::vector<std::string>& args);
   void Kernel(const std::vector<std::string>& args);
   void Cpu(const std::vector<std::string>& args);
+  void Help(const std::vector<std::string>& args);
 
   Host host_;
   LineSink errors_;
-  bool failed_ = false;
+  bool sessionError_ = false;
 };
 
 // One entry per command: its usage and what it does, in two columns.
@@ -70,7 +75,10 @@ struct SessionResult {
   std::vector<std::string> errors;  // oruhost's own messages
 };
 
-// A whole session from a text; status kSessionOk or kSessionError.
+// A whole session from a text, ended by its first session error.
 SessionResult RunSession(const HostOptions& options, const std::string& text);
-// A session read line by line, so it can be typed.
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors);
+// A session read line by line, so it can be typed. With a prompt (shown
+// before each line) the session is typed at a terminal: a session error
+// ends only its line, and the next one is read.
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
+               const std::function<void()>& prompt = nullptr);

@@ -1,4 +1,6 @@
 // oruhost: the headless host configurator.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +28,22 @@ void PrintError(const std::string& message) {
   std::fflush(stderr);
 }
 
+void ShowPrompt() {
+  std::fflush(stdout);
+  std::fputs("oruhost> ", stderr);
+  std::fflush(stderr);
+}
+
+// Commands typed at a terminal get a prompt, and a mistake ends only its line.
+int RunStandardInput(const HostOptions& options, const LineSink& print) {
+  if (!isatty(STDIN_FILENO))
+    return RunSession(options, std::cin, print, PrintError);
+  PrintError("oruhost: type commands, 'help' lists them; end with Ctrl-D");
+  const int status = RunSession(options, std::cin, print, PrintError, ShowPrompt);
+  std::fputs("\n", stderr);
+  return status;
+}
+
 int RunInvocation(const Invocation& invocation) {
   const PluginConsole console(invocation.options.console, invocation.options.raw);
   FILE* out = console.HostOutput();
@@ -37,8 +55,7 @@ int RunInvocation(const Invocation& invocation) {
   case Invocation::Source::kJob: {
     Session session(invocation.options, print, PrintError);
     session.Run(invocation.job);
-    const int status = session.End();
-    return status == kSessionOk && session.PluginReportedFailure() ? kPluginFailure : status;
+    return session.End();
   }
   case Invocation::Source::kDemo:
     return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
@@ -48,7 +65,7 @@ int RunInvocation(const Invocation& invocation) {
   }
   case Invocation::Source::kFile: {
     if (invocation.sessionFile == "-")
-      return RunSession(invocation.options, std::cin, print, PrintError);
+      return RunStandardInput(invocation.options, print);
     std::ifstream in(invocation.sessionFile);
     if (!in) {
       PrintError("oruhost: cannot read the session file '" + invocation.sessionFile + "': " +
@@ -58,7 +75,7 @@ int RunInvocation(const Invocation& invocation) {
     return RunSession(invocation.options, in, print, PrintError);
   }
   default:
-    return RunSession(invocation.options, std::cin, print, PrintError);
+    return RunStandardInput(invocation.options, print);
   }
 }
 

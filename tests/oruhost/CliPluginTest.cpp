@@ -32,7 +32,9 @@ protected:
   std::string Project(const std::string& name, const std::string& sections) {
     return dir.Write(name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n" + sections + "</OruProject>\n");
   }
-  CliRun Run(const std::vector<std::string>& args) { return RunOruhost(dir, args); }
+  CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunOruhost(dir, args, input);
+  }
 
   TempDir dir;
 };
@@ -83,24 +85,49 @@ TEST_F(CliPluginTest, CheckJobPassesOnlyWithTheKernelObjectsTheMiddlewareNeeds) 
   EXPECT_THAT(passed.out, Not(HasSubstr("line 3")));
 
   const CliRun fewBlocks = Run({"-c", "open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 5; check"});
-  EXPECT_EQ(fewBlocks.status, 0);
+  EXPECT_EQ(fewBlocks.status, 3);
   EXPECT_THAT(fewBlocks.out, HasSubstr("6未満"));
   EXPECT_THAT(fewBlocks.out, HasSubstr("= CheckSettings false\n"));
 }
 
-TEST_F(CliPluginTest, SaveKeepsBothPartsOfTheProject) {
-  const std::string project = Project("p.3cf", std::string(kKernelSection) + kUseSection);
-  const std::string saved = dir.Native("saved.3cf");
-  const CliRun save = Run({"-c", "open " + project + "; save " + saved});
-  EXPECT_THAT(save.out, HasSubstr("= SaveProject 1\n"));
-  const std::string text = ReadAll(saved);
-  EXPECT_THAT(text, HasSubstr("<Target cpuid=\"0\" fpu=\"1\">"));
-  EXPECT_THAT(text, HasSubstr("<Task id=\"ID_BLE_SM_TSK\""));
-  EXPECT_EQ(text.find("<Middle-Wisp"), text.rfind("<Middle-Wisp"));
+struct StatusCase {
+  std::vector<std::string> args;
+  std::string input;             // standard input
+  int status;
+  std::vector<std::string> out;  // lines that must be on standard output
+  std::string err;               // text that must be on standard error
+};
 
-  const CliRun reopened = Run({"-c", "open " + saved + "; value CFG_WISP_MTU; check"});
-  EXPECT_THAT(reopened.out, HasSubstr("value CFG_WISP_MTU 1 185\n"));
-  EXPECT_THAT(reopened.out, HasSubstr("= CheckSettings true\n"));
+TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
+  const std::string open = "open " + Project("p.3cf", std::string(kKernelSection) + kUseSection) + "; ";
+  const std::string fewBlocks = "kernel set ID_BLE_EVT_MPF CFG_BLKCNT 4; check";
+  const std::string generate = "generate " + dir.Native("out");
+  const StatusCase cases[] = {
+      {{"-c", open + "check"}, "", 0, {"= CheckSettings true"}, ""},
+      {{"-c", open + fewBlocks}, "", 3, {"= CheckSettings false"}, ""},
+      // A failure is remembered when a later step passes.
+      {{"-c", open + fewBlocks + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 8; check"}, "", 3,
+       {"= CheckSettings true"}, ""},
+      {{dir.Write("session.txt", open + "\n" + fewBlocks + "\n")}, "", 3, {"= CheckSettings false"}, ""},
+      {{}, open + "\n" + fewBlocks + "\n", 3, {"= CheckSettings false"}, ""},
+      // A session error outranks the plug-in's failure.
+      {{"-c", open + fewBlocks + "; bogus"}, "", 1, {"= CheckSettings false"}, "unknown command 'bogus'"},
+      {{"--root", "/nonexistent", "-c", open + generate}, "", 3, {"line 3 \\t", "= GenerateSources 0"}, ""},
+      {{"--cfg", "/nonexistent", "-c", "new; check"}, "", 3,
+       {"box error ok XMLException Error at file \"Z:\\nonexistent\\Brevo\\Wisp\\WispDefinition.xml\", "
+        "line 0\\n  Message: cannot open file -> ok"},
+       ""},
+      {{"-c", open + "save " + dir.Native("p.bak")}, "", 3, {"= SaveProject 0"}, ""},
+      {{"-c", open + "save " + dir.Native("saved.3cf")}, "", 0, {"= SaveProject 1"}, ""},
+  };
+  for (const StatusCase& c : cases) {
+    const std::string what = testing::PrintToString(c.args) + " " + c.input;
+    const CliRun run = Run(c.args, c.input);
+    EXPECT_EQ(run.status, c.status) << what << "\n" << run.out << run.err;
+    for (const std::string& line : c.out)
+      EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
+    EXPECT_THAT(run.err, HasSubstr(c.err)) << what;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Runs the built oruhost program and collects its exit status and streams.
 #pragma once
 
+#include <pty.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -41,4 +44,41 @@ inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& arg
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir.Native("stdout.txt")),
           ReadAll(dir.Native("stderr.txt"))};
+}
+
+// The same with standard input, output and error on one pseudo-terminal
+// (echo off), as a person at a terminal runs it; `input` is typed, then
+// Ctrl-D. The output is all the terminal showed.
+inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const std::string& input) {
+  std::vector<std::string> argv = {ORUHOST};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> pointers;
+  for (std::string& arg : argv)
+    pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  termios settings = {};
+  cfmakeraw(&settings);
+  settings.c_lflag = ICANON;  // lines, no echo
+  settings.c_oflag = 0;
+  settings.c_cc[VEOF] = 4;
+  settings.c_cc[VMIN] = 1;
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, &settings, nullptr);
+  if (child == 0) {
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  if (child < 0)
+    return {-1, "", "forkpty failed"};
+  const std::string typed = input + "\x04";
+  if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+    return {-1, "", "cannot type into the terminal"};
+  std::string shown;
+  char buffer[4096];
+  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<size_t>(n));
+  close(terminal);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, shown, ""};
 }

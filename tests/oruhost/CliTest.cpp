@@ -87,6 +87,20 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
   EXPECT_THAT(help.out, HasSubstr("usage: oruhost [OPTIONS]"));
 }
 
+TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
+  const CliRun run = RunOruhostOnTerminal(Fake({}), "info\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
+  EXPECT_EQ(run.status, 1);  // the mistake is remembered
+  EXPECT_THAT(run.out, HasSubstr("oruhost> "));
+  EXPECT_THAT(run.out, HasSubstr("info api 110"));
+  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 2)"));
+  // The rest of the mistaken line is dropped, the next line runs.
+  const size_t value = run.out.find("value CFG_WISP_MTU 1 247");
+  ASSERT_NE(value, std::string::npos) << run.out;
+  EXPECT_EQ(value, run.out.rfind("value CFG_WISP_MTU 1 247")) << run.out;
+  EXPECT_GT(value, run.out.find("unknown command")) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("line 1 finished"));
+}
+
 TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
   const std::string project = dir.Write("p.3cf", "<OruProject/>");
   EXPECT_EQ(Run(Fake({"generate", project, dir.Native("out"), "good"})).status, 0);

@@ -112,7 +112,7 @@ TEST_F(HostTest, ChecksAskTheKernelSettingsTheSessionChanged) {
   EXPECT_THAT(failed.lines, Contains("ask 1 CFG_TSKID 1 0 -> 1 ID_BLE_CTL_TSK"));
   EXPECT_THAT(failed.lines, Contains("line 3 priority of ID_BLE_CTL_TSK"));
   EXPECT_THAT(failed.lines, Contains("= CheckSettings false"));
-  EXPECT_EQ(failed.status, kSessionOk);
+  EXPECT_EQ(failed.status, kPluginFailure);
 
   const SessionResult unanswered = Run("check");
   EXPECT_THAT(unanswered.lines, Contains("ask 1 CFG_TSK_COUNT 0 0 -> 1 0"));
@@ -131,8 +131,9 @@ TEST_F(HostTest, AFailedProgressLineIsAFailureOfTheSession) {
   for (const char* compiler : {"good", "bad"}) {
     Session session(options, [](const std::string&) {}, [](const std::string&) {});
     EXPECT_TRUE(session.RunLine("generate " + dir.Native("out") + " " + compiler, 1));
-    EXPECT_EQ(session.End(), kSessionOk);
-    EXPECT_EQ(session.PluginReportedFailure(), std::string(compiler) == "bad") << compiler;
+    const bool bad = std::string(compiler) == "bad";
+    EXPECT_EQ(session.ProgressFailures(), bad ? 1 : 0) << compiler;
+    EXPECT_EQ(session.End(), bad ? kPluginFailure : kSessionOk) << compiler;
   }
 }
 

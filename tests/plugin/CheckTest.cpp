@@ -33,7 +33,7 @@ TEST_F(Check, EveryFailedCheckReportsItsMessageInTheHostsLanguage) {
   std::string project = dir.Write("p.3cf", kUsedWithoutObjects);
   for (const LanguageCase& c : cases) {
     options.language = c.language;
-    SessionResult result = Run("open " + project + "; check");
+    SessionResult result = Run("open " + project + "; check", kPluginFailure);
     EXPECT_EQ(c.lines, LinesStartingWith(result.lines, "line ")) << "language " << c.language;
     EXPECT_EQ(1u, LinesStartingWith(result.lines, "= CheckSettings false").size());
   }
@@ -59,7 +59,8 @@ TEST_F(Check, HostChangesToTheMiddlewaresObjects) {
   };
   options.language = 1033;
   for (const KernelChange& c : cases) {
-    SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.change + "; check");
+    const int status = c.messages.empty() ? kSessionOk : kPluginFailure;
+    SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.change + "; check", status);
     std::vector<std::string> lines = LinesStartingWith(result.lines, "line ");
     ASSERT_EQ(c.messages.size(), lines.size()) << c.change << "\n" << Joined(lines);
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(0u, lines[i].find(c.messages[i])) << lines[i];

@@ -40,9 +40,11 @@ inline std::string Joined(const std::vector<std::string>& lines) {
 
 class PluginSession : public ::testing::Test {
 protected:
-  SessionResult Run(const std::string& text) {
+  // The session's status must be `status`: success, or the plug-in's
+  // failure where the session shows one.
+  SessionResult Run(const std::string& text, int status = kSessionOk) {
     SessionResult result = RunSession(options, text);
-    EXPECT_EQ(kSessionOk, result.status) << Joined(result.errors) << Joined(result.lines);
+    EXPECT_EQ(status, result.status) << Joined(result.errors) << Joined(result.lines);
     return result;
   }
 

@@ -80,7 +80,7 @@ TEST_F(Project, SavedProjectReopensWithItsValues) {
 }
 
 TEST_F(Project, SaveWithAnotherExtensionWritesNothing) {
-  SessionResult result = Run("new; save " + dir.Native("p.3CF"));
+  SessionResult result = Run("new; save " + dir.Native("p.3CF"), kPluginFailure);
   EXPECT_EQ(1u, LinesStartingWith(result.lines, "= SaveProject 0").size()) << Joined(result.lines);
 }
 

@@ -27,7 +27,7 @@ TEST_F(Start, InfoReportsTheResourcesAndVersionTexts) {
 
 TEST_F(Start, MissingDefinitionFileShowsOneBoxAndTheStartStillSucceeds) {
   options.pluginDef = dir.Native("missing.xml");
-  SessionResult result = Run("start; start");
+  SessionResult result = Run("start; start", kPluginFailure);  // the box is a warning
   std::vector<std::string> boxes = LinesStartingWith(result.lines, "box ");
   ASSERT_EQ(1u, boxes.size()) << Joined(result.lines);
   std::string path = dir.Win("missing.xml");
