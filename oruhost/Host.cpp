@@ -253,7 +253,7 @@ void Host::OnKernelObject(bool add, WPARAM wParam, LPARAM description) {
     state_.kernel.Add(std::move(object));
   } else {
     Print(head + " " + QuoteValue(id));
-    state_.kernel.Remove(kind, id);
+    state_.kernel.Remove(id);
   }
 }
 

@@ -47,14 +47,12 @@ bool KernelAnswer(const KernelObjectList& kernel, const std::string& key, int32_
   bool isCount = false;
   if (!KernelKindOfKey(key, kind, isCount))
     return false;
-  const std::vector<const KernelObject*> objects = kernel.OfKind(kind);
   if (isCount) {
-    value = Number(static_cast<int64_t>(objects.size()));
+    value = Number(static_cast<int64_t>(kernel.CountOfKind(kind)));
     return true;
   }
-  if (index < 0 || static_cast<size_t>(index) >= objects.size())
-    return false;
-  return objects[static_cast<size_t>(index)]->Value(key, value);
+  const KernelObject* object = index < 0 ? nullptr : kernel.OfKind(kind, static_cast<size_t>(index));
+  return object && object->Value(key, value);
 }
 
 bool CpuAnswer(const Target& target, const std::string& key, int32_t index, KernelValue& value) {
