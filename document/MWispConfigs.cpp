@@ -19,10 +19,12 @@ const char kProjectRoot[] = "OruProject";
 const char kSection[] = "Middle-Wisp";
 const int32_t kDefaultVersion = 100;
 
-// The root element of a project file's tree, or null when it is not OruProject.
+// The root element of a project file's tree, or null when it is not
+// OruProject. Comments kept for writing may come before it.
 ptree* ProjectRoot(ptree& tree) {
-  if (tree.empty() || tree.front().first != kProjectRoot) return nullptr;
-  return &tree.front().second;
+  for (ptree::value_type& child : tree)
+    if (child.first != "<xmlcomment>") return child.first == kProjectRoot ? &child.second : nullptr;
+  return nullptr;
 }
 
 // The first section in document order, or null.
@@ -87,7 +89,8 @@ bool CMWispConfigs::WriteSection(const char* path, const SectionVersions& versio
   if (!path) return false;
   CKVXXmlReader reader(path);
   std::string message;
-  if (!reader.Read(message)) return false;
+  // The file is written back whole: its comments stay.
+  if (!reader.Read(message, true)) return false;
   ptree* root = ProjectRoot(reader.tree);
   if (!root) return false;
   // A section already there stays: the host hands the file over without ours.

@@ -1,18 +1,14 @@
 // Replacing an XML file atomically.
 #include "document/XmlFileWriter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "filereplace.h"
 #include "windows.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char kCannotOpen[] = "cannot open file";
 const char kWriteError[] = "write error";
@@ -25,40 +21,21 @@ std::string Serialize(const boost::property_tree::ptree& tree) {
   return text.str();
 }
 
-// Creates a file beside `native` that did not exist before; null when none can be made.
-std::FILE* CreateSibling(const std::string& native, std::string& sibling) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    sibling = native + ".~" + std::to_string(attempt);
-    std::FILE* file = std::fopen(sibling.c_str(), "wbx");
-    if (file || errno != EEXIST) return file;
-  }
-  return nullptr;
-}
-
-bool WriteAll(std::FILE* file, const std::string& bytes) {
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 bool WriteXmlFileReplacing(const std::string& path, const boost::property_tree::ptree& tree, std::string& message) {
-  std::string bytes = Serialize(tree);
-  std::string native = WinPathToNative(path);
-  std::string sibling;
-  std::FILE* file = native.empty() ? nullptr : CreateSibling(native, sibling);
-  if (!file) {
+  const std::string bytes = Serialize(tree);
+  const std::string native = WinPathToNative(path);
+  if (native.empty()) {
     message = kCannotOpen;
     return false;
   }
-  std::error_code error;
-  fs::file_status old = fs::status(native, error);
-  if (!error) fs::permissions(sibling, old.permissions(), error);
-  if (WriteAll(file, bytes)) {
-    fs::rename(sibling, native, error);
-    if (!error) return true;
+  FileReplacement file(native);
+  if (!file.IsOpen()) {
+    message = kCannotOpen;
+    return false;
   }
-  fs::remove(sibling, error);
+  if (file.Write(bytes.data(), bytes.size()) && file.Commit()) return true;
   message = kWriteError;
   return false;
 }

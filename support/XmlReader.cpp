@@ -41,11 +41,11 @@ CKVXXmlReader::CKVXXmlReader(const char* fileName) : fileName(fileName) {}
 
 CKVXXmlReader::~CKVXXmlReader() = default;
 
-bool CKVXXmlReader::Read(std::string& message) {
+bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
   try {
     std::istringstream bytes(ReadWholeFile(fileName));
     boost::property_tree::ptree fresh;
-    xml::read_xml(bytes, fresh, kReadFlags);
+    xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
     tree.swap(fresh);
     return true;
   } catch (const xml::xml_parser_error& error) {

@@ -11,8 +11,9 @@ public:
   virtual ~CKVXXmlReader();
 
   // True: `tree` holds the document. False: `message` holds the text shown
-  // to the user and `tree` is unchanged.
-  bool Read(std::string& message);
+  // to the user and `tree` is unchanged. Comments are dropped unless kept
+  // (as <xmlcomment> children) for a file that is written back.
+  bool Read(std::string& message, bool keepComments = false);
 
   boost::property_tree::ptree tree;
   std::string fileName;

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
+#include "FileSizeLimit.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using ::testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -40,14 +43,16 @@ protected:
 
 TEST_F(ConfigsTest, WritesTheSectionLastWithItsExactLayout) {
   std::string path = Write("project.3cf",
-                           "<?xml version=\"1.0\"?>\n"
+                           "<?xml version=\"1.0\"?>\n<!-- saved by the host -->\n"
                            "<OruProject version=\"3\"><!-- the host's -->"
                            "<Target cpu=\"RA\">text <Core id=\"0\"/></Target></OruProject>\n");
   SetValues(true, 3, 30, 185, 600);
   ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
   EXPECT_EQ(Read("project.3cf"),
             "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<!-- saved by the host -->\n"
             "<OruProject version=\"3\">\n"
+            "  <!-- the host's -->\n"
             "  <Target cpu=\"RA\">\n"
             "    text\n"
             "    <Core id=\"0\"/>\n"
@@ -201,26 +206,59 @@ TEST_F(ConfigsTest, WritingRefusesAFileItCannotReadOrWhoseRootIsNotTheProject) {
   EXPECT_EQ(Read("other.3cf"), "<Project/>");
 }
 
-TEST_F(ConfigsTest, ReplacesTheFileWholeAndLeavesNoOtherFile) {
+// Names left by earlier writes that were cut short take nothing away.
+TEST_F(ConfigsTest, ReplacesTheFileWholeKeepingItsModeAndLeavesNoOtherFile) {
   std::string path = Write("project/project.3cf", "<OruProject/>");
+  std::vector<std::string> stale;
+  for (int i = 0; i < 100; ++i) stale.push_back("project.3cf.~" + std::to_string(i));
+  stale.push_back("project.~AAAAAA.3cf");
+  for (const std::string& name : stale) Write("project/" + name, "stale");
   std::filesystem::permissions(dir.Native("project/project.3cf"), std::filesystem::perms(0640));
   ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Native("project")))
     names.push_back(entry.path().filename().string());
-  EXPECT_THAT(names, ElementsAre("project.3cf"));
+  stale.push_back("project.3cf");
+  EXPECT_THAT(names, UnorderedElementsAreArray(stale));
   EXPECT_EQ(std::filesystem::status(dir.Native("project/project.3cf")).permissions(), std::filesystem::perms(0640));
+  SectionVersions versions{};
+  EXPECT_TRUE(configs.ReadSection(path.c_str(), versions));
 }
 
-// When no new file can be made beside the project (here every name the
-// writer would take is taken), the old file stays as it was.
-TEST_F(ConfigsTest, AFailedWriteShowsTheWritersMessageAndKeepsTheOldFile) {
+TEST_F(ConfigsTest, ALinkedProjectIsWrittenThroughTheLink) {
+  Write("real/project.3cf", "<OruProject/>");
+  std::filesystem::permissions(dir.Native("real/project.3cf"), std::filesystem::perms(0600));
+  std::filesystem::create_symlink("real/project.3cf", dir.Native("link.3cf"));
+  ASSERT_TRUE(configs.WriteSection(dir.Win("link.3cf").c_str(), kWritten));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Native("link.3cf")));
+  EXPECT_THAT(Read("real/project.3cf"), HasSubstr("<Middle-Wisp"));
+  EXPECT_EQ(std::filesystem::status(dir.Native("real/project.3cf")).permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("real")), {}), 1);
+}
+
+// Windows refuses to write a read-only file, even for an administrator.
+TEST_F(ConfigsTest, AReadOnlyFileIsNotWritten) {
   std::string path = Write("project.3cf", "<OruProject><Host/></OruProject>");
-  for (int i = 0; i < 100; ++i) std::filesystem::create_directory(dir.Native("project.3cf.~" + std::to_string(i)));
+  std::filesystem::permissions(dir.Native("project.3cf"), std::filesystem::perms(0444));
   EXPECT_FALSE(configs.WriteSection(path.c_str(), kWritten));
   EXPECT_EQ(Read("project.3cf"), "<OruProject><Host/></OruProject>");
   EXPECT_THAT(BoxRecorder::Texts(),
               ElementsAre("XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file"));
+}
+
+// The new file cannot grow to its full size (as on a full disk): the old
+// file stays whole and nothing else is left beside it.
+TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
+  const std::string old = "<OruProject><Host/></OruProject>";
+  std::string path = Write("project/project.3cf", old);
+  const std::string expected = "XMLException Error at file \"" + path + "\", line 0\n  Message: write error";
+  const int status = RunWithFileSizeLimit(old.size() + 20, [&] {
+    if (configs.WriteSection(path.c_str(), kWritten)) return 1;
+    return BoxRecorder::Texts() == std::vector<std::string>{expected} ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0) << "1: written, 2: another message";
+  EXPECT_EQ(Read("project/project.3cf"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("project")), {}), 1);
 }
 
 TEST_F(ConfigsTest, DefinitionDefaultsComeFromTheUseSwitchAndTheSpinBoxes) {

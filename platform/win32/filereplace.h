@@ -1,0 +1,66 @@
+// Layer extension: replacing a file as one step, by native path.
+#pragma once
+
+#include <time.h>
+
+#include <cstddef>
+#include <string>
+
+// A new file beside the file it is to replace. The new file is created
+// exclusively under a unique name that keeps the old name's extension
+// ("p.3cf" -> "p.~Ab3xYz.3cf"), beside the target of a symbolic link (the
+// link stays a link), with the old file's permission bits (and owner, where
+// allowed). Commit flushes it to disk and renames it over the old file, so
+// a reader sees the old or the new file whole. A replacement that is not
+// committed removes its new file.
+class FileReplacement {
+public:
+  // A file without any write bit is refused (EACCES), as Windows refuses
+  // a read-only file.
+  explicit FileReplacement(const std::string& path);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // False when the new file could not be made; Reason() says why.
+  bool IsOpen() const { return fd_ >= 0 && error_ == 0; }
+  // The whole of `size` bytes, or false with the reason.
+  bool Write(const void* data, std::size_t size);
+  // Access and modification times of the new file.
+  bool SetTimes(const timespec (&times)[2]);
+  // Flushes and closes the new file, which others may then rewrite by name.
+  bool Close();
+  // Close (when still open), then rename over the old file and flush the directory.
+  bool Commit();
+
+  const std::string& Target() const { return target_; }
+  const std::string& NewName() const { return name_; }
+  // The system's text for the first failure ("No space left on device").
+  const std::string& Reason() const { return reason_; }
+  int Error() const { return error_; }
+
+private:
+  bool Fail();
+  bool Fail(int error);
+
+  std::string target_;
+  std::string name_;
+  std::string reason_;
+  int error_ = 0;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+// The file a path names once its symbolic links are followed; the path
+// itself when it is no link. Empty (errno ELOOP) for a loop of links.
+std::string FollowLinks(const std::string& path);
+
+enum class CopyResult { kCopied, kSourceNotOpened, kTimesNotKept, kFailed };
+
+// Copies the bytes, access and modification times of the file `from` over
+// `to` as one replacement; a failed copy leaves `to` as it was. `reason`
+// holds the system's text when the result is kFailed.
+CopyResult CopyFileReplacing(const std::string& from, const std::string& to, std::string& reason);
+
+// Whether an existing file has no write bit at all.
+bool IsReadOnlyFile(const std::string& path);
