@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "filereplace.h"
 #include "winmodule.h"
 #include "winpath.h"
 
@@ -22,10 +23,9 @@ bool KeepTimes(const fs::path& to, const struct stat& status) {
   return utimensat(AT_FDCWD, to.c_str(), times, 0) == 0;
 }
 
-bool CopyOneFile(const fs::path& from, const fs::path& to, const struct stat& status) {
-  std::error_code error;
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-  return !error && KeepTimes(to, status);
+bool CopyOneFile(const fs::path& from, const fs::path& to) {
+  std::string reason;
+  return CopyFileReplacing(from.string(), to.string(), reason) == CopyResult::kCopied;
 }
 
 // Copies `from` (a file, or a directory with everything below it) to `to`.
@@ -33,7 +33,7 @@ bool CopyOneFile(const fs::path& from, const fs::path& to, const struct stat& st
 bool CopyTree(const fs::path& from, const fs::path& to) {
   struct stat status{};
   if (stat(from.c_str(), &status) != 0) return false;
-  if (!S_ISDIR(status.st_mode)) return CopyOneFile(from, to, status);
+  if (!S_ISDIR(status.st_mode)) return CopyOneFile(from, to);
   std::error_code error;
   fs::create_directories(to, error);
   if (error || !fs::is_directory(to, error)) return false;

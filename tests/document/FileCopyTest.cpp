@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 #include "shellapi.h"
 
@@ -89,6 +90,26 @@ TEST_F(FileCopyTest, AnUnreadableSourceOrDestinationGivesTheIoErrorsDescription)
   EXPECT_EQ(Read("destination"), "untouched");
 }
 
+// A copy that cannot be written whole (as on a full disk) leaves the old
+// destination with its old time, so a later copy of an out-of-date
+// destination still happens; the detail names the system's reason.
+TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
+  dir.Write("out/lib.a", "old");
+  Age("out/lib.a", 5);
+  const auto oldTime = fs::last_write_time(dir.Native("out/lib.a"));
+  dir.Write("lib.a", std::string(4096, 'x'));
+  const int status = RunWithFileSizeLimit(1000, [&] {
+    if (Copy("lib.a", "out/lib.a", false)) return 1;
+    return error == "File too large" ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0) << "1: copied, 2: another error text";
+  EXPECT_EQ(Read("out/lib.a"), "old");
+  EXPECT_EQ(fs::last_write_time(dir.Native("out/lib.a")), oldTime);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("out")), {}), 1);
+  ASSERT_TRUE(Copy("lib.a", "out/lib.a", false));
+  EXPECT_EQ(Read("out/lib.a"), std::string(4096, 'x'));
+}
+
 class ShellCopyTest : public FileCopyTest {
 protected:
   int ShellCopy(const std::string& from, const std::string& to, UINT function = FO_COPY) {
@@ -118,6 +139,14 @@ TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
   EXPECT_TRUE(fs::is_directory(dir.Native("out/copy/empty")));
   EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub/b.h")), fs::last_write_time(dir.Native("tree/sub/b.h")));
   EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub")), fs::last_write_time(dir.Native("tree/sub")));
+}
+
+TEST_F(ShellCopyTest, AFileThatCannotBeCopiedWholeStaysAsItWas) {
+  dir.Write("tree/a.h", std::string(4096, 'a'));
+  dir.Write("copy/a.h", "old");
+  EXPECT_NE(RunWithFileSizeLimit(1000, [&] { return ShellCopy("tree", "copy"); }), 0);
+  EXPECT_EQ(Read("copy/a.h"), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("copy")), {}), 1);
 }
 
 TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {
