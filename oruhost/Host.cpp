@@ -59,6 +59,16 @@ void CreateDirectory(const std::string& path) {
                     "; check the path and its permissions");
 }
 
+// Why the plug-in may have refused a save: it takes only two extensions.
+std::string SaveHint(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot + 1);
+  if (extension == "3cf" || extension == "xml")
+    return "";
+  return "; the plug-in saves only a .3cf project or an .xml export, with the extension in lower case";
+}
+
 }  // namespace
 
 int HostMessageBox(HWND, const char* text, const char*, UINT type) {
@@ -170,8 +180,10 @@ void Host::NewProject(const std::string* path) {
   shownForm_ = nullptr;
   if (path)
     state_ = ReadProjectFile(AbsolutePath(*path), state_.target);
-  else
+  else {
     state_.kernel = KernelObjectList();
+    state_.document.clear();
+  }
   const std::string project = path ? PluginPath(*path) : std::string();
   PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
 }
@@ -187,9 +199,21 @@ void Host::ReloadProject() {
   PrintEntryCall("ReloadProject", library_.Entry<ReloadProjectFn>(kReloadProject)(0), 0);
 }
 
-void Host::SaveProject(const std::string& path) {
-  WriteProjectFile(state_, AbsolutePath(path));
-  PrintEntryCall("SaveProject", library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(path).c_str()), 1);
+// One transaction: PATH is replaced only when the plug-in has added its part
+// to the host's; otherwise the new file goes.
+bool Host::SaveProject(const std::string& path, std::string& refusal) {
+  const std::string target = AbsolutePath(path);
+  const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
+  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(file->NewName()).c_str());
+  PrintEntryCall("SaveProject", saved, 1);
+  if (saved != 1) {
+    refusal = "the plug-in did not save the project (SaveProject answered 0); '" + path + "' is unchanged" +
+              SaveHint(path);
+    return false;
+  }
+  if (!file->Commit())
+    throw HostError("cannot write the project file '" + target + "': " + file->Reason());
+  return true;
 }
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {

@@ -38,8 +38,11 @@ public:
   void NewProject(const std::string* path);
   void OpenProject(const std::string& path);
   void ReloadProject();
-  // The host writes its own file, then entry 11 lets the plug-in add its part.
-  void SaveProject(const std::string& path);
+  // The host writes its own part to a new file beside PATH, entry 11 lets
+  // the plug-in add its part, and only then the new file replaces PATH.
+  // False, with the reason in `refusal`, when the plug-in did not save;
+  // throws HostError when the host cannot write.
+  bool SaveProject(const std::string& path, std::string& refusal);
   // Entry 12, into the output directory and the directories of the cores.
   void GenerateSources(const std::string& outputDir, const std::string& compiler);
   // Entry 14.

@@ -1,5 +1,8 @@
-// The host's own part of the project: the target and the kernel objects.
+// The host's own part of the project: the target and the kernel objects,
+// and the project file they were read from.
 #pragma once
+
+#include <boost/property_tree/ptree.hpp>
 
 #include "oruhost/KernelObjectList.h"
 #include "oruhost/Target.h"
@@ -7,4 +10,8 @@
 struct HostState {
   Target target;
   KernelObjectList kernel;
+  // The project file as read (comments kept), without the plug-in's
+  // section: saving writes back everything in it the host does not model.
+  // Empty for a new project.
+  boost::property_tree::ptree document;
 };

@@ -5,21 +5,26 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/HostError.h"
+#include "oruhost/XmlDepth.h"
 
 namespace pt = boost::property_tree;
 
 namespace {
 
 const char kRoot[] = "OruProject";
+const char kComment[] = "<xmlcomment>";
+const char kPluginSection[] = "Middle-Wisp";
 const char kWriteHint[] = "; check that its directory exists and can be written";
+// Far deeper than any project; the parser recurses once per level.
+const size_t kMaxDepth = 256;
 
 const char* FpuText(FpuState fpu) {
   switch (fpu) {
@@ -79,29 +84,71 @@ KernelObjectList ReadKernelObjects(const std::string& path, const pt::ptree& nod
   return kernel;
 }
 
-pt::ptree TargetNode(const Target& target) {
-  pt::ptree node;
-  node.put("<xmlattr>.cpuid", std::to_string(target.cpuId));
-  node.put("<xmlattr>.fpu", FpuText(target.fpu));
-  for (const CoreDescription& core : target.cores) {
-    pt::ptree coreNode;
-    coreNode.put("<xmlattr>.id", std::to_string(core.id));
-    coreNode.put("<xmlattr>.name", core.name);
-    coreNode.put("<xmlattr>.dir", core.directory);
-    node.add_child("Core", coreNode);
-  }
-  return node;
+[[noreturn]] void CannotWrite(const std::string& path, const std::string& reason) {
+  throw HostError("cannot write the project file '" + path + "': " + reason + kWriteHint);
 }
 
-// A new file beside `path`, so that the rename stays on one file system.
-std::string TemporaryBeside(const std::string& path) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(&temporary[0]);
-  if (fd < 0)
-    throw HostError("cannot write the project file '" + path + "': " + std::strerror(errno) + kWriteHint);
-  fchmod(fd, 0644);
-  close(fd);
-  return temporary;
+// The document's root element: its first child that is no comment.
+pt::ptree::value_type* RootElement(pt::ptree& document) {
+  for (auto& child : document)
+    if (child.first != kComment)
+      return &child;
+  return nullptr;
+}
+
+// The root of the project, made for a new one.
+pt::ptree& ProjectRoot(pt::ptree& document) {
+  pt::ptree::value_type* root = RootElement(document);
+  return root ? root->second : document.push_back({kRoot, pt::ptree()})->second;
+}
+
+// The first child named `key`, appended when there is none.
+pt::ptree& Section(pt::ptree& root, const char* key) {
+  const auto found = root.find(key);
+  return found != root.not_found() ? root.to_iterator(found)->second : root.push_back({key, pt::ptree()})->second;
+}
+
+// Removes the children that `drop` picks, keeping the others in order.
+template <typename Drop>
+void EraseChildren(pt::ptree& node, Drop drop) {
+  for (auto child = node.begin(); child != node.end();)
+    child = drop(*child) ? node.erase(child) : std::next(child);
+}
+
+// A kernel-object element the host models (it was read into the state).
+bool IsHostObject(const pt::ptree::value_type& child) {
+  if (child.first == "<xmlattr>" || child.first == kComment)
+    return false;
+  try {
+    return LoadKernelObject(child.first, child.second) != nullptr;
+  } catch (const HostError&) {
+    return false;
+  }
+}
+
+// The host's sections updated where they are: attributes, comments and
+// elements the host does not model stay.
+void UpdateHostSections(const HostState& state, pt::ptree& root) {
+  pt::ptree& target = Section(root, "Target");
+  target.put("<xmlattr>.cpuid", std::to_string(state.target.cpuId));
+  target.put("<xmlattr>.fpu", FpuText(state.target.fpu));
+  EraseChildren(target, [](const pt::ptree::value_type& child) { return child.first == "Core"; });
+  for (const CoreDescription& core : state.target.cores) {
+    pt::ptree& node = target.push_back({"Core", pt::ptree()})->second;
+    node.put("<xmlattr>.id", std::to_string(core.id));
+    node.put("<xmlattr>.name", core.name);
+    node.put("<xmlattr>.dir", core.directory);
+  }
+  pt::ptree& kernel = Section(root, "KernelObjects");
+  EraseChildren(kernel, IsHostObject);
+  for (const auto& object : state.kernel.All())
+    object->Save(kernel);
+}
+
+std::string ReadWhole(std::ifstream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -113,51 +160,44 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   struct stat status;
   if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
     BadFile(path, "it is a directory; give the project file in it");
-  pt::ptree tree;
+  const std::string text = ReadWhole(in);
+  if (NestsDeeperThan(text, kMaxDepth))
+    BadFile(path, "its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");
+  HostState state;
   try {
-    pt::read_xml(in, tree, pt::xml_parser::no_comments);
+    std::istringstream xml(text);
+    pt::read_xml(xml, state.document, pt::xml_parser::trim_whitespace);
   } catch (const pt::xml_parser_error& error) {
     BadFile(path, "it is not well-formed XML: " + error.message() +
                       (error.line() ? " (line " + std::to_string(error.line()) + ")" : ""));
   } catch (const std::exception& error) {
     BadFile(path, error.what());
   }
-  const auto root = tree.get_child_optional(kRoot);
-  if (!root)
+  pt::ptree::value_type* element = RootElement(state.document);
+  if (!element || element->first != kRoot)
     BadFile(path, "its root element is not OruProject; is it a project file?");
-  HostState state;
+  pt::ptree& root = element->second;
   state.target = target;
-  if (const auto node = root->get_child_optional("Target"))
+  if (const auto node = root.get_child_optional("Target"))
     state.target = ReadTarget(path, *node);
-  if (const auto node = root->get_child_optional("KernelObjects"))
+  if (const auto node = root.get_child_optional("KernelObjects"))
     state.kernel = ReadKernelObjects(path, *node);
+  // The plug-in adds its section anew on every save.
+  EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
   return state;
 }
 
-void WriteProjectFile(const HostState& state, const std::string& path) {
-  pt::ptree project;
-  project.add_child("Target", TargetNode(state.target));
-  pt::ptree& kernel = project.add_child("KernelObjects", pt::ptree());
-  for (const auto& object : state.kernel.All())
-    object->Save(kernel);
-  pt::ptree tree;
-  tree.add_child(kRoot, project);
-
-  const std::string temporary = TemporaryBeside(path);
-  std::string failure;
-  try {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    pt::write_xml(out, tree, pt::xml_writer_make_settings<std::string>(' ', 2));
-    out.close();
-    if (!out)
-      failure = "write error";
-  } catch (const pt::xml_parser_error& error) {
-    failure = error.message();
-  }
-  if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-    failure = std::strerror(errno);
-  if (!failure.empty()) {
-    std::remove(temporary.c_str());
-    throw HostError("cannot write the project file '" + path + "': " + failure + kWriteHint);
-  }
+std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::string& path) {
+  if (IsReadOnlyFile(FollowLinks(path)))
+    throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
+  auto file = std::make_unique<FileReplacement>(path);
+  if (!file->IsOpen())
+    CannotWrite(path, file->Reason());
+  UpdateHostSections(state, ProjectRoot(state.document));
+  std::ostringstream text;
+  pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+  const std::string bytes = text.str();
+  if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
+    CannotWrite(path, file->Reason());
+  return file;
 }

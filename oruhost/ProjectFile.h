@@ -1,10 +1,12 @@
 // The host's own file of a project (.3cf): root OruProject with the host's
 // sections Target and KernelObjects; the plug-in keeps its own section in
-// the same file.
+// the same file, and whatever else the file holds is kept.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "filereplace.h"
 #include "oruhost/HostState.h"
 
 // The host's part of the project file at the native path. A file without a
@@ -12,5 +14,9 @@
 // HostError for a file the host cannot read.
 HostState ReadProjectFile(const std::string& path, const Target& target);
 
-// Writes the host's sections, replacing the file atomically. Throws HostError.
-void WriteProjectFile(const HostState& state, const std::string& path);
+// Writes the host's part of the project to a new file beside `path` (the
+// target of a link), closed and ready to be committed over it: the host's
+// sections from `state`, updated in its document, everything else of the
+// document where it was, and no plug-in section. Throws HostError for a
+// read-only file or one that cannot be written.
+std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::string& path);

@@ -146,7 +146,12 @@ void Session::Open(const Args& args) { host_.OpenProject(args[0]); }
 
 void Session::Reload(const Args&) { host_.ReloadProject(); }
 
-void Session::Save(const Args& args) { host_.SaveProject(args[0]); }
+// A refused save is the plug-in's failure: the session goes on.
+void Session::Save(const Args& args) {
+  std::string refusal;
+  if (!host_.SaveProject(args[0], refusal))
+    errors_("oruhost: " + refusal);
+}
 
 void Session::Generate(const Args& args) { host_.GenerateSources(args[0], args.size() > 1 ? args[1] : ""); }
 

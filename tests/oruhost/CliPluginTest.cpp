@@ -6,31 +6,17 @@
 #include <filesystem>
 
 #include "CliRunner.h"
+#include "PluginProject.h"
 
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
 
-const char kUseSection[] =
-    "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
-    "    <General><CFG_WISP_USE>true</CFG_WISP_USE><Basic><CFG_WISP_MTU>185</CFG_WISP_MTU></Basic></General>\n"
-    "  </Middle-Wisp>\n";
-
-// The kernel objects the middleware registers, as the host keeps them.
-const char kKernelSection[] =
-    "  <KernelObjects>\n"
-    "    <Task id=\"ID_BLE_CTL_TSK\"><priority>4</priority></Task>\n"
-    "    <Task id=\"ID_BLE_SDIO_TSK\"><priority>4</priority></Task>\n"
-    "    <Task id=\"ID_BLE_SM_TSK\"><priority>4</priority></Task>\n"
-    "    <FixedMemPool id=\"ID_BLE_EVT_MPF\"><block><count>8</count><size>600</size></block>"
-    "<attribute>0</attribute></FixedMemPool>\n"
-    "  </KernelObjects>\n";
-
 class CliPluginTest : public testing::Test {
 protected:
   std::string Project(const std::string& name, const std::string& sections) {
-    return dir.Write(name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n" + sections + "</OruProject>\n");
+    return WriteProject(dir, name, sections);
   }
   CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
     return RunOruhost(dir, args, input);

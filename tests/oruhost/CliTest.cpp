@@ -118,6 +118,13 @@ TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
   EXPECT_EQ(notXml.status, 1);
   EXPECT_THAT(notXml.err, HasSubstr("it is not well-formed XML"));
   EXPECT_THAT(notXml.out, Not(HasSubstr("GenerateSources")));
+
+  // Nested deeper than the reader's stack could take.
+  std::string deep;
+  for (int i = 0; i < 22000; ++i) deep += "<a>";
+  const CliRun tooDeep = Run(Fake({"check", dir.Write("deep.3cf", "<OruProject>" + deep + "</OruProject>")}));
+  EXPECT_EQ(tooDeep.status, 1);
+  EXPECT_THAT(tooDeep.err, HasSubstr("its elements nest more than 256 levels deep"));
 }
 
 TEST_F(CliTest, TheDemoRefusesADirectoryInUse) {

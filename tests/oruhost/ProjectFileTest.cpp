@@ -1,7 +1,10 @@
 // The host's sections of the project file.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -13,6 +16,7 @@
 namespace {
 
 using namespace Kernel::Brevo;
+using testing::HasSubstr;
 
 // One description of each kind, every field away from its default.
 HostState FullState() {
@@ -83,10 +87,14 @@ HostState FullState() {
   return state;
 }
 
+void WriteProjectFile(HostState&& state, const std::string& path) {
+  EXPECT_TRUE(WriteProjectPart(state, path)->Commit()) << path;
+}
+
 TEST(ProjectFile, RoundTripKeepsTargetAndEveryKernelField) {
   TempDir dir;
-  const HostState written = FullState();
-  WriteProjectFile(written, dir.Native("p.3cf"));
+  HostState written = FullState();
+  EXPECT_TRUE(WriteProjectPart(written, dir.Native("p.3cf"))->Commit());
   const HostState read = ReadProjectFile(dir.Native("p.3cf"), Target());
 
   EXPECT_EQ(read.target.cpuId, 6);
@@ -193,7 +201,90 @@ TEST(ProjectFile, WritingReplacesTheFileWhole) {
   EXPECT_EQ(ReadProjectFile(path, Target()).kernel.All().size(), 7u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);  // no temporary left
 
-  EXPECT_THROW(WriteProjectFile(FullState(), dir.Native("no/such/dir/p.3cf")), HostError);
+  HostState state = FullState();
+  EXPECT_THROW(WriteProjectPart(state, dir.Native("no/such/dir/p.3cf")), HostError);
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
+  try {
+    WriteProjectPart(state, path);
+    ADD_FAILURE() << "wrote a read-only file";
+  } catch (const HostError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("is read-only; make it writable or save it under another name"));
+  }
+}
+
+// Everything but the host's sections and the plug-in's stays where it was.
+TEST(ProjectFile, WhatTheHostDoesNotModelIsWrittenBack) {
+  TempDir dir;
+  const std::string path = dir.Write(
+      "p.3cf",
+      "<?xml version=\"1.0\"?>\n<!-- made by the configurator -->\n"
+      "<OruProject version=\"7\" tool=\"cfg\">\n"
+      "  <Middle-Other name=\"Other\"><Speed unit=\"kHz\">400</Speed><!-- tuned --></Middle-Other>\n"
+      "  <Target cpuid=\"2\" fpu=\"0\" board=\"EK\"><!-- the board --><Core id=\"0\" name=\"CM33\" dir=\"c0\"/>"
+      "<Clock>48</Clock></Target>\n"
+      "  <Middle-Wisp name=\"Wisp\"><General/></Middle-Wisp>\n"
+      "  <KernelObjects count=\"2\"><!-- mine -->"
+      "<Task id=\"ID_NET_TSK\"><net_use>1</net_use></Task><Task id=\"ID_APP_TSK\"><priority>3</priority></Task>"
+      "</KernelObjects>\n"
+      "  <Middle-Wisp name=\"Wisp\"><General/></Middle-Wisp>\n"
+      "</OruProject>\n");
+  HostState state = ReadProjectFile(path, Target());
+  state.target.cpuId = 6;
+  state.target.cores = {{1, "CM4", "c1"}};
+  state.kernel.Remove("ID_APP_TSK");  // as the plug-in withdraws its objects
+  ASSERT_TRUE(WriteProjectPart(state, path)->Commit());
+  std::ifstream in(path);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text,
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+            "<!-- made by the configurator -->\n"
+            "<OruProject version=\"7\" tool=\"cfg\">\n"
+            "  <Middle-Other name=\"Other\">\n"
+            "    <Speed unit=\"kHz\">400</Speed>\n"
+            "    <!-- tuned -->\n"
+            "  </Middle-Other>\n"
+            "  <Target cpuid=\"6\" fpu=\"0\" board=\"EK\">\n"
+            "    <!-- the board -->\n"
+            "    <Clock>48</Clock>\n"
+            "    <Core id=\"1\" name=\"CM4\" dir=\"c1\"/>\n"
+            "  </Target>\n"
+            "  <KernelObjects count=\"2\">\n"
+            "    <!-- mine -->\n"
+            "    <Task id=\"ID_NET_TSK\">\n"
+            "      <net_use>1</net_use>\n"
+            "    </Task>\n"
+            "  </KernelObjects>\n"
+            "</OruProject>\n");
+}
+
+// The reader recurses once per level: a file nested far deeper than any
+// project is refused before it is parsed.
+TEST(ProjectFile, DeepNestingIsRefusedBeforeParsing) {
+  struct DepthCase {
+    int levels;          // elements inside OruProject, one in the other
+    const char* around;  // what each level holds beside its child
+    bool refused;
+  };
+  const DepthCase cases[] = {
+      {255, "", false},
+      {256, "", true},
+      {22000, "", true},
+      {254, "<!-- <a> --><![CDATA[<b>]]><?pi <c>?><e x=\"<d>\"/>", false},  // <e/> is the 256th level
+  };
+  for (const DepthCase& c : cases) {
+    TempDir dir;
+    std::string text = "<OruProject>";
+    for (int i = 0; i < c.levels; ++i) text += std::string("<Level>") + c.around;
+    for (int i = 0; i < c.levels; ++i) text += "</Level>";
+    const std::string path = dir.Write("p.3cf", text + "</OruProject>");
+    try {
+      ReadProjectFile(path, Target());
+      EXPECT_FALSE(c.refused) << c.levels;
+    } catch (const HostError& error) {
+      EXPECT_TRUE(c.refused) << c.levels << ": " << error.what();
+      EXPECT_THAT(error.what(), HasSubstr("its elements nest more than 256 levels deep"));
+    }
+  }
 }
 
 }  // namespace

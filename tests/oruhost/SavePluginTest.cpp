@@ -1,0 +1,197 @@
+// Saving a project through the real plug-in: the host's part and the
+// plug-in's section reach the file together or not at all.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "CliRunner.h"
+#include "FileSizeLimit.h"
+#include "PluginProject.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+size_t SectionCount(const std::string& text) {
+  size_t count = 0;
+  for (size_t at = text.find("<Middle-Wisp "); at != std::string::npos; at = text.find("<Middle-Wisp ", at + 1))
+    ++count;
+  return count;
+}
+
+// Whole, with the plug-in's section once, as the project was saved.
+bool IsSavedProject(const std::string& text) {
+  return SectionCount(text) == 1 && text.find("<CFG_WISP_MTU>185</CFG_WISP_MTU>") != std::string::npos &&
+         text.find("<Task id=\"ID_BLE_SM_TSK\"") != std::string::npos && text.rfind("</OruProject>\n") + 14 == text.size();
+}
+
+class SavePluginTest : public testing::Test {
+protected:
+  std::string Project(const std::string& name) {
+    return WriteProject(dir, "project/" + name, std::string(kKernelSection) + kUseSection);
+  }
+  CliRun Run(const std::string& commands) { return RunOruhost(dir, {"-c", commands}); }
+  CliRun OpenAndSave(const std::string& path) { return Run("open " + path + "; save " + path); }
+  std::set<std::string> ProjectDirectory() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.Native("project")))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(SavePluginTest, SavingKeepsBothPartsAndReadsBack) {
+  const std::string project = Project("p.3cf");
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_THAT(save.out, HasSubstr("= SaveProject 1\n"));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project))) << ReadAll(project);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+  const CliRun reopened = Run("open " + project + "; value CFG_WISP_MTU; check");
+  EXPECT_THAT(reopened.out, HasSubstr("value CFG_WISP_MTU 1 185\n"));
+  EXPECT_THAT(reopened.out, HasSubstr("= CheckSettings true\n"));
+}
+
+// The plug-in saves only .3cf and .xml (in lower case): any other name is
+// refused and the file stays byte for byte.
+TEST_F(SavePluginTest, ARefusedSaveLeavesTheFileAsItWas) {
+  for (const char* name : {"P.3CF", "p.bak", "p.cfg", "p"}) {
+    const std::string project = Project(name);
+    const std::string before = ReadAll(project);
+    const CliRun save = OpenAndSave(project);
+    EXPECT_EQ(save.status, 3) << name;
+    EXPECT_THAT(save.out, HasSubstr("= SaveProject 0\n")) << name;
+    EXPECT_THAT(save.err, HasSubstr("'" + project + "' is unchanged; the plug-in saves only a .3cf project or an "
+                                    ".xml export, with the extension in lower case"));
+    EXPECT_EQ(ReadAll(project), before) << name;
+    EXPECT_EQ(ProjectDirectory(), std::set<std::string>{name});
+    fs::remove(project);
+  }
+}
+
+// The plug-in's half cannot be written whole (as on a full disk).
+TEST_F(SavePluginTest, AWriteErrorInThePluginsHalfLeavesTheFileAsItWas) {
+  const std::string project = Project("p.3cf");
+  const std::string measure = dir.Native("measure.3cf");
+  ASSERT_EQ(Run("open " + project + "; save " + measure).status, 0);
+  const std::string before = ReadAll(project);
+  // The host's part fits, the whole file does not.
+  const int status = RunWithFileSizeLimit(fs::file_size(measure) - 1, [&] { return OpenAndSave(project).status; });
+  EXPECT_EQ(status, 3);
+  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")),
+              HasSubstr("Message: write error -> ok\n= SaveProject 0\n"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+TEST_F(SavePluginTest, WhatTheHostDoesNotModelSurvivesOpenAndSave) {
+  const std::string project = dir.Write(
+      "project/p.3cf",
+      "<?xml version=\"1.0\"?>\n<!-- shared with the configurator -->\n"
+      "<OruProject version=\"3\" tool=\"cfg\">\n"
+      "  <Middle-Other name=\"Other\"><Speed>400</Speed><!-- tuned --></Middle-Other>\n"
+      "  <Target cpuid=\"0\" fpu=\"1\" board=\"EK\"><Core id=\"0\" name=\"CM33\" dir=\"core0\"/></Target>\n" +
+          std::string(kKernelSection) + kUseSection + "</OruProject>\n");
+  ASSERT_EQ(OpenAndSave(project).status, 0);
+  const std::string text = ReadAll(project);
+  for (const char* kept : {"<!-- shared with the configurator -->\n<OruProject version=\"3\" tool=\"cfg\">\n"
+                           "  <Middle-Other name=\"Other\">\n    <Speed>400</Speed>\n    <!-- tuned -->\n",
+                           "<Target cpuid=\"0\" fpu=\"1\" board=\"EK\">"})
+    EXPECT_THAT(text, HasSubstr(kept));
+  EXPECT_TRUE(IsSavedProject(text)) << text;
+}
+
+TEST_F(SavePluginTest, TheFilesModeAndLinkAreKept) {
+  const std::string project = Project("p.3cf");
+  fs::permissions(project, fs::perms(0600));
+  const std::string link = dir.Native("link.3cf");
+  fs::create_symlink(project, link);
+  EXPECT_EQ(OpenAndSave(link).status, 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(fs::status(project).permissions(), fs::perms(0600));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// As Windows refuses a read-only file, even for an administrator.
+TEST_F(SavePluginTest, AReadOnlyFileIsRefused) {
+  const std::string project = Project("p.3cf");
+  const std::string before = ReadAll(project);
+  fs::permissions(project, fs::perms(0444));
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 1);
+  EXPECT_THAT(save.err, HasSubstr("the project file '" + project + "' is read-only; make it writable or save it "
+                                  "under another name"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// Names that earlier saves, cut short, left beside the project.
+TEST_F(SavePluginTest, StaleTemporaryFilesDoNotStopASave) {
+  const std::string project = Project("p.3cf");
+  std::set<std::string> names = {"p.3cf", "p.~AAAAAA.3cf"};
+  for (int i = 0; i < 100; ++i)
+    names.insert("p.3cf.~" + std::to_string(i));
+  for (const std::string& name : names)
+    if (name != "p.3cf")
+      dir.Write("project/" + name, "stale");
+  EXPECT_EQ(OpenAndSave(project).status, 0);
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), names);
+}
+
+// Savers and readers at once: every round ends with one whole file holding
+// one section, and every reader saw a whole file.
+TEST_F(SavePluginTest, ConcurrentSavesLeaveOneWholeFile) {
+  const std::string project = Project("p.3cf");
+  const std::string save = ShellQuoted("open " + project + "; save " + project);
+  const std::string read = ShellQuoted("open " + project + "; value CFG_WISP_MTU");
+  const std::string oruhost = ShellQuoted(ORUHOST);
+  const std::string script = "cd " + ShellQuoted(dir.path) + " && for i in 1 2 3 4 5 6; do " + oruhost + " -c " +
+                             save + " >save.$i 2>&1 & done; for i in 1 2; do " + oruhost + " -c " + read +
+                             " >read.$i 2>&1 & done; wait";
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_EQ(std::system(script.c_str()), 0);
+    EXPECT_TRUE(IsSavedProject(ReadAll(project))) << round << "\n" << ReadAll(project);
+    EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"}) << round;
+    for (const char* reader : {"read.1", "read.2"})
+      EXPECT_THAT(ReadAll(dir.Native(reader)), HasSubstr("value CFG_WISP_MTU 1 185\n")) << round;
+  }
+}
+
+// oruhost killed at every stage of a save: the project is always the old or
+// the new whole file, and a later save still works.
+TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
+  const std::string project = Project("p.3cf");
+  ASSERT_EQ(OpenAndSave(project).status, 0);
+  const std::string commands = "open " + project + "; save " + project;
+  for (int round = 0; round < 60; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      freopen("/dev/null", "w", stdout);
+      freopen("/dev/null", "w", stderr);
+      execl(ORUHOST, ORUHOST, "-c", commands.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(child, 0);
+    usleep(static_cast<useconds_t>(round * 997 % 12000));  // spreads the kills over the whole run
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(IsSavedProject(ReadAll(project))) << round << "\n" << ReadAll(project);
+  }
+  EXPECT_EQ(OpenAndSave(project).status, 0);
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+}
+
+}  // namespace
