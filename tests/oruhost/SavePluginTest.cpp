@@ -8,7 +8,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 #include "CliRunner.h"
 #include "FileSizeLimit.h"
@@ -31,6 +35,39 @@ size_t SectionCount(const std::string& text) {
 bool IsSavedProject(const std::string& text) {
   return SectionCount(text) == 1 && text.find("<CFG_WISP_MTU>185</CFG_WISP_MTU>") != std::string::npos &&
          text.find("<Task id=\"ID_BLE_SM_TSK\"") != std::string::npos && text.rfind("</OruProject>\n") + 14 == text.size();
+}
+
+// The system calls of a save in a trace: each one's name and its number
+// among the calls of that name, from the project's new file being made to
+// the directory flushed after the last rename.
+std::vector<std::pair<std::string, int>> CallsOfTheSave(const std::string& trace, const std::string& project) {
+  std::vector<std::string> lines;
+  std::istringstream in(trace);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  size_t first = 0;
+  while (first < lines.size() && lines[first].find(".~") == std::string::npos)
+    ++first;
+  while (first > 0 && lines[first - 1].find("\"" + project + "\"") != std::string::npos)
+    --first;
+  size_t last = lines.size();
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].compare(0, 7, "rename(") == 0)
+      last = i;
+  while (last < lines.size() && lines[last].compare(0, 6, "close(") != 0)
+    ++last;
+  std::map<std::string, int> seen;
+  std::vector<std::pair<std::string, int>> calls;
+  for (size_t i = 0; i < lines.size() && i <= last; ++i) {
+    const size_t paren = lines[i].find('(');
+    if (paren == std::string::npos || lines[i].compare(0, 3, "+++") == 0 || lines[i].compare(0, 3, "---") == 0)
+      continue;
+    const std::string name = lines[i].substr(0, paren);
+    const int nth = ++seen[name];
+    if (i >= first)
+      calls.push_back({name, nth});
+  }
+  return calls;
 }
 
 class SavePluginTest : public testing::Test {
@@ -192,6 +229,40 @@ TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   }
   EXPECT_EQ(OpenAndSave(project).status, 0);
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+}
+
+// Each system call of a save fails in turn: the project is the old file or
+// the new one, whole, and a save that did not reach it is never a success.
+TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "strace is not installed";
+  const std::string project = Project("p.3cf");
+  const std::string before = ReadAll(project);
+  const std::string oruhost =
+      " " + ShellQuoted(ORUHOST) + " -c " +
+      ShellQuoted("open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 9; save " + project) + " >/dev/null 2>&1";
+  const std::string trace = dir.Native("trace.log");
+  if (std::system(("strace -o " + ShellQuoted(trace) + oruhost).c_str()) != 0)
+    GTEST_SKIP() << "strace cannot trace here";
+  ASSERT_NE(ReadAll(project), before);
+  const auto calls = CallsOfTheSave(ReadAll(trace), project);
+  ASSERT_GT(calls.size(), 10u) << ReadAll(trace);
+  for (const auto& [name, nth] : calls) {
+    const std::string call = name + " " + std::to_string(nth);
+    dir.Write("project/p.3cf", before);
+    const std::string inject = "strace -o /dev/null -e inject=" + name + ":error=EIO:when=" + std::to_string(nth);
+    const int status = std::system((inject + oruhost).c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << call;
+    const std::string text = ReadAll(project);
+    if (text == before) {
+      EXPECT_NE(WEXITSTATUS(status), 0) << call << ": the save did not reach the file";
+    } else {
+      EXPECT_TRUE(IsSavedProject(text) && text.find("<count>9</count>") != std::string::npos) << call << "\n" << text;
+    }
+    if (name != "unlink") {  // the one call that removes a new file
+      EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"}) << call;
+    }
+  }
 }
 
 }  // namespace
