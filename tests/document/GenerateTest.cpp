@@ -233,6 +233,17 @@ TEST_F(GenerateTest, AMissingSourceIsAFailureWithAnEmptyDetail) {
               ElementsAre(Failed("out/missing.h"), ReportedLine{kLineDetail, "\t"}, Ok("out/ble.h")));
 }
 
+// A read-only destination, as Windows refuses to overwrite one.
+TEST_F(GenerateTest, AFailedCopyGivesTheSystemsReasonAndKeepsTheOldFile) {
+  Write("root/inc/ble.h", "header");
+  Write("out/ble.h", "old");
+  fs::permissions(dir.Native("out/ble.h"), fs::perms(0444));
+  ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h"}))));
+  Generate();
+  EXPECT_THAT(ReportedLines(), ElementsAre(Failed("out/ble.h"), ReportedLine{kLineDetail, "\tPermission denied"}));
+  EXPECT_EQ(Read("out/ble.h"), "old");
+}
+
 TEST_F(GenerateTest, WithoutCoresTheEntrysFilesAreCopiedOnlyWhenOutOfDate) {
   Write("root/lib/new.lib", "new source");
   Write("root/lib/old.lib", "old source");
