@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "oruhost/BoxHook.h"
 #include "oruhost/HostAnswers.h"
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
@@ -71,28 +72,28 @@ std::string SaveHint(const std::string& path) {
 
 }  // namespace
 
-int HostMessageBox(HWND, const char* text, const char*, UINT type) {
+int HostMessageBox(const char* text, UINT type) {
   try {
     if (activeHost)
       return activeHost->OnMessageBox(text, type);
   } catch (...) {
   }
-  return DefaultMessageBoxAnswer(type);
+  return ButtonFor(type, true);
 }
 
 Host::Host(const HostOptions& options, LineSink out)
     : options_(options), out_(std::move(out)), boxes_(options.answerYes) {
   activeHost = this;
-  previousBoxHandler_ = SetMessageBoxHandler(HostMessageBox);
 }
 
 Host::~Host() {
   Finish();
-  if (frame_)
+  if (frame_) {
     frame_->DestroyWindow();
+    RemoveBoxHook();
+  }
   frame_.reset();
   library_.Unload();
-  SetMessageBoxHandler(previousBoxHandler_);
   activeHost = nullptr;
 }
 
@@ -126,6 +127,8 @@ void Host::Start() {
     auto frame = std::make_unique<HostFrame>(static_cast<HostMessages&>(*this));
     if (!frame->CreateHostWindow())
       throw HostError("cannot create the host frame window");
+    if (!InstallBoxHook(HostMessageBox))
+      throw HostError("cannot answer the plug-in's message boxes (error " + std::to_string(GetLastError()) + ")");
     frame_ = std::move(frame);
   }
   const std::string root = PluginPath(options_.root);

@@ -84,7 +84,7 @@ private:
   void OnKernelObject(bool add, WPARAM wParam, LPARAM object) override;
   LRESULT OnParamQuery(WPARAM category, ParamRequest& request) override;
 
-  friend int HostMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+  friend int HostMessageBox(const char* text, UINT type);
   int OnMessageBox(const char* text, UINT type);
 
   // ExecuteCommand with its line.
@@ -110,7 +110,6 @@ private:
   PluginLibrary library_;
   std::unique_ptr<HostFrame> frame_;
   BoxResponder boxes_;
-  MessageBoxHandler previousBoxHandler_;
   HWND shownForm_ = nullptr;  // from 33027 for the form last shown
   bool started_ = false;
   bool finished_ = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class PluginConsole {
@@ -19,13 +20,20 @@ public:
   FILE* HostOutput() const { return hostOutput_; }
 
 private:
-  static ssize_t EchoWrite(void* cookie, const char* data, size_t size);
-  static int EchoClose(void* cookie);
+  // How the system's standard output is taken from the plug-in and its
+  // text handed to Echo.
+  struct Capture;
+
+  // Echo text as the plug-in wrote it: whole lines are shown, the rest
+  // waits for its line end (so that a character split between two writes
+  // stays whole).
+  void Echo(const char* data, size_t size);
+  // The text after the last line end, as a line of its own.
+  void EchoRest();
   void EchoLine(const std::string& line) const;
 
   bool raw_;
-  FILE* hostOutput_ = stdout;   // the real standard output, put back at the end
-  FILE* echo_ = nullptr;         // the stream the plug-in writes to, when shown
-  FILE* previousStdout_ = nullptr;
-  std::string pending_;          // echo text after its last line end
+  FILE* hostOutput_ = stdout;          // the real standard output, put back at the end
+  std::unique_ptr<Capture> capture_;   // while the echo is shown
+  std::string pending_;                // echo text after its last line end
 };

@@ -1,8 +1,9 @@
 // Loading the plug-in library and resolving its boundary.
 #include "oruhost/PluginLibrary.h"
 
+// Through the function type that stands for any, as FARPROC's own type differs between systems.
 template <class Fn> static Fn Export(HMODULE module, const char* name) {
-  return reinterpret_cast<Fn>(GetProcAddress(module, name));
+  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
 // Empty when every slot of the table is set, else what is missing.

@@ -4,15 +4,18 @@
 #include <cstring>
 #include <vector>
 
+// The plug-in's texts are in the Japanese Windows code page.
+static const UINT kPluginCodePage = 932;
+
 std::string ShowPluginText(const std::string& text, bool raw) {
   if (raw || text.empty())
     return text;
   const int length = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(CP_SHIFT_JIS, 0, text.data(), length, nullptr, 0);
+  const int wideLength = MultiByteToWideChar(kPluginCodePage, 0, text.data(), length, nullptr, 0);
   if (wideLength <= 0)
     return text;
   std::vector<WCHAR> wide(static_cast<size_t>(wideLength));
-  if (MultiByteToWideChar(CP_SHIFT_JIS, 0, text.data(), length, wide.data(), wideLength) != wideLength)
+  if (MultiByteToWideChar(kPluginCodePage, 0, text.data(), length, wide.data(), wideLength) != wideLength)
     return text;
   const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
   if (utf8Length <= 0)
@@ -83,11 +86,11 @@ bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
   // Bad UTF-8 became U+FFFD, which 932 has no form for either.
   BOOL usedDefault = FALSE;
   const int textLength =
-      WideCharToMultiByte(CP_SHIFT_JIS, 0, wide.data(), wideLength, nullptr, 0, nullptr, &usedDefault);
+      WideCharToMultiByte(kPluginCodePage, 0, wide.data(), wideLength, nullptr, 0, nullptr, &usedDefault);
   if (textLength <= 0 || usedDefault)
     return false;
   text.assign(static_cast<size_t>(textLength), '\0');
-  return WideCharToMultiByte(CP_SHIFT_JIS, 0, wide.data(), wideLength, &text[0], textLength, nullptr, nullptr) ==
+  return WideCharToMultiByte(kPluginCodePage, 0, wide.data(), wideLength, &text[0], textLength, nullptr, nullptr) ==
          textLength;
 }
 

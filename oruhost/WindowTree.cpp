@@ -1,9 +1,9 @@
 // Window-tree dump and control lookup.
 #include "oruhost/WindowTree.h"
 
-#include <strings.h>
-
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include "oruhost/TextFormat.h"
 #include "wincommctrl.h"
@@ -61,7 +61,10 @@ std::string WindowClassName(HWND window) {
 }
 
 bool IsWindowClass(HWND window, const char* className) {
-  return strcasecmp(WindowClassName(window).c_str(), className) == 0;
+  const std::string name = WindowClassName(window);
+  return std::equal(name.begin(), name.end(), className, className + std::strlen(className),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                std::tolower(static_cast<unsigned char>(b)); });
 }
 
 std::string WindowText(HWND window) {

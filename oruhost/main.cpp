@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,15 +11,10 @@
 #include "oruhost/CommandLine.h"
 #include "oruhost/Demo.h"
 #include "oruhost/PluginConsole.h"
+#include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
 
 namespace {
-
-std::string ExecutableDir() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
 
 void PrintError(const std::string& message) {
   std::fflush(stdout);
@@ -84,7 +78,7 @@ int RunInvocation(const Invocation& invocation) {
 int main(int argc, char** argv) {
   Invocation invocation;
   std::string error;
-  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ExecutableDir(), invocation, error)) {
+  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ProgramDirectory(), invocation, error)) {
     PrintError("oruhost: " + error);
     return kUsageError;
   }
