@@ -203,15 +203,15 @@ void Host::ReloadProject() {
 }
 
 // One transaction: PATH is replaced only when the plug-in has added its part
-// to the host's; otherwise the new file goes.
+// to the host's; otherwise the new file is removed.
 bool Host::SaveProject(const std::string& path, std::string& refusal) {
   const std::string target = AbsolutePath(path);
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
   const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(file->NewName()).c_str());
   PrintEntryCall("SaveProject", saved, 1);
   if (saved != 1) {
-    refusal = "the plug-in did not save the project (SaveProject answered 0); '" + path + "' is unchanged" +
-              SaveHint(path);
+    refusal = "the plug-in did not save the project (SaveProject answered " + std::to_string(saved) + "); '" + path +
+              "' is unchanged" + SaveHint(path);
     return false;
   }
   if (!file->Commit())
