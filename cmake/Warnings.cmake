@@ -1,6 +1,6 @@
-# Strict warnings for our own targets only.
+# Strict warnings for our own targets only (not for the embedded resources' assembly).
 function(wisp_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:-Wall;-Wextra;-Werror>")
 endfunction()
 
 # Plug-in code: hidden by default so that only the three exports leave Wisp.dll.

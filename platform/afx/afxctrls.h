@@ -7,6 +7,7 @@ class CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)
 
 public:
+  using CWnd::Create;
   CButton() = default;
   BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetCheck() const;
@@ -17,6 +18,7 @@ class CEdit : public CWnd {
   DECLARE_DYNAMIC(CEdit)
 
 public:
+  using CWnd::Create;
   CEdit() = default;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void SetLimitText(UINT maxCharacters);
@@ -30,6 +32,7 @@ class CStatic : public CWnd {
   DECLARE_DYNAMIC(CStatic)
 
 public:
+  using CWnd::Create;
   CStatic() = default;
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
 };
@@ -38,6 +41,7 @@ class CSpinButtonCtrl : public CWnd {
   DECLARE_DYNAMIC(CSpinButtonCtrl)
 
 public:
+  using CWnd::Create;
   CSpinButtonCtrl() = default;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void SetRange32(int lower, int upper);
@@ -56,6 +60,7 @@ class CTabCtrl : public CWnd {
   DECLARE_DYNAMIC(CTabCtrl)
 
 public:
+  using CWnd::Create;
   CTabCtrl() = default;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetItemCount() const;

@@ -25,6 +25,7 @@ class CFrameWnd : public CWnd {
   DECLARE_DYNCREATE(CFrameWnd)
 
 public:
+  using CWnd::Create;
   CFrameWnd();
 
   static const RECT rectDefault;

@@ -35,6 +35,7 @@ class CPropertySheet : public CWnd {
   DECLARE_DYNAMIC(CPropertySheet)
 
 public:
+  using CWnd::Create;
   CPropertySheet();
   explicit CPropertySheet(LPCTSTR caption, CWnd* parent = nullptr, UINT selectPage = 0);
 
