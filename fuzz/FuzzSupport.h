@@ -1,0 +1,27 @@
+// What every harness needs: the entry libFuzzer calls, files for the inputs
+// (the plug-in reads files), property checks, and quiet message boxes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+// A directory of this process's own, removed at exit.
+const std::string& ScratchDir();
+
+// Writes the bytes to a file of that name in the scratch directory; its native path.
+std::string WriteScratchFile(const std::string& name, const void* data, size_t size);
+std::string WriteScratchFile(const std::string& name, const std::string& content);
+
+// The directory of the running program (where the build puts the plug-in and the bundle).
+std::string ProgramDir();
+
+// A property of the input that does not hold: reported and aborted, so that
+// both libFuzzer and the corpus replay count it as a crash.
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : FuzzCheckFailed(#condition, __FILE__, __LINE__))
+[[noreturn]] void FuzzCheckFailed(const char* condition, const char* file, int line);
+
+// Answers every message box with its default button, without printing it.
+void SilenceMessageBoxes();
