@@ -15,6 +15,7 @@
 
 #include "modulerecord.h"
 #include "resfile.h"
+#include "winlasterror.h"
 #include "winpath.h"
 
 // The record behind a module handle.
@@ -98,6 +99,16 @@ DWORD LoadFailure(const std::string& nativePath) {
   return exists ? ERROR_BAD_EXE_FORMAT : ERROR_MOD_NOT_FOUND;
 }
 
+// The loader's reason, without the file's own path in front (a library the
+// file needs keeps its name).
+std::string LoaderReason(const std::string& nativePath, const char* reason) {
+  std::string text = reason ? reason : "";
+  const std::string prefix = nativePath + ": ";
+  if (text.compare(0, prefix.size(), prefix) == 0)
+    text.erase(0, prefix.size());
+  return text;
+}
+
 }  // namespace
 
 HMODULE MainProgramModule() {
@@ -126,10 +137,11 @@ HMODULE LoadLibraryA(const char* fileName) {
   std::string native = WinPathToNative(fileName);
   // Not under the lock: the object's constructors may ask for their own module.
   void* dl = native.empty() ? nullptr : dlopen(native.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const std::string reason = dl || native.empty() ? std::string() : LoaderReason(native, dlerror());
   link_map* map = nullptr;
   if (!dl || dlinfo(dl, RTLD_DI_LINKMAP, &map) != 0 || !map) {
     if (dl) dlclose(dl);
-    SetLastError(LoadFailure(native));
+    SetLastErrorWithText(LoadFailure(native), reason);
     return nullptr;
   }
   Registry& registry = TheRegistry();

@@ -76,16 +76,23 @@ TEST(LoadLibrary, FailsWithTheErrorOfTheCause) {
   struct Case {
     std::string path;
     DWORD error;
+    const char* reason;  // the system's text FormatMessageA gives, or null for none
   };
   const Case cases[] = {
-      {dir.Win("Missing.dll"), ERROR_MOD_NOT_FOUND},
-      {dir.Win("NotALibrary.dll"), ERROR_BAD_EXE_FORMAT},
-      {"C:\\Plugins\\Wisp.dll", ERROR_MOD_NOT_FOUND},
+      {dir.Win("Missing.dll"), ERROR_MOD_NOT_FOUND, "cannot open shared object file: No such file or directory"},
+      {dir.Win("NotALibrary.dll"), ERROR_BAD_EXE_FORMAT, "file too short"},
+      {"C:\\Plugins\\Wisp.dll", ERROR_MOD_NOT_FOUND, nullptr},
   };
   for (const Case& c : cases) {
     SetLastError(0);
     EXPECT_EQ(nullptr, LoadLibraryA(c.path.c_str())) << c.path;
-    EXPECT_EQ(c.error, GetLastError()) << c.path;
+    const DWORD error = GetLastError();
+    EXPECT_EQ(c.error, error) << c.path;
+    char text[512] = {};
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                        0, text, sizeof text, nullptr);
+    // The text names no path of the file itself.
+    EXPECT_EQ(c.reason ? std::string(c.reason) : std::string(), std::string(text, length)) << c.path;
   }
 }
 
