@@ -1,12 +1,20 @@
 // Command-line parsing.
 #include "oruhost/CommandLine.h"
 
+#include <cstdlib>
+
 #include "oruhost/DecimalNumber.h"
+#include "oruhost/NearestName.h"
 #include "oruhost/Session.h"
 
 namespace {
 
 const char kHint[] = "; try 'oruhost --help'";
+
+const std::vector<std::string> kOptionNames = {"--plugin", "--plugin-def", "--root", "--cfg",  "--lang", "--answer",
+                                               "--raw",    "--trace",      "--console", "--help", "-c"};
+
+bool IsJob(const std::string& word) { return word == "generate" || word == "check" || word == "demo"; }
 
 // A job's commands, as the same session would write them.
 std::vector<SessionCommand> JobCommands(const std::vector<std::string>& words) {
@@ -49,7 +57,11 @@ bool ParseDemo(const std::vector<std::string>& words, Invocation& invocation, st
 bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
   if (words.empty())
     return true;
-  const bool job = words[0] == "generate" || words[0] == "check" || words[0] == "demo";
+  const bool job = IsJob(words[0]);
+  if (words.size() == 1 && words[0] == "help") {
+    invocation.source = Invocation::Source::kHelp;
+    return true;
+  }
   if (invocation.source == Invocation::Source::kText) {
     error = "give either -c COMMANDS or " + std::string(job ? "a job ('" + words[0] + "')" : "a session file") +
             ", not both" + kHint;
@@ -60,7 +72,9 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
   if (job)
     return ParseJob(words, invocation, error);
   if (words.size() > 1) {
-    error = "one session file only, got '" + words[1] + "' too" + kHint;
+    error = "'" + words[0] + "' is not a job" +
+            DidYouMean(words[0], JobNames(), "the jobs are generate, check and demo; a session file comes alone") +
+            kHint;
     return false;
   }
   invocation.source = Invocation::Source::kFile;
@@ -70,8 +84,22 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
 
 }  // namespace
 
+std::vector<std::string> JobNames() { return {"generate", "check", "demo", "help"}; }
+
+uint16_t LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+  const char* locale = "";
+  for (const char* value : {lcAll, lcMessages, lang}) {
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  return std::string(locale).compare(0, 2, "ja") == 0 ? kLanguageJapanese : kLanguageEnglish;
+}
+
 HostOptions DefaultOptions(const std::string& executableDir) {
   HostOptions options;
+  options.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
   options.plugin = executableDir + "/Wisp.dll";
   options.pluginDef = executableDir + "/WispPlugin.xml";
   options.root = executableDir + "/root";
@@ -110,7 +138,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
     const bool takesValue = arg == "--plugin" || arg == "--plugin-def" || arg == "--root" || arg == "--cfg" ||
                             arg == "--lang" || arg == "--answer" || arg == "-c";
     if (!takesValue) {
-      error = "unknown option '" + arg + "'" + kHint;
+      error = "unknown option '" + arg + "'" + DidYouMean(arg, kOptionNames, "try 'oruhost --help'");
       return false;
     }
     if (i + 1 == args.size()) {
@@ -128,7 +156,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
       options.cfg = value;
     } else if (arg == "--lang") {
       if (!ParseDecimalAs(value, 1, 0xFFFF, options.language)) {
-        error = "--lang takes a language id from 1 to 65535 (1041 Japanese, 1033 English), not '" + value + "'";
+        error = "--lang takes a language id from 1 to 65535 (1041 Japanese, 1033 English), not '" + value + "'" +
+                kHint;
         return false;
       }
     } else if (arg == "--answer") {
@@ -164,7 +193,9 @@ std::string UsageText() {
       "  --plugin-def FILE  the plug-in definition file (default: the bundle's)\n"
       "  --root DIR         the product root of the start record (default: the bundle's)\n"
       "  --cfg DIR          the configuration path of the start record (default: the bundle's)\n"
-      "  --lang N           the host's language id (default 1041)\n"
+      "  --lang N           the host's language id: 1041 Japanese, 1033 English (the\n"
+      "                     plug-in's texts, the form, the output lines); default from\n"
+      "                     the locale (LC_ALL, LC_MESSAGES, LANG): ja* is 1041, else 1033\n"
       "  --answer yes|no    the answer to message boxes the session does not answer (default yes)\n"
       "  --raw              print the plug-in's texts as sent (code page 932)\n"
       "  --trace            also print the plug-in's questions to the host and the answers\n"

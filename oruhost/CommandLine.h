@@ -19,8 +19,16 @@ struct Invocation {
   std::string demoDirectory;          // kDemo
 };
 
+// The words that may stand first among the operands: the jobs generate,
+// check and demo, and help.
+std::vector<std::string> JobNames();
+
+// The host's language for a locale (the values of LC_ALL, LC_MESSAGES and
+// LANG, the first one set wins): Japanese for "ja...", else English.
+uint16_t LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang);
+
 // The options' defaults for an executable in this directory: the plug-in
-// and the bundle copied beside it.
+// and the bundle copied beside it, the language of the locale.
 HostOptions DefaultOptions(const std::string& executableDir);
 
 // Fills the invocation from the arguments (without the program name);

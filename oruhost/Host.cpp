@@ -42,7 +42,8 @@ std::string IconSize(HICON icon) {
   return size;
 }
 
-long long HandleValue(const void* handle) { return static_cast<long long>(reinterpret_cast<uintptr_t>(handle)); }
+// A handle's value differs from run to run; the line says what it is.
+std::string HandleResult(const void* handle, const char* kind) { return handle ? kind : "null"; }
 
 // " FIELD=VALUE" for every field of the object.
 std::string FieldsText(const KernelObject& object) {
@@ -120,7 +121,7 @@ void Host::Start() {
     throw HostError("the plug-in was already finished; a session starts it only once");
   if (!library_.IsLoaded()) {
     std::string error;
-    if (!library_.Load(PluginPath(options_.plugin), error))
+    if (!library_.Load(PluginPath(options_.plugin), options_.plugin, error))
       throw HostError(error + "; give the plug-in with --plugin FILE");
   }
   if (!frame_) {
@@ -166,13 +167,13 @@ void Host::Info() {
   PrintCall("GetBitmapId", bitmapId);
 
   HICON icon = library_.Entry<GetSmallIconFn>(kGetSmallIcon)();
-  PrintCall("GetSmallIcon", HandleValue(icon));
+  Print("= GetSmallIcon " + HandleResult(icon, "icon"));
   Print("info icon " + std::to_string(iconId) + " " + IconSize(icon));
   if (icon)
     DestroyIcon(icon);
 
   HBITMAP bitmap = library_.Entry<GetBitmapFn>(kGetBitmap)();
-  PrintCall("GetBitmap", HandleValue(bitmap));
+  Print("= GetBitmap " + HandleResult(bitmap, "bitmap"));
   Print("info bitmap " + std::to_string(bitmapId) + " " + BitmapSize(bitmap, false));
   if (bitmap)
     DeleteObject(bitmap);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "oruhost/BoxResponder.h"
 #include "oruhost/HostMessages.h"
@@ -89,6 +90,13 @@ private:
 
   // ExecuteCommand with its line.
   int Execute(uint32_t code, uint32_t index, void* record);
+  // Commands 33026 and 33027: the forms the plug-in has.
+  struct FormEntry {
+    int32_t index;
+    std::string name;    // as shown
+    TARNpFormInfo info;  // without the name buffer
+  };
+  std::vector<FormEntry> Forms();
   // The shown form's window; throws HostError when no form is shown.
   HWND ShownForm() const;
   // A control of the shown form that a user can reach; throws HostError,

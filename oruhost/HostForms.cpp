@@ -22,25 +22,41 @@ int Host::Execute(uint32_t code, uint32_t index, void* record) {
   return answer;
 }
 
-void Host::ListForms() {
+std::vector<Host::FormEntry> Host::Forms() {
   int32_t count = 0;
   Execute(kCmdFormCount, 0, &count);
+  std::vector<FormEntry> forms;
   for (int32_t index = 0; index < count; ++index) {
     std::vector<char> name(kFormNameSize, '\0');
     TARNpFormInfo info = {nullptr, name.data(), 0, 0, 0};
     if (!Execute(kCmdFormInfo, static_cast<uint32_t>(index), &info))
       continue;
-    Print("form " + std::to_string(index) + " " +
-          QuoteValue(ShowPluginText(BoundedText(name.data(), name.size()), options_.raw)) +
-          " window=" + HandleText(info.window) + " values=" + std::to_string(info.value1) + "," +
-          std::to_string(info.value2) + "," + std::to_string(info.value3));
+    info.name = nullptr;  // the buffer goes; the entry keeps the name
+    forms.push_back({index, ShowPluginText(BoundedText(name.data(), name.size()), options_.raw), info});
   }
+  return forms;
 }
 
+void Host::ListForms() {
+  for (const FormEntry& form : Forms())
+    Print("form " + std::to_string(form.index) + " " + QuoteValue(form.name) + " window=" +
+          HandleText(form.info.window) + " values=" + std::to_string(form.info.value1) + "," +
+          std::to_string(form.info.value2) + "," + std::to_string(form.info.value3));
+}
+
+// A form that does not exist is a mistake of the session; the message names
+// the forms there are.
 void Host::ShowForm(uint32_t index) {
   std::vector<char> name(kFormNameSize, '\0');
   TARNpFormInfo info = {nullptr, name.data(), 0, 0, 0};
-  shownForm_ = Execute(kCmdFormInfo, index, &info) ? info.window : nullptr;
+  if (!Execute(kCmdFormInfo, index, &info) || !info.window) {
+    std::string there;
+    for (const FormEntry& form : Forms())
+      there += (there.empty() ? "" : ", ") + std::to_string(form.index) + " " + QuoteValue(form.name);
+    throw HostError("the plug-in has no form " + std::to_string(index) + "; " +
+                    (there.empty() ? "it has none until 'new' or 'open'" : "its forms: " + there));
+  }
+  shownForm_ = info.window;
   Execute(kCmdShowForm, index, nullptr);
 }
 

@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <string>
 
+// The languages the plug-in has texts for (LANGIDs).
+constexpr uint16_t kLanguageJapanese = 1041;
+constexpr uint16_t kLanguageEnglish = 1033;
+
 struct HostOptions {
-  std::string plugin;        // the plug-in library (POSIX path)
-  std::string pluginDef;     // the plug-in definition file handed to the start
-  std::string root;          // $(ORU_ROOT) of the start record
-  std::string cfg;           // $(ORU_CFG) of the start record
-  uint16_t language = 1041;  // LANGID of the host
-  bool answerYes = true;     // a message box the session does not answer: Yes/OK, else No
-  bool raw = false;          // print the plug-in's texts as sent (code page 932)
-  bool trace = false;        // print every question of message 32774
-  bool console = false;      // show the plug-in's console echo on standard error
+  std::string plugin;                     // the plug-in library (POSIX path)
+  std::string pluginDef;                  // the plug-in definition file handed to the start
+  std::string root;                       // $(ORU_ROOT) of the start record
+  std::string cfg;                        // $(ORU_CFG) of the start record
+  uint16_t language = kLanguageJapanese;  // LANGID of the host
+  bool answerYes = true;                  // a message box the session does not answer: Yes/OK, else No
+  bool raw = false;                       // print the plug-in's texts as sent (code page 932)
+  bool trace = false;                     // print every question of message 32774
+  bool console = false;                   // show the plug-in's console echo on standard error
 };

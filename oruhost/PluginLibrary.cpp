@@ -17,26 +17,37 @@ static std::string CheckTable(TARNpApiEntry* table) {
   return std::string();
 }
 
+// The system's text for the error, or its number.
+static std::string SystemReason(DWORD error) {
+  char text[1024] = {};
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                                sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
+    --length;
+  return length > 0 ? std::string(text, length) : "system error " + std::to_string(error);
+}
+
 PluginLibrary::~PluginLibrary() { Unload(); }
 
-bool PluginLibrary::Load(const std::string& winPath, std::string& error) {
+bool PluginLibrary::Load(const std::string& winPath, const std::string& given, std::string& error) {
   Unload();
   HMODULE module = LoadLibraryA(winPath.c_str());
   if (!module) {
-    error = "cannot load '" + winPath + "' (error " + std::to_string(GetLastError()) + ")";
+    error = "cannot load the plug-in '" + given + "': " + SystemReason(GetLastError());
     return false;
   }
   auto getApi = Export<GetPluginApiFn>(module, "GetPluginApi");
   auto start = Export<TARNpStartPluginFn>(module, "TARNpStartPlugin");
   auto finish = Export<TARNpFinishPluginFn>(module, "TARNpFinishPlugin");
   if (!getApi || !start || !finish) {
-    error = "'" + winPath + "' does not export GetPluginApi, TARNpStartPlugin and TARNpFinishPlugin";
+    error = "'" + given + "' is no plug-in: it does not export GetPluginApi, TARNpStartPlugin and TARNpFinishPlugin";
     FreeLibrary(module);
     return false;
   }
   TARNpApiEntry* table = getApi();
   error = CheckTable(table);
   if (!error.empty()) {
+    error = "'" + given + "' is no plug-in: " + error;
     FreeLibrary(module);
     return false;
   }

@@ -14,8 +14,9 @@ public:
   PluginLibrary& operator=(const PluginLibrary&) = delete;
 
   // Loads the file (a Windows path) and resolves the exports and the table.
-  // On failure nothing stays loaded and error says what went wrong.
-  bool Load(const std::string& winPath, std::string& error);
+  // On failure nothing stays loaded and error says what went wrong, naming
+  // the file as `given` (the path the user gave).
+  bool Load(const std::string& winPath, const std::string& given, std::string& error);
   void Unload();
   bool IsLoaded() const { return module_ != nullptr; }
 

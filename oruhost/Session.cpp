@@ -8,6 +8,7 @@
 
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/HostError.h"
+#include "oruhost/NearestName.h"
 
 using Args = std::vector<std::string>;
 
@@ -24,34 +25,44 @@ struct Session::CommandEntry {
 static constexpr size_t kMany = std::numeric_limits<size_t>::max();
 
 const Session::CommandEntry Session::kCommands[] = {
-    {"start", "start", "start the plug-in (TARNpStartPlugin)", 0, 0, false, &Session::Start},
-    {"finish", "finish", "finish the plug-in (TARNpFinishPlugin)", 0, 0, false, &Session::Finish},
-    {"info", "info", "the plug-in's API version, texts, icon and bitmap (entries 0-5)", 0, 0, true,
-     &Session::Info},
-    {"new", "new [PROJECT]", "a new project, from PROJECT when given (entry 8)", 0, 1, true, &Session::New},
-    {"open", "open PROJECT", "open a project (entry 9)", 1, 1, true, &Session::Open},
-    {"reload", "reload", "reload the plug-in's definition (entry 10)", 0, 0, true, &Session::Reload},
-    {"save", "save PATH", "save the project; an .xml PATH exports the plug-in's part (entry 11)", 1, 1,
-     true, &Session::Save},
-    {"generate", "generate OUTDIR [COMPILER]", "generate sources into OUTDIR and its core directories (entry 12)",
-     1, 2, true, &Session::Generate},
-    {"check", "check", "check the settings the middleware needs (entry 14)", 0, 0, true, &Session::Check},
-    {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for a value (command 32780)", 1, 3, true,
-     &Session::Value},
-    {"forms", "forms", "list the plug-in's forms (commands 33026, 33027)", 0, 0, true, &Session::Forms},
-    {"show", "show N", "show form N in the frame (command 33028)", 1, 1, true, &Session::Show},
-    {"dump", "dump", "print the window tree of the shown form", 0, 0, true, &Session::Dump},
-    {"click", "click ID", "click button ID of the shown form as a user would", 1, 1, true, &Session::Click},
-    {"type", "type ID TEXT", "type TEXT into edit ID of the shown form, then tab out", 2, 2, true,
-     &Session::Type},
-    {"commit", "commit", "commit the shown form into the settings (command 33031)", 0, 0, true,
+    {"start", "start", "start the plug-in; the first command that needs it does this [TARNpStartPlugin]", 0, 0,
+     false, &Session::Start},
+    {"finish", "finish", "finish the plug-in; the end of the session does this [TARNpFinishPlugin]", 0, 0, false,
+     &Session::Finish},
+    {"info", "info", "show the plug-in's API version, name, version texts, icon and bitmap [entries 0-5]", 0, 0,
+     true, &Session::Info},
+    {"new", "new [PROJECT]", "begin a new project, with the target and kernel objects of PROJECT when given "
+     "[NewProject]", 0, 1, true, &Session::New},
+    {"open", "open PROJECT", "open a project file: its target, its kernel objects and the plug-in's settings "
+     "[OpenProject]", 1, 1, true, &Session::Open},
+    {"reload", "reload", "read the plug-in's definition again and create its form anew [ReloadProject]", 0, 0, true,
+     &Session::Reload},
+    {"save", "save PATH", "save the project to PATH (.3cf); an .xml PATH exports the plug-in's settings with "
+     "their style sheet [SaveProject]", 1, 1, true, &Session::Save},
+    {"generate", "generate OUTDIR [COMPILER]", "generate the middleware's sources into OUTDIR (and a core's "
+     "directory) for COMPILER; e2studio picks the library for the target's FPU [GenerateSources]", 1, 2, true,
+     &Session::Generate},
+    {"check", "check", "check that the kernel objects suit the middleware [CheckSettings]", 0, 0, true,
+     &Session::Check},
+    {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for one of its settings, e.g. CFG_WISP_MTU "
+     "[command 32780]", 1, 3, true, &Session::Value},
+    {"forms", "forms", "list the plug-in's settings forms [commands 33026, 33027]", 0, 0, true, &Session::Forms},
+    {"show", "show N", "show settings form N (from 0) in the host's frame [command 33028]", 1, 1, true,
+     &Session::Show},
+    {"dump", "dump", "list the shown form's windows: ID, class, text and state", 0, 0, true, &Session::Dump},
+    {"click", "click ID", "click control ID of the shown form as a user would (the use switch is 1004)", 1, 1,
+     true, &Session::Click},
+    {"type", "type ID TEXT", "type TEXT into box ID of the shown form, then leave the box (the MTU box is 1009)",
+     2, 2, true, &Session::Type},
+    {"commit", "commit", "take the shown form's values into the plug-in's settings [command 33031]", 0, 0, true,
      &Session::Commit},
-    {"back", "back", "step back from the form to the host's view (command 33040)", 0, 0, true, &Session::Back},
-    {"answer", "answer yes|no|ok", "the answer to the next message box", 1, 1, false, &Session::Answer},
-    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "list the kernel objects, or change one value", 0, 4,
-     false, &Session::Kernel},
-    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "set the target the host describes", 1,
-     kMany, false, &Session::Cpu},
+    {"back", "back", "leave the form for the host's own view [command 33040]", 0, 0, true, &Session::Back},
+    {"answer", "answer yes|no|ok", "the answer to the next message box (the others get --answer)", 1, 1, false,
+     &Session::Answer},
+    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "list the project's kernel objects with the keys "
+     "'kernel set' takes, or change one value as the host's kernel settings would", 0, 4, false, &Session::Kernel},
+    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "describe the target: its CPU id, its "
+     "cores, whether it has an FPU", 1, kMany, false, &Session::Cpu},
     {"help", "help", "list the commands", 0, 0, false, &Session::Help},
 };
 
@@ -94,7 +105,8 @@ bool Session::RunCommand(const SessionCommand& command) {
   const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
   const CommandEntry* entry = FindCommand(name);
   if (!entry) {
-    Fail("unknown command '" + name + "'" + where + "; try 'oruhost --help' for the commands");
+    Fail("unknown command '" + name + "'" + where +
+         DidYouMean(name, SessionCommandNames(), "'help' lists the commands"));
     return false;
   }
   const Args args(command.words.begin() + 1, command.words.end());
@@ -247,14 +259,35 @@ void Session::Help(const Args&) {
     errors_("  " + line);
 }
 
+std::vector<std::string> SessionCommandNames() {
+  std::vector<std::string> names;
+  for (const Session::CommandEntry& entry : Session::kCommands)
+    names.push_back(entry.name);
+  return names;
+}
+
 std::vector<std::string> SessionCommandHelp() {
+  const size_t column = 30;
+  const size_t width = 78;
   std::vector<std::string> help;
-  const size_t column = 41;
   for (const Session::CommandEntry& entry : Session::kCommands) {
+    // The usage, then the words of the help wrapped in the second column; a
+    // usage too long for its column puts the help on the next line.
     std::string line = entry.usage;
-    // A usage too long for its column puts the help on the next line, under the column.
-    line += line.size() < column ? std::string(column - line.size(), ' ') : "\n" + std::string(column + 2, ' ');
-    help.push_back(line + entry.help);
+    if (line.size() >= column) {
+      help.push_back(line);
+      line.clear();
+    }
+    std::istringstream words(entry.help);
+    for (std::string word; words >> word;) {
+      if (line.size() >= column && line.size() + 1 + word.size() > width) {
+        help.push_back(line);
+        line.clear();
+      }
+      line += line.size() < column ? std::string(column - line.size(), ' ') : " ";
+      line += word;
+    }
+    help.push_back(line);
   }
   return help;
 }

@@ -66,6 +66,8 @@ private:
   bool sessionError_ = false;
 };
 
+// The commands' names.
+std::vector<std::string> SessionCommandNames();
 // One entry per command: its usage and what it does, in two columns.
 std::vector<std::string> SessionCommandHelp();
 

@@ -10,6 +10,7 @@
 
 #include "oruhost/CommandLine.h"
 #include "oruhost/Demo.h"
+#include "oruhost/NearestName.h"
 #include "oruhost/PluginConsole.h"
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
@@ -62,8 +63,9 @@ int RunInvocation(const Invocation& invocation) {
       return RunStandardInput(invocation.options, print);
     std::ifstream in(invocation.sessionFile);
     if (!in) {
-      PrintError("oruhost: cannot read the session file '" + invocation.sessionFile + "': " +
-                 std::strerror(errno) + "; check the path");
+      const std::string& file = invocation.sessionFile;
+      PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
+                 DidYouMean(file, JobNames(), "check the path"));
       return kSessionError;
     }
     return RunSession(invocation.options, in, print, PrintError);

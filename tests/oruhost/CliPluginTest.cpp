@@ -13,6 +13,14 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+struct StatusCase {
+  std::vector<std::string> args;
+  std::string input;             // standard input
+  int status;
+  std::vector<std::string> out;  // lines that must be on standard output
+  std::string err;               // text that must be on standard error
+};
+
 class CliPluginTest : public testing::Test {
 protected:
   std::string Project(const std::string& name, const std::string& sections) {
@@ -21,6 +29,7 @@ protected:
   CliRun Run(const std::vector<std::string>& args, const std::string& input = "") {
     return RunOruhost(dir, args, input);
   }
+  void Expect(const StatusCase& c);
 
   TempDir dir;
 };
@@ -76,13 +85,16 @@ TEST_F(CliPluginTest, CheckJobPassesOnlyWithTheKernelObjectsTheMiddlewareNeeds) 
   EXPECT_THAT(fewBlocks.out, HasSubstr("= CheckSettings false\n"));
 }
 
-struct StatusCase {
-  std::vector<std::string> args;
-  std::string input;             // standard input
-  int status;
-  std::vector<std::string> out;  // lines that must be on standard output
-  std::string err;               // text that must be on standard error
-};
+// The run's exit status, the lines on standard output and the text on
+// standard error.
+void CliPluginTest::Expect(const StatusCase& c) {
+  const std::string what = testing::PrintToString(c.args) + " " + c.input;
+  const CliRun run = Run(c.args, c.input);
+  EXPECT_EQ(run.status, c.status) << what << "\n" << run.out << run.err;
+  for (const std::string& line : c.out)
+    EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
+  EXPECT_THAT(run.err, HasSubstr(c.err)) << what;
+}
 
 TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
   const std::string open = "open " + Project("p.3cf", std::string(kKernelSection) + kUseSection) + "; ";
@@ -106,14 +118,59 @@ TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
       {{"-c", open + "save " + dir.Native("p.bak")}, "", 3, {"= SaveProject 0"}, ""},
       {{"-c", open + "save " + dir.Native("saved.3cf")}, "", 0, {"= SaveProject 1"}, ""},
   };
-  for (const StatusCase& c : cases) {
-    const std::string what = testing::PrintToString(c.args) + " " + c.input;
-    const CliRun run = Run(c.args, c.input);
-    EXPECT_EQ(run.status, c.status) << what << "\n" << run.out << run.err;
-    for (const std::string& line : c.out)
-      EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
-    EXPECT_THAT(run.err, HasSubstr(c.err)) << what;
+  for (const StatusCase& c : cases)
+    Expect(c);
+}
+
+TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
+  const StatusCase cases[] = {
+      {{"genrate", "p.3cf", "out"}, "", 2, {},
+       "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check and demo"},
+      {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
+      {{"chek"}, "", 1, {},
+       "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
+      {{"-c", "genrate out"}, "", 1, {},
+       "oruhost: unknown command 'genrate' (line 1); did you mean 'generate'? 'help' lists the commands"},
+      {{"-c", "new; show 5; forms"}, "", 1, {"= ExecuteCommand 33027 0"},
+       "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
+      {{"--plugin", "/nope/Wisp.dll", "-c", "info"}, "", 1, {},
+       "oruhost: cannot load the plug-in '/nope/Wisp.dll': cannot open shared object file: No such file or "
+       "directory; give the plug-in with --plugin FILE"},
+      {{"--plugin", dir.Write("text.dll", "text"), "-c", "info"}, "", 1, {},
+       "oruhost: cannot load the plug-in '" + dir.Native("text.dll") + "': file too short"},
+  };
+  for (const StatusCase& c : cases)
+    Expect(c);
+}
+
+struct LanguageCase {
+  const char* locale;
+  std::vector<std::string> options;
+  std::vector<std::string> out;  // lines that must be on standard output
+};
+
+TEST_F(CliPluginTest, TheLanguageIsTheLocalesUnlessGiven) {
+  const std::string session = "open " + Project("p.3cf", std::string(kKernelSection) + kUseSection) +
+                              "; forms; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 4; check; generate " + dir.Native("out");
+  const std::vector<std::string> japanese = {"form 0 BLE設定 ", "line 3 ID_BLE_EVT_MPFのメモリブロック数を6未満に",
+                                             "\\wisp_config.h :成功"};
+  const std::vector<std::string> english = {"form 0 \"BLE Settings\" ",
+                                            "line 3 Do not set the number of memory blocks of ID_BLE_EVT_MPF below 6.",
+                                            "\\wisp_config.h :Success"};
+  const LanguageCase cases[] = {
+      {"ja_JP.UTF-8", {}, japanese}, {"ja", {}, japanese},          {"C", {}, english},
+      {"en_US.UTF-8", {}, english},  {"C", {"--lang", "1041"}, japanese}, {"ja_JP.UTF-8", {"--lang", "1033"}, english},
+  };
+  for (const LanguageCase& c : cases) {
+    std::vector<std::string> args = c.options;
+    args.insert(args.end(), {"-c", session});
+    const CliRun run = RunOruhost(dir, args, "", c.locale);
+    EXPECT_EQ(run.status, 3) << run.err;  // the check fails
+    for (const std::string& text : c.out)
+      EXPECT_THAT(run.out, HasSubstr(text)) << c.locale << " " << testing::PrintToString(c.options);
   }
+  const CliRun help = RunOruhost(dir, {"--help"}, "", "C");
+  EXPECT_THAT(help.out, HasSubstr("1041 Japanese, 1033 English"));
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ inline std::string ShellQuoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// Standard input, output and error go through files in `dir`.
-inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "") {
-  std::string command = ShellQuoted(ORUHOST);
+// Standard input, output and error go through files in `dir`. The locale
+// is Japanese, so the plug-in shows its own texts, unless one is given.
+inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+                         const std::string& locale = "ja_JP.UTF-8") {
+  std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + ShellQuoted(ORUHOST);
   for (const std::string& arg : args)
     command += " " + ShellQuoted(arg);
   command += " <" + ShellQuoted(dir.Write("stdin.txt", input)) + " >" + ShellQuoted(dir.Native("stdout.txt")) +

@@ -88,11 +88,13 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
 }
 
 TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
-  const CliRun run = RunOruhostOnTerminal(Fake({}), "info\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
+  const CliRun run = RunOruhostOnTerminal(Fake({}), "help\ninfo\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
+  EXPECT_THAT(run.out, HasSubstr("'help' lists them"));
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
+  EXPECT_THAT(run.out, HasSubstr("\n  show N "));
   EXPECT_THAT(run.out, HasSubstr("info api 110"));
-  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 2)"));
+  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 3); did you mean 'save'?"));
   // The rest of the mistaken line is dropped, the next line runs.
   const size_t value = run.out.find("value CFG_WISP_MTU 1 247");
   ASSERT_NE(value, std::string::npos) << run.out;

@@ -15,7 +15,9 @@ Invocation Parsed(const Args& args) {
 }
 
 TEST(CommandLine, DefaultsComeFromTheExecutableDirectory) {
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
   const Invocation invocation = Parsed({});
+  unsetenv("LC_ALL");
   EXPECT_EQ(invocation.source, Invocation::Source::kStandardInput);
   EXPECT_EQ(invocation.options.plugin, "/opt/bin/Wisp.dll");
   EXPECT_EQ(invocation.options.pluginDef, "/opt/bin/WispPlugin.xml");
@@ -26,6 +28,31 @@ TEST(CommandLine, DefaultsComeFromTheExecutableDirectory) {
   EXPECT_FALSE(invocation.options.raw);
   EXPECT_FALSE(invocation.options.trace);
   EXPECT_FALSE(invocation.options.console);
+}
+
+struct LocaleCase {
+  const char* lcAll;
+  const char* lcMessages;
+  const char* lang;
+  uint16_t language;
+};
+
+TEST(CommandLine, TheLanguageComesFromTheLocale) {
+  const LocaleCase cases[] = {
+      {nullptr, nullptr, nullptr, 1033},
+      {nullptr, nullptr, "ja_JP.UTF-8", 1041},
+      {nullptr, nullptr, "ja", 1041},
+      {nullptr, nullptr, "C.UTF-8", 1033},
+      {nullptr, nullptr, "jp_JP", 1033},
+      {"", "", "ja_JP.eucJP", 1041},            // an empty value is not set
+      {"C", nullptr, "ja_JP.UTF-8", 1033},      // LC_ALL first
+      {nullptr, "ja_JP.UTF-8", "en_US", 1041},  // then LC_MESSAGES
+      {"ja_JP.UTF-8", "en_US", "en_US", 1041},
+  };
+  for (const LocaleCase& c : cases)
+    EXPECT_EQ(LanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.language)
+        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+  EXPECT_EQ(Parsed({"--lang", "1033"}).options.language, 1033);
 }
 
 TEST(CommandLine, EveryOptionIsTaken) {
@@ -48,6 +75,8 @@ TEST(CommandLine, EveryOptionIsTaken) {
 TEST(CommandLine, SessionFileHelpAndJobs) {
   EXPECT_EQ(Parsed({"--trace", "s.txt"}).sessionFile, "s.txt");
   EXPECT_EQ(Parsed({"--root", "r", "--help"}).source, Invocation::Source::kHelp);
+  EXPECT_EQ(Parsed({"help"}).source, Invocation::Source::kHelp);
+  EXPECT_EQ(Parsed({"./help"}).sessionFile, "./help");
 
   const Invocation generate = Parsed({"generate", "p.3cf", "out", "e2studio"});
   ASSERT_EQ(generate.source, Invocation::Source::kJob);
@@ -82,6 +111,7 @@ TEST_P(CommandLineUsage, IsRefusedWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, CommandLineUsage,
     testing::Values(UsageCase{{"--bogus"}, "unknown option '--bogus'; try 'oruhost --help'"},
+                    UsageCase{{"--plugins", "p"}, "unknown option '--plugins'; did you mean '--plugin'? Try"},
                     UsageCase{{"--plugin"}, "option '--plugin' needs a value"},
                     UsageCase{{"-c"}, "option '-c' needs a value"},
                     UsageCase{{"--lang", "x"}, "--lang takes a language id"},
@@ -89,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"--lang", "0"}, "--lang takes a language id"},
                     UsageCase{{"--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
                     UsageCase{{"-c", "info", "s.txt"}, "either -c COMMANDS or a session file"},
-                    UsageCase{{"a.txt", "b.txt"}, "one session file only"},
+                    UsageCase{{"a.txt", "b.txt"}, "'a.txt' is not a job; the jobs are generate, check and demo; "
+                                                  "a session file comes alone; try 'oruhost --help'"},
+                    UsageCase{{"genrate", "p.3cf", "out"}, "'genrate' is not a job; did you mean 'generate'? "
+                                                           "The jobs are generate, check and demo"},
+                    UsageCase{{"help", "me"}, "'help' is not a job"},
                     UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate PROJECT OUTDIR [COMPILER]"},
                     UsageCase{{"generate", "p", "o", "c", "x"}, "usage: oruhost generate"},
                     UsageCase{{"check"}, "usage: oruhost check PROJECT"},

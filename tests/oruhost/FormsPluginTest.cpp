@@ -67,7 +67,8 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
 
 class FormsPluginTest : public testing::Test {
 protected:
-  FormsPluginTest() : options(DefaultOptions(BinDir())) {}
+  // The form's Japanese texts, whatever the locale.
+  FormsPluginTest() : options(DefaultOptions(BinDir())) { options.language = kLanguageJapanese; }
 
   SessionResult Run(const std::string& text) {
     const SessionResult result = RunSession(options, text);
@@ -167,7 +168,8 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
   const std::string noForm = "no form is shown; show one with 'show N' ('forms' lists them)";
   const FormErrorCase cases[] = {
       {"new; dump", noForm.c_str()},
-      {"new; show 1; dump", noForm.c_str()},
+      {"new; show 5; dump", "the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
+      {"show 0", "the plug-in has no form 0; it has none until 'new' or 'open' (line 1)"},
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},

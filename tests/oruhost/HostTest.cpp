@@ -41,8 +41,8 @@ TEST_F(HostTest, InfoShowsTheStartRecordAndTheSixTexts) {
               ElementsAre("= TARNpStartPlugin 0", "= GetApiVersion 110", "info api 110", "info text 1 FAKE 1041",
                           "info text 2 " + Win("root"), "info text 3 " + Win("cfg"),
                           "info text 4 " + Win("WispPlugin.xml"), "info text 5 Brevo/RA6M5/RA",
-                          "info text 6 id 成功", "= GetIconId 1002", "= GetBitmapId 1003", "= GetSmallIcon 0",
-                          "info icon 1002 0x0", "= GetBitmap 0", "info bitmap 1003 0x0", "line 1 finished"));
+                          "info text 6 id 成功", "= GetIconId 1002", "= GetBitmapId 1003", "= GetSmallIcon null",
+                          "info icon 1002 0x0", "= GetBitmap null", "info bitmap 1003 0x0", "line 1 finished"));
   EXPECT_TRUE(result.errors.empty());
 }
 
@@ -173,7 +173,8 @@ struct ErrorCase {
 
 TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
   const ErrorCase cases[] = {
-      {"info\nsav x", "oruhost: unknown command 'sav' (line 2); try 'oruhost --help' for the commands"},
+      {"info\nsav x", "oruhost: unknown command 'sav' (line 2); did you mean 'save'? 'help' lists the commands"},
+      {"frobnicate", "oruhost: unknown command 'frobnicate' (line 1); 'help' lists the commands"},
       {"value", "oruhost: wrong number of arguments to 'value' (line 1); usage: value KEY [int|text] [INDEX]"},
       {"value K float", "'value' takes int or text as its type, not 'float' (line 1)"},
       {"value K int x", "'value' takes a decimal INDEX, not 'x' (line 1)"},
@@ -218,7 +219,8 @@ TEST_F(HostTest, APluginThatCannotBeLoadedIsASessionError) {
   const SessionResult result = Run("info");
   EXPECT_EQ(result.status, kSessionError);
   ASSERT_EQ(result.errors.size(), 1u);
-  EXPECT_THAT(result.errors[0], HasSubstr("cannot load '" + Win("NoSuch.dll") + "'"));
+  EXPECT_THAT(result.errors[0], HasSubstr("cannot load the plug-in '" + dir.Native("NoSuch.dll") +
+                                          "': cannot open shared object file: No such file or directory;"));
   EXPECT_THAT(result.errors[0], HasSubstr("give the plug-in with --plugin FILE (line 1)"));
 }
 

@@ -23,6 +23,8 @@ TEST_F(Start, InfoReportsTheResourcesAndVersionTexts) {
   EXPECT_EQ('}', info[6].back());
   EXPECT_EQ("info icon 1002 16x16", info[7]);
   EXPECT_EQ("info bitmap 1003 16x16", info[8]);
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "= GetSmallIcon icon").size()) << Joined(result.lines);
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "= GetBitmap bitmap").size()) << Joined(result.lines);
 }
 
 TEST_F(Start, MissingDefinitionFileShowsOneBoxAndTheStartStillSucceeds) {
