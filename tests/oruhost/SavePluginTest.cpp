@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -210,9 +211,8 @@ TEST_F(SavePluginTest, ConcurrentSavesLeaveOneWholeFile) {
 // the new whole file, and a later save still works.
 TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const std::string project = Project("p.3cf");
-  ASSERT_EQ(OpenAndSave(project).status, 0);
   const std::string commands = "open " + project + "; save " + project;
-  for (int round = 0; round < 60; ++round) {
+  const auto spawn = [&] {
     const pid_t child = fork();
     if (child == 0) {
       freopen("/dev/null", "w", stdout);
@@ -220,11 +220,22 @@ TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
       execl(ORUHOST, ORUHOST, "-c", commands.c_str(), static_cast<char*>(nullptr));
       _exit(127);
     }
+    return child;
+  };
+  // One whole run, to spread the kills over its length on this machine.
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t whole = spawn();
+  ASSERT_GT(whole, 0);
+  waitpid(whole, nullptr, 0);
+  const auto run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  ASSERT_TRUE(IsSavedProject(ReadAll(project)));
+  const int rounds = 60;
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t child = spawn();
     ASSERT_GT(child, 0);
-    usleep(static_cast<useconds_t>(round * 997 % 12000));  // spreads the kills over the whole run
+    usleep(static_cast<useconds_t>(run.count() * (round * 37 % rounds) / rounds));
     kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child, nullptr, 0);
     ASSERT_TRUE(IsSavedProject(ReadAll(project))) << round << "\n" << ReadAll(project);
   }
   EXPECT_EQ(OpenAndSave(project).status, 0);
