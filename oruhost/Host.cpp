@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "oruhost/BoxHook.h"
+#include "oruhost/GenerationReport.h"
 #include "oruhost/HostAnswers.h"
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
 #include "oruhost/HostPaths.h"
 #include "oruhost/ProjectFile.h"
 #include "oruhost/TextFormat.h"
+#include "winpath.h"
 
 namespace {
 
@@ -51,6 +53,21 @@ std::string FieldsText(const KernelObject& object) {
   for (const auto& field : object.Fields())
     text += " " + field.first + "=" + QuoteValue(field.second);
   return text;
+}
+
+// The path of a progress line "PATH :WORD", native.
+std::string StepPath(const std::string& line) {
+  const size_t end = line.rfind(" :");
+  return AbsolutePath(WinPathToNative(line.substr(0, end)));
+}
+
+// A core's directory must lie inside the output directory.
+void CheckCoreDirectory(const CoreDescription& core) {
+  const std::filesystem::path directory = std::filesystem::path(core.directory).lexically_normal();
+  const std::string leads = directory.empty() ? std::string() : directory.begin()->string();
+  if (directory.is_absolute() || leads == "..")
+    throw HostError("the directory '" + core.directory + "' of core " + std::to_string(core.id) +
+                    " leads out of the output directory; give a directory inside it (cpu cores ID:NAME:DIR)");
 }
 
 void CreateDirectory(const std::string& path) {
@@ -222,13 +239,42 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
+  for (const CoreDescription& core : state_.target.cores)
+    CheckCoreDirectory(core);
   CreateDirectory(directory);
   for (const CoreDescription& core : state_.target.cores)
     CreateDirectory(directory + "/" + core.directory);
+  const FileStamps before = StampFiles(directory);
+  stepPaths_.clear();
+  generating_ = true;
   const int result =
       library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
+  generating_ = false;
   PrintEntryCall("GenerateSources", result, 0);
+  const FileStamps after = StampFiles(directory);
+  for (const std::string& file : FileResults(directory, before, after, stepPaths_))
+    Print("file " + file);
+  if (stepPaths_.empty())
+    NoteNothingGenerated(after.size());
+  else
+    for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
+      Note(note);
 }
+
+// Why a generation ran no step: the plug-in's use switch, asked quietly.
+void Host::NoteNothingGenerated(size_t filesThere) {
+  int32_t use = 0;
+  ParamRequest request = {"CFG_WISP_USE", kParamInteger, 0, 0, &use, nullptr};
+  const bool answered = library_.Entry<ExecuteCommandFn>(kExecuteCommand)(kCmdGetValue, kMiddlewareKind, &request);
+  std::string note = "nothing was generated";
+  if (answered && use == 0)
+    note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";
+  Note(note);
+  if (filesThere > 0)
+    Note("the " + std::to_string(filesThere) + " files under the output directory are from an earlier run");
+}
+
+void Host::Note(const std::string& text) const { Print("note " + text); }
 
 void Host::CheckSettings() {
   const bool passed = library_.Entry<CheckSettingsFn>(kCheckSettings)();
@@ -257,6 +303,8 @@ void Host::ListKernelObjects() const {
 void Host::OnOutputLine(const OutputLine& line) {
   const std::string text = BoundedText(line.text, line.length);
   Print("line " + std::to_string(line.kind) + " " + Show(text.c_str()));
+  if (generating_ && line.kind == kLineProgress)
+    stepPaths_.push_back(StepPath(ShowPluginText(text, false)));
   // Only a failed step adds a detail line to its progress line.
   if (line.kind == kLineDetail && lastLineKind_ == kLineProgress) {
     ++progressFailures_;

@@ -105,6 +105,9 @@ private:
   HWND UsableControl(int id, const char* className, const char* command) const;
 
   void Print(const std::string& line) const { out_(line); }
+  // A remark of the host: "note TEXT".
+  void Note(const std::string& text) const;
+  void NoteNothingGenerated(size_t filesThere);
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
   // The call's line; a result other than `success` is a failure of the plug-in.
@@ -122,6 +125,8 @@ private:
   bool started_ = false;
   bool finished_ = false;
   int lastLineKind_ = 0;
+  bool generating_ = false;             // inside GenerateSources
+  std::vector<std::string> stepPaths_;  // of its progress lines, native
   int pluginFailures_ = 0;
   int progressFailures_ = 0;
 };

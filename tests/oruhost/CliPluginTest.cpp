@@ -143,6 +143,43 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
     Expect(c);
 }
 
+// The runs one after another into one output directory.
+TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
+  const std::string cores = "cpu cores 0:CM33:core0 1:CM4:core1; ";
+  const std::string mtu185 = Project("185.3cf", kUseSection);
+  std::string mtu200 = kUseSection;
+  mtu200.replace(mtu200.find("185"), 3, "200");
+  const std::string generate = "; generate " + dir.Native("out");
+  const std::vector<std::string> written = {
+      "file written core0/include/wisp.h", "file written core0/wisp_config.c", "file written core0/wisp_config.h",
+      "file written core0/wisp_core.c",    "note generated for core 0 CM33 (core0)",
+      "note nothing generated for core 1 CM4 (core1): the plug-in generates for the first core only"};
+  const StatusCase runs[] = {
+      {{"-c", cores + "open " + mtu185 + generate}, "", 0, written, ""},
+      {{"-c", cores + "open " + mtu185 + generate}, "", 0,
+       {"= GenerateSources 0\nfile unchanged core0/include/wisp.h", "file unchanged core0/wisp_config.h",
+        "file unchanged core0/wisp_core.c"},
+       ""},
+      {{"-c", cores + "open " + Project("200.3cf", mtu200) + generate}, "", 0,
+       {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"}, ""},
+      // Switched off: no step, and the files of the earlier runs stay.
+      {{"-c", cores + "new" + generate}, "", 0,
+       {"= GenerateSources 0\nnote nothing was generated: the middleware is switched off in this project "
+        "(CFG_WISP_USE is 0)",
+        "note the 5 files under the output directory are from an earlier run"},
+       ""},
+      {{"-c", "cpu cores; open " + mtu185 + generate}, "", 0,
+       {"file written wisp_config.h", "note generated for a target without cores, into the output directory itself"},
+       ""},
+      {{"-c", "cpu cores 0:CM33:../x; open " + mtu185 + generate}, "", 1, {},
+       "oruhost: the directory '../x' of core 0 leads out of the output directory; give a directory inside it"},
+  };
+  for (const StatusCase& run : runs)
+    Expect(run);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Native("out/core1")));
+  EXPECT_FALSE(std::filesystem::exists(dir.Native("x")));
+}
+
 struct LanguageCase {
   const char* locale;
   std::vector<std::string> options;

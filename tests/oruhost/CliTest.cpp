@@ -64,7 +64,7 @@ TEST_F(CliTest, ThePluginsConsoleEchoIsDroppedOrShownOnStandardError) {
     EXPECT_THAT(run.out, HasSubstr("line 1 new (none)\n"));
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_THAT(line, testing::MatchesRegex("(=|line|add) .*")) << "not a host line";
+      EXPECT_THAT(line, testing::MatchesRegex("(=|line|add|file|note) .*")) << "not a host line";
   }
 }
 

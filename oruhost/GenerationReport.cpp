@@ -1,0 +1,92 @@
+// Comparing the output directory before and after a generation.
+#include "oruhost/GenerationReport.h"
+
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsAtOrUnder(const std::string& path, const std::string& top) {
+  return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
+}
+
+// The file lies at or under one of the tops.
+bool UnderAny(const std::string& file, const std::vector<std::string>& tops) {
+  for (const std::string& top : tops) {
+    if (IsAtOrUnder(file, top))
+      return true;
+  }
+  return false;
+}
+
+// One of the paths lies at or under the top.
+bool AnyUnder(const std::vector<std::string>& paths, const std::string& top) {
+  for (const std::string& path : paths) {
+    if (IsAtOrUnder(path, top))
+      return true;
+  }
+  return false;
+}
+
+size_t ContentDigest(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return std::hash<std::string_view>()(content);
+}
+
+std::string CoreText(const CoreDescription& core) {
+  return "core " + std::to_string(core.id) + " " + core.name + " (" + core.directory + ")";
+}
+
+}  // namespace
+
+FileStamps StampFiles(const std::string& directory) {
+  FileStamps stamps;
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    std::error_code fileError;
+    if (!it->is_regular_file(fileError))
+      continue;
+    const uintmax_t size = it->file_size(fileError);
+    const fs::file_time_type time = it->last_write_time(fileError);
+    if (!fileError)
+      stamps[it->path().lexically_relative(directory).generic_string()] = {size, time, ContentDigest(it->path())};
+  }
+  return stamps;
+}
+
+std::vector<std::string> FileResults(const std::string& directory, const FileStamps& before,
+                                     const FileStamps& after, const std::vector<std::string>& stepPaths) {
+  std::vector<std::string> results;
+  for (const auto& file : after) {
+    if (!UnderAny(directory + "/" + file.first, stepPaths))
+      continue;
+    const auto earlier = before.find(file.first);
+    const bool unchanged = earlier != before.end() && earlier->second == file.second;
+    results.push_back((unchanged ? "unchanged " : "written ") + file.first);
+  }
+  return results;
+}
+
+std::vector<std::string> CoreNotes(const std::string& directory, const std::vector<CoreDescription>& cores,
+                                   const std::vector<std::string>& stepPaths) {
+  if (cores.empty())
+    return {"generated for a target without cores, into the output directory itself"};
+  std::vector<std::string> notes;
+  std::vector<const CoreDescription*> without;
+  for (const CoreDescription& core : cores) {
+    const std::string top = (fs::path(directory) / core.directory).lexically_normal().string();
+    if (AnyUnder(stepPaths, top))
+      notes.push_back("generated for " + CoreText(core));
+    else
+      without.push_back(&core);
+  }
+  if (notes.empty())
+    return {"generated into the output directory itself, for none of the target's cores"};
+  for (const CoreDescription* core : without)
+    notes.push_back("nothing generated for " + CoreText(*core) + ": the plug-in generates for the first core only");
+  return notes;
+}
