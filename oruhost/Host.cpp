@@ -48,9 +48,9 @@ std::string IconSize(HICON icon) {
 std::string HandleResult(const void* handle, const char* kind) { return handle ? kind : "null"; }
 
 // " FIELD=VALUE" for every field of the object.
-std::string FieldsText(const KernelObject& object) {
+std::string FieldsText(const KernelObject& object, KernelObject::Naming naming = KernelObject::Naming::kField) {
   std::string text;
-  for (const auto& field : object.Fields())
+  for (const auto& field : object.Fields(naming))
     text += " " + field.first + "=" + QuoteValue(field.second);
   return text;
 }
@@ -297,7 +297,8 @@ void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
 
 void Host::ListKernelObjects() const {
   for (const auto& object : state_.kernel.All())
-    Print("kobj " + std::to_string(object->Kind()) + " " + QuoteValue(object->Id()) + FieldsText(*object));
+    Print("kobj " + std::to_string(object->Kind()) + " " + QuoteValue(object->Id()) +
+          FieldsText(*object, KernelObject::Naming::kKey));
 }
 
 void Host::OnOutputLine(const OutputLine& line) {

@@ -253,10 +253,11 @@ public:
   uint16_t Kind() const override { return T::kKind; }
   const std::string& Id() const override { return description_.id; }
 
-  std::vector<std::pair<std::string, std::string>> Fields() const override {
+  std::vector<std::pair<std::string, std::string>> Fields(Naming naming) const override {
     std::vector<std::pair<std::string, std::string>> fields;
     for (const Field<T>& field : Traits::Fields())
-      fields.emplace_back(field.name, FieldText(description_, field.member));
+      fields.emplace_back(naming == Naming::kKey && field.key ? field.key : field.name,
+                          FieldText(description_, field.member));
     return fields;
   }
 

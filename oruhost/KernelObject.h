@@ -24,8 +24,10 @@ public:
   uint16_t Core() const { return core_; }
   virtual uint16_t Kind() const = 0;
   virtual const std::string& Id() const = 0;
-  // Every field of the description in declaration order: name, value.
-  virtual std::vector<std::pair<std::string, std::string>> Fields() const = 0;
+  // Every field of the description in declaration order: name, value. By
+  // key, a field that `Set` takes is named by its key (CFG_ITSKPRI, ...).
+  enum class Naming { kField, kKey };
+  virtual std::vector<std::pair<std::string, std::string>> Fields(Naming naming = Naming::kField) const = 0;
   // The value of a key such as CFG_ITSKPRI; false when the kind has none.
   virtual bool Value(const std::string& key, KernelValue& value) const = 0;
   // Sets a key as the host's kernel settings would; throws HostError for a

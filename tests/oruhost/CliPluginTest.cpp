@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "CliRunner.h"
 #include "PluginProject.h"
@@ -178,6 +179,36 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
     Expect(run);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Native("out/core1")));
   EXPECT_FALSE(std::filesystem::exists(dir.Native("x")));
+}
+
+// Every key the list shows is one 'kernel set' takes, with the value shown.
+TEST_F(CliPluginTest, KernelListsTheKeysKernelSetTakes) {
+  const std::string project = "open " + Project("p.3cf", std::string(kKernelSection) + kUseSection);
+  const CliRun listed = Run({"-c", project + "; kernel"});
+  ASSERT_EQ(listed.status, 0) << listed.err;
+  EXPECT_THAT(listed.out, HasSubstr("kobj 8 ID_BLE_EVT_MPF "));
+  EXPECT_THAT(listed.out, HasSubstr(" CFG_BLKCNT=8 "));
+  std::string sets = project;
+  int keys = 0;
+  std::istringstream lines(listed.out);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string kobj, kind, id, field;
+    if (!(words >> kobj >> kind >> id) || kobj != "kobj")
+      continue;
+    while (words >> field) {
+      const size_t equals = field.find('=');
+      // A quoted value may hold blanks; the plain ones are enough here.
+      if (field.compare(0, 4, "CFG_") == 0 && field.find('"') == std::string::npos) {
+        sets += "; kernel set " + id + " " + field.substr(0, equals) + " " + field.substr(equals + 1);
+        ++keys;
+      }
+    }
+  }
+  EXPECT_GT(keys, 8);
+  const CliRun set = Run({"-c", sets + "; kernel"});
+  EXPECT_EQ(set.status, 0) << set.err;
+  EXPECT_EQ(set.out, listed.out) << sets;  // the same values set again change nothing
 }
 
 struct LanguageCase {

@@ -85,19 +85,27 @@ TEST_F(HostTest, KernelObjectsAreAddedListedAndRemoved) {
   const std::string poolFields =
       " hostFlag1=true hostFlag2=true externalUse=false name=\"\" objName=\"\" id=ID_BLE_EVT_MPF attribute=0"
       " blockCount=8 blockSize=600 extraValue=0 direct=true extraText=\"\" exp=\"\"";
+  // The list names a field by the key 'kernel set' takes, where it has one.
+  const std::string taskKeys =
+      " hostFlag1=true hostFlag2=true externalUse=false name=\"BLE control\" objName=\"\" id=ID_BLE_CTL_TSK"
+      " CFG_TASK=Task CFG_ITSKPRI=4 CFG_TSKEXINF=\"\" attrBit0=0 attrBits12=2 CFG_TSKATR_USR=0 CFG_STKSZ=256"
+      " CFG_SSTKID=\"\" CFG_USESSTK=false CFG_TSK_USEPRIV=false CFG_TSK_PRIVSEC=PRIVSEC_TASK";
+  const std::string poolKeys =
+      " hostFlag1=true hostFlag2=true externalUse=false name=\"\" objName=\"\" id=ID_BLE_EVT_MPF CFG_MPFATR=0"
+      " CFG_BLKCNT=8 CFG_BLKSZ=600 extraValue=0 CFG_MPFDIRECT=true extraText=\"\" CFG_MPFEXP=\"\"";
   EXPECT_THAT(result.lines,
               ElementsAre("= TARNpStartPlugin 0", "line 1 new (none)", "add 0 2 ID_BLE_CTL_TSK" + taskFields,
                           "add 8 2 ID_BLE_EVT_MPF" + poolFields, "= NewProject 0",
-                          "kobj 0 ID_BLE_CTL_TSK" + taskFields, "kobj 8 ID_BLE_EVT_MPF" + poolFields,
-                          "remove 0 2 ID_BLE_CTL_TSK", "= ReloadProject 0", "kobj 8 ID_BLE_EVT_MPF" + poolFields,
+                          "kobj 0 ID_BLE_CTL_TSK" + taskKeys, "kobj 8 ID_BLE_EVT_MPF" + poolKeys,
+                          "remove 0 2 ID_BLE_CTL_TSK", "= ReloadProject 0", "kobj 8 ID_BLE_EVT_MPF" + poolKeys,
                           "line 1 finished"));
 }
 
 TEST_F(HostTest, AddingAnObjectAgainReplacesIt) {
   const SessionResult result = Run("new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI 9; new; kernel");
   EXPECT_THAT(result.lines, Contains(HasSubstr("kobj 0 ID_BLE_CTL_TSK ")));
-  EXPECT_THAT(result.lines, Contains(HasSubstr(" priority=4 ")));
-  EXPECT_THAT(result.lines, Not(Contains(HasSubstr(" priority=9 "))));
+  EXPECT_THAT(result.lines, Contains(HasSubstr(" CFG_ITSKPRI=4 ")));
+  EXPECT_THAT(result.lines, Not(Contains(HasSubstr("=9 "))));
 }
 
 TEST_F(HostTest, ChecksAskTheKernelSettingsTheSessionChanged) {
