@@ -69,18 +69,30 @@ Target ReadTarget(const std::string& path, const pt::ptree& node) {
   return target;
 }
 
-KernelObjectList ReadKernelObjects(const std::string& path, const pt::ptree& node) {
+// Removes the children that `drop` picks, keeping the others in order.
+template <typename Drop>
+void EraseChildren(pt::ptree& node, Drop drop) {
+  for (auto child = node.begin(); child != node.end();)
+    child = drop(*child) ? node.erase(child) : std::next(child);
+}
+
+// Loads the objects the host models and drops their elements from the
+// document: a save writes them anew from the state.
+KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
   KernelObjectList kernel;
-  for (const auto& child : node) {
-    if (child.first == "<xmlattr>" || child.first == "<xmlcomment>")
-      continue;
+  EraseChildren(node, [&](const pt::ptree::value_type& child) {
+    if (child.first == "<xmlattr>" || child.first == kComment)
+      return false;
     try {
-      if (auto object = LoadKernelObject(child.first, child.second))
-        kernel.Add(std::move(object));
+      std::unique_ptr<KernelObject> object = LoadKernelObject(child.first, child.second);
+      if (!object)
+        return false;
+      kernel.Add(std::move(object));
+      return true;
     } catch (const HostError& error) {
       BadFile(path, error.what());
     }
-  }
+  });
   return kernel;
 }
 
@@ -108,27 +120,9 @@ pt::ptree& Section(pt::ptree& root, const char* key) {
   return found != root.not_found() ? root.to_iterator(found)->second : root.push_back({key, pt::ptree()})->second;
 }
 
-// Removes the children that `drop` picks, keeping the others in order.
-template <typename Drop>
-void EraseChildren(pt::ptree& node, Drop drop) {
-  for (auto child = node.begin(); child != node.end();)
-    child = drop(*child) ? node.erase(child) : std::next(child);
-}
-
-// A kernel-object element the host models (it was read into the state).
-bool IsHostObject(const pt::ptree::value_type& child) {
-  if (child.first == "<xmlattr>" || child.first == kComment)
-    return false;
-  try {
-    return LoadKernelObject(child.first, child.second) != nullptr;
-  } catch (const HostError&) {
-    return false;
-  }
-}
-
-// The host's sections updated where they are: attributes, comments and
-// elements the host does not model stay.
-void UpdateHostSections(const HostState& state, pt::ptree& root) {
+// The host's target updated where it is: attributes, comments and elements
+// the host does not model stay.
+void UpdateTarget(const HostState& state, pt::ptree& root) {
   pt::ptree& target = Section(root, "Target");
   target.put("<xmlattr>.cpuid", std::to_string(state.target.cpuId));
   target.put("<xmlattr>.fpu", FpuText(state.target.fpu));
@@ -139,11 +133,27 @@ void UpdateHostSections(const HostState& state, pt::ptree& root) {
     node.put("<xmlattr>.name", core.name);
     node.put("<xmlattr>.dir", core.directory);
   }
-  pt::ptree& kernel = Section(root, "KernelObjects");
-  EraseChildren(kernel, IsHostObject);
-  for (const auto& object : state.kernel.All())
-    object->Save(kernel);
 }
+
+// The host's kernel objects appended to their section for as long as the
+// document is written: as read, it holds none of them.
+class AppendedObjects {
+public:
+  AppendedObjects(const KernelObjectList& objects, pt::ptree& section) : section_(section), kept_(section.size()) {
+    for (const KernelObject* object : objects.All())
+      object->Save(section);
+  }
+  AppendedObjects(const AppendedObjects&) = delete;
+  AppendedObjects& operator=(const AppendedObjects&) = delete;
+  ~AppendedObjects() {
+    while (section_.size() > kept_)
+      section_.pop_back();
+  }
+
+private:
+  pt::ptree& section_;
+  size_t kept_;
+};
 
 std::string ReadWhole(std::ifstream& in) {
   std::ostringstream text;
@@ -193,9 +203,13 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   auto file = std::make_unique<FileReplacement>(path);
   if (!file->IsOpen())
     CannotWrite(path, file->Reason());
-  UpdateHostSections(state, ProjectRoot(state.document));
+  pt::ptree& root = ProjectRoot(state.document);
+  UpdateTarget(state, root);
   std::ostringstream text;
-  pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+  {
+    const AppendedObjects objects(state.kernel, Section(root, "KernelObjects"));
+    pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+  }
   const std::string bytes = text.str();
   if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
     CannotWrite(path, file->Reason());
