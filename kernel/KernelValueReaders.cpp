@@ -2,6 +2,7 @@
 #include "kernel/KernelValueReaders.h"
 
 #include <cctype>
+#include <cstring>
 #include <limits>
 
 namespace Kernel {
@@ -39,14 +40,62 @@ bool IsHexText(const std::string& text) {
   return true;
 }
 
+// The numbers and flags are read as Boost's stream translator reads them
+// (`stream >> value` in the classic locale, then nothing but white space),
+// without building a stream for every value.
+
+// The white space the classic locale skips, from `i` on.
+std::size_t SkipStreamSpace(const std::string& text, std::size_t i) {
+  while (i < text.size() && std::strchr(" \t\n\v\f\r", text[i]) && text[i] != '\0') ++i;
+  return i;
+}
+
+// What `stream >> integer` takes from `begin`: a sign, then decimal digits.
+struct StreamInteger {
+  std::size_t end;      // the first character not taken
+  bool negative;
+  bool digits;          // at least one
+  bool aboveLimit;      // the digits exceed the limit; `magnitude` then stops counting
+  uint64_t magnitude;
+};
+
+StreamInteger ExtractInteger(const std::string& text, std::size_t begin, uint64_t limit) {
+  StreamInteger number = {begin, false, false, false, 0};
+  if (number.end < text.size() && (text[number.end] == '+' || text[number.end] == '-'))
+    number.negative = text[number.end++] == '-';
+  for (; number.end < text.size() && text[number.end] >= '0' && text[number.end] <= '9'; ++number.end) {
+    number.digits = true;
+    if (number.aboveLimit) continue;
+    number.magnitude = number.magnitude * 10 + static_cast<unsigned>(text[number.end] - '0');
+    number.aboveLimit = number.magnitude > limit;
+  }
+  return number;
+}
+
+// "true" or "false" at `begin`, as `stream >> std::boolalpha >> flag` takes them.
+bool ExtractWord(const std::string& text, std::size_t begin, bool& flag, std::size_t& end) {
+  for (bool word : {true, false}) {
+    const char* name = word ? "true" : "false";
+    const std::size_t length = std::strlen(name);
+    if (text.compare(begin, length, name) == 0) {
+      flag = word;
+      end = begin + length;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 uint32_t ReadNumber(const boost::property_tree::ptree& node, uint32_t fallback) {
   // The stream would take "-1" as 4294967295; a negative text is no unsigned number.
   const std::string& text = node.data();
-  std::size_t first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first != std::string::npos && text[first] == '-') return fallback;
-  return node.get_value<uint32_t>(fallback);
+  const std::size_t first = SkipStreamSpace(text, 0);
+  if (first < text.size() && text[first] == '-') return fallback;
+  const StreamInteger number = ExtractInteger(text, first, std::numeric_limits<uint32_t>::max());
+  if (!number.digits || number.aboveLimit || SkipStreamSpace(text, number.end) != text.size()) return fallback;
+  return static_cast<uint32_t>(number.magnitude);
 }
 
 uint32_t ReadChildNumber(const boost::property_tree::ptree& node, const char* key, uint32_t fallback) {
@@ -54,7 +103,17 @@ uint32_t ReadChildNumber(const boost::property_tree::ptree& node, const char* ke
   return child ? ReadNumber(*child, fallback) : fallback;
 }
 
-bool ReadFlag(const boost::property_tree::ptree& node, bool fallback) { return node.get_value<bool>(fallback); }
+bool ReadFlag(const boost::property_tree::ptree& node, bool fallback) {
+  const std::string& text = node.data();
+  const StreamInteger number = ExtractInteger(text, SkipStreamSpace(text, 0), 1);
+  bool flag = number.magnitude == 1;
+  std::size_t end = number.end;
+  // Not 0 or 1: the stream tries the words from where the number stopped.
+  if ((!number.digits || number.aboveLimit || (number.negative && flag)) &&
+      !ExtractWord(text, SkipStreamSpace(text, number.end), flag, end))
+    return fallback;
+  return SkipStreamSpace(text, end) == text.size() ? flag : fallback;
+}
 
 bool ReadChildFlag(const boost::property_tree::ptree& node, const char* key, bool fallback) {
   boost::optional<const boost::property_tree::ptree&> child = node.get_child_optional(key);
