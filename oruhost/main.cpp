@@ -1,4 +1,5 @@
 // oruhost: the headless host configurator.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,6 +79,12 @@ int RunInvocation(const Invocation& invocation) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef M_MXFAST
+  // A project is read into trees of many small nodes, freed between reads.
+  // Coalescing each free at once costs far less than glibc's deferred pass
+  // over all of them at the next large allocation (a fifth of an open).
+  mallopt(M_MXFAST, 0);
+#endif
   Invocation invocation;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ProgramDirectory(), invocation, error)) {
