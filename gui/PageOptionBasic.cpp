@@ -98,16 +98,32 @@ void CPageOptionBasic::LoadData() {
   UpdateControls();
 }
 
+// Each box is fitted first, as leaving it would: a commit need not take the
+// focus, and a project may hold values outside the ranges.
 void CPageOptionBasic::SaveData() {
   if (!initialised || configs == nullptr) return;
-  for (size_t value = 0; value < kValueCount; ++value) configs->*kValues[value].field = ReadNumber(controls[value].edit);
+  for (size_t value = 0; value < kValueCount; ++value) {
+    FitEditText(value);
+    configs->*kValues[value].field = ReadNumber(controls[value].edit);
+  }
+}
+
+// Enabling the page enables every control; the definition's disabled ones
+// are disabled again.
+void CPageOptionBasic::UpdateControls() {
+  for (size_t value = 0; value < kValueCount; ++value) {
+    VELM::CTARNVelmSpinBox* spinBox = FindSpinBox(value);
+    if (spinBox == nullptr || spinBox->enable) continue;
+    controls[value].upDown.EnableWindow(FALSE);
+    controls[value].edit.EnableWindow(FALSE);
+  }
 }
 
 BOOL CPageOptionBasic::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == EN_KILLFOCUS) {
     for (size_t value = 0; value < kValueCount; ++value) {
       if (LOWORD(wParam) == kValues[value].editId) {
-        OnEditKillFocus(value);
+        FitEditText(value);
         return TRUE;
       }
     }
@@ -116,7 +132,7 @@ BOOL CPageOptionBasic::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 // Only the text is fitted; the configuration changes at SaveData.
-void CPageOptionBasic::OnEditKillFocus(size_t value) {
+void CPageOptionBasic::FitEditText(size_t value) {
   if (!initialised || !ready) return;
   VELM::CTARNVelmSpinBox* spinBox = FindSpinBox(value);
   if (spinBox != nullptr) spinBox->NormalizeEditText(&controls[value].edit);

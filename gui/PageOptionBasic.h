@@ -27,6 +27,8 @@ public:
   void LoadData() override;
   // Limits, steps, positions and enable states from the spin boxes.
   void InitControls() override;
+  // Keeps the controls the definition disables disabled.
+  void UpdateControls() override;
 
   static const size_t kValueCount = 4;
 
@@ -41,7 +43,7 @@ private:
   };
 
   VELM::CTARNVelmSpinBox* FindSpinBox(size_t value) const;
-  void OnEditKillFocus(size_t value);
+  void FitEditText(size_t value);
 
   VELM::CTARNVelmCategory* category;     // null when the definition has none
   ValueControls controls[kValueCount];   // in page order

@@ -131,6 +131,43 @@ TEST_F(PageOptionBasicTest, WithoutSpinBoxesTheTextStaysAsTyped) {
   EXPECT_EQ(300, document.configs.mtu);
 }
 
+// A commit that does not take the focus (a menu, a toolbar) or a project
+// holding values outside the ranges: nothing out of range is saved.
+TEST_F(PageOptionBasicTest, SavingFitsEveryBoxAsLeavingItWould) {
+  document.configs.maxConnectedDevices = 12;
+  document.configs.maxGattAttributes = 23;
+  document.configs.mtu = 300;
+  document.configs.rpaInterval = 512;
+  forms.ShowForm(0);
+  EXPECT_EQ("300", WindowText(Control(IDC_ED_MTU)));
+  Type(Control(IDC_ED_RPA_INTERVAL), "00512");
+
+  view->SaveData();
+  EXPECT_EQ(8, document.configs.maxConnectedDevices);
+  EXPECT_EQ(25, document.configs.maxGattAttributes);
+  EXPECT_EQ(247, document.configs.mtu);
+  EXPECT_EQ(540, document.configs.rpaInterval);
+  EXPECT_EQ("247", WindowText(Control(IDC_ED_MTU)));
+}
+
+// The definition's enable="false" holds whenever the page is enabled again.
+TEST_F(PageOptionBasicTest, ASpinBoxDisabledByTheDefinitionStaysDisabled) {
+  forms.DestroyForms();
+  std::string definition = DefaultDefinition();
+  const std::string mtu = "name=\"IDC_ED_MTU\"";
+  definition.replace(definition.find(mtu), mtu.size(), mtu + " enable=\"false\"");
+  LoadDefinition(definition);
+  ShowForm();
+  HWND useSwitch = Control(IDC_CHK_USE);
+  MessageBoxScript boxes(IDYES);
+  for (const char* step : {"shown", "switched off", "switched on again"}) {
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_ED_MTU))) << step;
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_SPIN_MTU))) << step;
+    EXPECT_EQ(std::string(step) != "switched off", IsWindowEnabled(Control(IDC_ED_RPA_INTERVAL)) != FALSE) << step;
+    Click(useSwitch);
+  }
+}
+
 struct SavedText {
   const char* text;
   int32_t saved;
@@ -138,7 +175,14 @@ struct SavedText {
 
 std::ostream& operator<<(std::ostream& out, const SavedText& c) { return out << '"' << c.text << '"'; }
 
-class SaveDataTest : public PageOptionBasicTest, public ::testing::WithParamInterface<SavedText> {};
+// A box without a spin box is saved as it reads.
+class SaveDataTest : public PageOptionBasicTest, public ::testing::WithParamInterface<SavedText> {
+protected:
+  void SetUp() override {
+    LoadDefinition("<Settings><Configurations><Category name=\"General\"/></Configurations></Settings>");
+    ShowForm();
+  }
+};
 
 TEST_P(SaveDataTest, ReadsTheNumberAtTheFront) {
   SetWindowTextA(Control(IDC_ED_MAX_CON_DEV_NUM), GetParam().text);
