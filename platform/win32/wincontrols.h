@@ -3,9 +3,9 @@
 
 #include "winwindow.h"
 
-#define WC_BUTTONA "button"
-#define WC_EDITA   "edit"
-#define WC_STATICA "static"
+#define WC_BUTTONA "Button"
+#define WC_EDITA   "Edit"
+#define WC_STATICA "Static"
 
 // WM_COMMAND carries the control id in the low word of wParam, the
 // notification code in the high word and the control in lParam.

@@ -103,9 +103,9 @@ TEST_F(FormsPluginTest, DumpShowsTheShownFormsTree) {
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33028 1"));
   const size_t top = IndexOf(result.lines, "59648 #32770 \"\"");
   ASSERT_LT(top, result.lines.size());
-  EXPECT_EQ(result.lines[top + 1], "  1004 button \"Wispを使用する\"");
+  EXPECT_EQ(result.lines[top + 1], "  1004 Button \"Wispを使用する\"");
   // The switch is off in a new project: the page is disabled.
-  EXPECT_THAT(result.lines, Contains("      1009 edit \"247\" disabled"));
+  EXPECT_THAT(result.lines, Contains("      1009 Edit \"247\" disabled"));
   EXPECT_THAT(result.lines,
               Contains("      1010 msctls_updown32 \"\" disabled range=23..247 pos=247 base=10 accel=0:1,2:8"));
 }
@@ -121,9 +121,9 @@ TEST_F(FormsPluginTest, TheUseSwitchHandsTheKernelObjectsToTheHost) {
   const std::vector<std::string> ids = GeneralObjectIds();
   ASSERT_FALSE(ids.empty());
   const SwitchCase cases[] = {
-      {"", false, "  1004 button \"Wispを使用する\" checked", "      1009 edit \"247\""},
-      {"answer no; click 1004", false, "  1004 button \"Wispを使用する\" checked", "      1009 edit \"247\""},
-      {"answer yes; click 1004", true, "  1004 button \"Wispを使用する\"", "      1009 edit \"247\" disabled"},
+      {"", false, "  1004 Button \"Wispを使用する\" checked", "      1009 Edit \"247\""},
+      {"answer no; click 1004", false, "  1004 Button \"Wispを使用する\" checked", "      1009 Edit \"247\""},
+      {"answer yes; click 1004", true, "  1004 Button \"Wispを使用する\"", "      1009 Edit \"247\" disabled"},
   };
   for (const SwitchCase& c : cases) {
     const SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.clicks + "; dump");
@@ -144,7 +144,7 @@ TEST_F(FormsPluginTest, TypedValuesReachTheSettingsAtCommit) {
   const SessionResult result = Run("open " + Project(true, 185) +
                                    "; show 0; type 1009 300; dump; value CFG_WISP_MTU; commit; value CFG_WISP_MTU");
   // Leaving the box fits the number into the spin box's range.
-  EXPECT_THAT(result.lines, Contains("      1009 edit \"247\""));
+  EXPECT_THAT(result.lines, Contains("      1009 Edit \"247\""));
   const size_t before = IndexOf(result.lines, "value CFG_WISP_MTU 1 185");
   const size_t commit = IndexOf(result.lines, "= ExecuteCommand 33031 1");
   const size_t after = IndexOf(result.lines, "value CFG_WISP_MTU 1 247");
@@ -173,8 +173,8 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},
-      {"new; show 0; click 1009", "control 1009 is of class 'edit'; 'click' takes a control of class 'button'"},
-      {"new; show 0; type 1004 x", "control 1004 is of class 'button'; 'type' takes a control of class 'edit'"},
+      {"new; show 0; click 1009", "control 1009 is of class 'Edit'; 'click' takes a control of class 'Button'"},
+      {"new; show 0; type 1004 x", "control 1004 is of class 'Button'; 'type' takes a control of class 'Edit'"},
       {"new; show 0; type 1009 185", "control 1009 is disabled, a user cannot use it"},
       {"new; show 0; click 1004; type 1009 \"1€\"", "the text \"1€\" has characters that code page 932 cannot hold"},
       {"show first", "'show' takes a form number from 0 ('forms' lists them), not 'first'"},

@@ -52,13 +52,13 @@ protected:
 TEST_F(WindowTreeTest, DumpShowsEveryWindowIndentedByLevel) {
   EXPECT_THAT(DumpWindowTree(form, false),
               ElementsAre(std::string("0 ") + kFormClass + " \"\"",
-                          "  1004 button \"Wispを使用する\" checked",
-                          "  1015 static \"\" hidden",
+                          "  1004 Button \"Wispを使用する\" checked",
+                          "  1015 Static \"\" hidden",
                           std::string("  7 ") + kFormClass + " \"\" disabled",
-                          "    1009 edit \"185\"",
+                          "    1009 Edit \"185\"",
                           "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8",
-                          "  1009 edit \"later\""));
-  EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 button \"") + kUseText932 + "\" checked");
+                          "  1009 Edit \"later\""));
+  EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked");
 }
 
 TEST_F(WindowTreeTest, AClosedWindowHasNoTree) {

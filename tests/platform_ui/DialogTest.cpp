@@ -60,9 +60,9 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
     RECT rect;  // x * 6 / 4 and y * 13 / 8, rounded, in the dialog
   };
   const Expected expected[] = {
-      {WC_STATICA, -1, {9, 16, 143, 29}},
-      {WC_EDITA, 1005, {158, 10, 309, 33}},
-      {UPDOWN_CLASSA, 1006, {317, 13, 332, 36}},
+      {"Static", -1, {9, 16, 143, 29}},
+      {"Edit", 1005, {158, 10, 309, 33}},
+      {"msctls_updown32", 1006, {317, 13, 332, 36}},
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (const Expected& e : expected) {
