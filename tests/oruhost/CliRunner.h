@@ -34,11 +34,12 @@ inline std::string ShellQuoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// Standard input, output and error go through files in `dir`. The locale
-// is Japanese, so the plug-in shows its own texts, unless one is given.
-inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
-                         const std::string& locale = "ja_JP.UTF-8") {
-  std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + ShellQuoted(ORUHOST);
+// Runs `program` (an oruhost); standard input, output and error go through
+// files in `dir`. The locale is Japanese, so the plug-in shows its own
+// texts, unless one is given.
+inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
+  std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + ShellQuoted(program);
   for (const std::string& arg : args)
     command += " " + ShellQuoted(arg);
   command += " <" + ShellQuoted(dir.Write("stdin.txt", input)) + " >" + ShellQuoted(dir.Native("stdout.txt")) +
@@ -46,6 +47,12 @@ inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& arg
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir.Native("stdout.txt")),
           ReadAll(dir.Native("stderr.txt"))};
+}
+
+// The built oruhost.
+inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+                         const std::string& locale = "ja_JP.UTF-8") {
+  return RunProgram(dir, ORUHOST, args, input, locale);
 }
 
 // The same with standard input, output and error on one pseudo-terminal
