@@ -1,10 +1,6 @@
 // Comparing the output directory before and after a generation.
 #include "oruhost/GenerationReport.h"
 
-#include <fstream>
-#include <iterator>
-#include <string_view>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,12 +27,6 @@ bool AnyUnder(const std::vector<std::string>& paths, const std::string& top) {
   return false;
 }
 
-size_t ContentDigest(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return std::hash<std::string_view>()(content);
-}
-
 std::string CoreText(const CoreDescription& core) {
   return "core " + std::to_string(core.id) + " " + core.name + " (" + core.directory + ")";
 }
@@ -53,7 +43,7 @@ FileStamps StampFiles(const std::string& directory) {
     const uintmax_t size = it->file_size(fileError);
     const fs::file_time_type time = it->last_write_time(fileError);
     if (!fileError)
-      stamps[it->path().lexically_relative(directory).generic_string()] = {size, time, ContentDigest(it->path())};
+      stamps[it->path().lexically_relative(directory).generic_string()] = {size, time};
   }
   return stamps;
 }

@@ -10,15 +10,13 @@
 
 #include "oruhost/Target.h"
 
-// What tells one state of a file from another.
+// What tells one state of a file from another, as a build sees it: a file
+// with a new time is new to it, a rewrite of the same bytes and time is not.
 struct FileStamp {
   uintmax_t size;
   std::filesystem::file_time_type time;
-  size_t digest;  // of the content
 
-  bool operator==(const FileStamp& other) const {
-    return size == other.size && time == other.time && digest == other.digest;
-  }
+  bool operator==(const FileStamp& other) const { return size == other.size && time == other.time; }
 };
 
 // Every regular file under a directory, by its path relative to it ('/'

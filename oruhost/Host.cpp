@@ -271,7 +271,7 @@ void Host::NoteNothingGenerated(size_t filesThere) {
     note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";
   Note(note);
   if (filesThere > 0)
-    Note("the " + std::to_string(filesThere) + " files under the output directory are from an earlier run");
+    Note(std::to_string(filesThere) + " files already under the output directory were left as they were");
 }
 
 void Host::Note(const std::string& text) const { Print("note " + text); }

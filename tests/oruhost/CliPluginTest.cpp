@@ -167,7 +167,7 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
       {{"-c", cores + "new" + generate}, "", 0,
        {"= GenerateSources 0\nnote nothing was generated: the middleware is switched off in this project "
         "(CFG_WISP_USE is 0)",
-        "note the 5 files under the output directory are from an earlier run"},
+        "note 5 files already under the output directory were left as they were"},
        ""},
       {{"-c", "cpu cores; open " + mtu185 + generate}, "", 0,
        {"file written wisp_config.h", "note generated for a target without cores, into the output directory itself"},
