@@ -1,7 +1,5 @@
 // oruhost: the headless host configurator.
 #include <malloc.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +13,7 @@
 #include "oruhost/PluginConsole.h"
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
+#include "oruhost/Terminal.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ void ShowPrompt() {
 
 // Commands typed at a terminal get a prompt, and a mistake ends only its line.
 int RunStandardInput(const HostOptions& options, const LineSink& print) {
-  if (!isatty(STDIN_FILENO))
+  if (!StandardInputIsTerminal())
     return RunSession(options, std::cin, print, PrintError);
   PrintError("oruhost: type commands, 'help' lists them; end with Ctrl-D");
   const int status = RunSession(options, std::cin, print, PrintError, ShowPrompt);

@@ -1,0 +1,4 @@
+// Whether a person types the session: standard input is a terminal.
+#pragma once
+
+bool StandardInputIsTerminal();

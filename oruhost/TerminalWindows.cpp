@@ -1,0 +1,8 @@
+// A console on standard input, as the C runtime sees it.
+#include "oruhost/Terminal.h"
+
+#include <io.h>
+
+#include <cstdio>
+
+bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
