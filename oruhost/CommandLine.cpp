@@ -180,6 +180,7 @@ std::string UsageText() {
       "       oruhost [OPTIONS] generate PROJECT OUTDIR [COMPILER]\n"
       "       oruhost [OPTIONS] check PROJECT\n"
       "       oruhost [OPTIONS] demo [DIR]\n"
+      "       oruhost help | --help\n"
       "\n"
       "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
       "or -c, commands are read from standard input. Commands are separated by line\n"
