@@ -261,11 +261,11 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
       Note(note);
 }
 
-// Why a generation ran no step: the plug-in's use switch, asked quietly.
+// Why a generation ran no step: the host asks for the plug-in's use switch.
 void Host::NoteNothingGenerated(size_t filesThere) {
   int32_t use = 0;
   ParamRequest request = {"CFG_WISP_USE", kParamInteger, 0, 0, &use, nullptr};
-  const bool answered = library_.Entry<ExecuteCommandFn>(kExecuteCommand)(kCmdGetValue, kMiddlewareKind, &request);
+  const bool answered = Execute(kCmdGetValue, kMiddlewareKind, &request) != 0;
   std::string note = "nothing was generated";
   if (answered && use == 0)
     note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";

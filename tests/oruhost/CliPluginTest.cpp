@@ -165,8 +165,8 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
        {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"}, ""},
       // Switched off: no step, and the files of the earlier runs stay.
       {{"-c", cores + "new" + generate}, "", 0,
-       {"= GenerateSources 0\nnote nothing was generated: the middleware is switched off in this project "
-        "(CFG_WISP_USE is 0)",
+       {"= GenerateSources 0\n= ExecuteCommand 32780 1\n"
+        "note nothing was generated: the middleware is switched off in this project (CFG_WISP_USE is 0)",
         "note 5 files already under the output directory were left as they were"},
        ""},
       {{"-c", "cpu cores; open " + mtu185 + generate}, "", 0,
