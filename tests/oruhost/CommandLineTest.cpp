@@ -1,6 +1,8 @@
 // Options of oruhost and the usage errors.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "oruhost/CommandLine.h"
 
 namespace {
@@ -134,8 +136,15 @@ TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
   const std::string usage = UsageText();
   for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
                            "--answer yes|no", "--raw", "--trace", "--console", "demo [DIR]", "answer yes|no|ok",
-                           "show N", "click ID", "type ID TEXT", "commit", "back"})
+                           "show N", "click ID", "type ID TEXT", "commit", "back", "help",
+                           // what a command does, its entry after it; what the language ids are
+                           "begin a new project", "[NewProject]", "1041 Japanese, 1033 English",
+                           "  3  the plug-in reported a failure"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
+  // Every line fits a terminal.
+  std::istringstream lines(usage);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_LE(line.size(), 80u) << line;
 }
 
 }  // namespace
