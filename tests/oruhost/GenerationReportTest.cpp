@@ -1,0 +1,46 @@
+// What the host reports of a generation: which files a step wrote or left,
+// which core got the output.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "oruhost/GenerationReport.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::filesystem::file_time_type kThen = std::filesystem::file_time_type::clock::now();
+const std::filesystem::file_time_type kLater = kThen + std::chrono::seconds(1);
+
+TEST(GenerationReport, FilesAtOrUnderAStepArePrintedWrittenOrUnchanged) {
+  const FileStamps before = {{"core0/a.h", {10, kThen}},
+                             {"core0/include/x.h", {5, kThen}},
+                             {"core0/b.c", {7, kThen}},
+                             {"core0/include_old/y.h", {1, kThen}},
+                             {"mine.txt", {3, kThen}}};
+  FileStamps after = before;
+  after["core0/a.h"] = {10, kLater};  // rewritten: a build sees it new
+  after["core0/b.c"] = {8, kThen};    // another size
+  after["core0/new.c"] = {4, kThen};
+  const std::vector<std::string> steps = {"/out/core0/a.h", "/out/core0/b.c", "/out/core0/new.c",
+                                          "/out/core0/include"};
+  EXPECT_THAT(FileResults("/out", before, after, steps),
+              ElementsAre("written core0/a.h", "written core0/b.c", "unchanged core0/include/x.h",
+                          "written core0/new.c"));
+}
+
+TEST(GenerationReport, TheCoreIsTheOneWhoseDirectoryTheStepsReached) {
+  const std::vector<CoreDescription> cores = {{0, "CM33", "core0"}, {1, "CM4", "core01"}};
+  EXPECT_THAT(CoreNotes("/out", cores, {"/out/core01/a.h"}),
+              ElementsAre("generated for core 1 CM4 (core01)",
+                          "nothing generated for core 0 CM33 (core0): the plug-in generates for the first core "
+                          "only"));
+  EXPECT_THAT(CoreNotes("/out", cores, {"/out/a.h"}),
+              ElementsAre("generated into the output directory itself, for none of the target's cores"));
+  EXPECT_THAT(CoreNotes("/out", {}, {"/out/a.h"}),
+              ElementsAre("generated for a target without cores, into the output directory itself"));
+}
+
+}  // namespace
