@@ -5,7 +5,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// An empty top (a step's path with no native form) holds nothing.
 bool IsAtOrUnder(const std::string& path, const std::string& top) {
+  if (top.empty())
+    return false;
   return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
 }
 

@@ -24,8 +24,9 @@ TEST(GenerationReport, FilesAtOrUnderAStepArePrintedWrittenOrUnchanged) {
   after["core0/a.h"] = {10, kLater};  // rewritten: a build sees it new
   after["core0/b.c"] = {8, kThen};    // another size
   after["core0/new.c"] = {4, kThen};
+  // A step's path on a drive without a native form is empty.
   const std::vector<std::string> steps = {"/out/core0/a.h", "/out/core0/b.c", "/out/core0/new.c",
-                                          "/out/core0/include"};
+                                          "/out/core0/include", ""};
   EXPECT_THAT(FileResults("/out", before, after, steps),
               ElementsAre("written core0/a.h", "written core0/b.c", "unchanged core0/include/x.h",
                           "written core0/new.c"));
