@@ -254,11 +254,12 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
   const FileStamps after = StampFiles(directory);
   for (const std::string& file : FileResults(directory, before, after, stepPaths_))
     Print("file " + file);
-  if (stepPaths_.empty())
+  if (stepPaths_.empty()) {
     NoteNothingGenerated(after.size());
-  else
-    for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
-      Note(note);
+    return;
+  }
+  for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
+    Note(note);
 }
 
 // Why a generation ran no step: the host asks for the plug-in's use switch.
