@@ -3,11 +3,9 @@
 
 #include <lua5.1/lua.hpp>
 
-extern "C" {
-#include <lua5.1/lua-bitop.h>
-}
 #include <lua5.1/lfs.h>
 
+#include "script/BitLibrary.h"
 #include "script/ScriptFunctions.h"
 #include "winpath.h"
 
@@ -42,21 +40,11 @@ void OpenGlobalLibrary(lua_State* L, const char* name, lua_CFunction open) {
   lua_setglobal(L, name);
 }
 
-// LuaBitOp's "bit" plus the two members scripts written for bitlib expect.
-void OpenBitLibrary(lua_State* L) {
-  OpenGlobalLibrary(L, "bit", luaopen_bit);
-  lua_getfield(L, -1, "tobit");
-  lua_setfield(L, -2, "cast");
-  lua_pushinteger(L, 32);
-  lua_setfield(L, -2, "bits");
-  lua_pop(L, 1);
-}
-
 int OpenLibraries(lua_State* L) {
   OpenStandardLibraries(L);
-  OpenBitLibrary(L);
+  OpenGlobalLibrary(L, "bit", luaopen_bit);
   OpenGlobalLibrary(L, "lfs", luaopen_lfs);
-  lua_pop(L, 1);
+  lua_pop(L, 2);
   RegisterScriptFunctions(L);
   return 0;
 }

@@ -200,24 +200,59 @@ TEST_F(ScriptEngineTest, BadArgumentsRaiseScriptErrors) {
   }
 }
 
-TEST_F(ScriptEngineTest, BitAndFileSystemLibrariesAreOpen) {
+TEST_F(ScriptEngineTest, BitLibraryWorksOn32BitIntegers) {
   const std::vector<EvalCase> cases = {
       {"bit.bits", "32"},
       {"bit.cast(2^32 + 5)", "5"},
       {"bit.cast(0xffffffff)", "-1"},
+      {"bit.cast(2^31)", "-2147483648"},
+      {"bit.cast(-2^32 - 3)", "-3"},
+      {"bit.cast(2.5)", "2"},  // halves round to even
+      {"bit.cast(3.5)", "4"},
+      {"bit.cast(-2.5)", "-2"},
+      {"bit.cast(1.7)", "2"},
+      {"bit.cast('12')", "12"},
       {"bit.bnot(0)", "-1"},
+      {"bit.bnot(0xffffffff)", "0"},
       {"bit.band(0xf0, 0x3c)", "48"},
+      {"bit.band(0xff, 0xf0, 0x3c)", "48"},
+      {"bit.band(7)", "7"},
       {"bit.bor(0xf0, 0x0f)", "255"},
+      {"bit.bor(1, 2, 4, 2^31)", "-2147483641"},
       {"bit.bxor(0xff, 0x0f)", "240"},
+      {"bit.bxor(1, 3, 7)", "5"},
       {"bit.lshift(1, 4)", "16"},
+      {"bit.lshift(1, 31)", "-2147483648"},
+      {"bit.lshift(1, 33)", "2"},  // the count is taken modulo 32
+      {"bit.lshift(1, -1)", "-2147483648"},
       {"bit.rshift(-1, 28)", "15"},
+      {"bit.rshift(0x80000000, 31)", "1"},
+      {"bit.rshift(256, 36)", "16"},
       {"bit.arshift(-16, 2)", "-4"},
-      {"lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')", "directory"},
+      {"bit.arshift(0x80000000, 31)", "-1"},
+      {"bit.arshift(16, 2)", "4"},
   };
   for (const EvalCase& c : cases) {
     SCOPED_TRACE(c.expression);
     EXPECT_EQ(c.value, Eval(engine, c.expression));
   }
+}
+
+TEST_F(ScriptEngineTest, BitLibraryRaisesOnBadArguments) {
+  const std::vector<EvalCase> cases = {
+      {"bit.band()", "bad argument #1 to 'band' (number expected, got no value)"},
+      {"bit.bor(1, 'x')", "bad argument #2 to 'bor' (number expected, got string)"},
+      {"bit.lshift(1)", "bad argument #2 to 'lshift' (number expected, got no value)"},
+      {"bit.cast({})", "bad argument #1 to 'cast' (number expected, got table)"},
+  };
+  for (const EvalCase& c : cases) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_THAT(Eval(engine, c.expression), AllOf(StartsWith("error: "), HasSubstr(c.value)));
+  }
+}
+
+TEST_F(ScriptEngineTest, FileSystemLibraryIsOpen) {
+  EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')"));
 }
 
 }  // namespace
