@@ -145,7 +145,7 @@ protected:
   void SetUp() override {
     original = ReadFile(TEST_LIBRARY);
     ASSERT_GT(original.size(), sizeof(Elf64_Ehdr));
-    ASSERT_EQ(ELFCLASS64, original[EI_CLASS]) << "the damage below is placed for 64-bit files";
+    ASSERT_TRUE(original[EI_CLASS] == ELFCLASS32 || original[EI_CLASS] == ELFCLASS64);
     const char key[] = "V\0S\0_\0V\0E\0R\0S\0I\0O\0N\0_\0I\0N\0F\0O\0";
     size_t found = original.find(std::string(key, sizeof key - 1));
     ASSERT_NE(std::string::npos, found);
@@ -156,6 +156,23 @@ protected:
   template <class T>
   static void Put(std::string* bytes, size_t offset, T value) {
     std::memcpy(&(*bytes)[offset], &value, sizeof value);
+  }
+
+  // Writes a field of the ELF header, of either class, with a value of the field's width.
+  template <class Field32, class Field64>
+  static void PutHeaderField(std::string* bytes, Field32 Elf32_Ehdr::*field32, Field64 Elf64_Ehdr::*field64,
+                             uint64_t value) {
+    if ((*bytes)[EI_CLASS] == ELFCLASS32) {
+      Elf32_Ehdr header;
+      std::memcpy(&header, bytes->data(), sizeof header);
+      header.*field32 = static_cast<Field32>(value);
+      std::memcpy(&(*bytes)[0], &header, sizeof header);
+    } else {
+      Elf64_Ehdr header;
+      std::memcpy(&header, bytes->data(), sizeof header);
+      header.*field64 = static_cast<Field64>(value);
+      std::memcpy(&(*bytes)[0], &header, sizeof header);
+    }
   }
 
   DWORD VersionSizeOf(const std::string& bytes) {
@@ -178,11 +195,11 @@ TEST_F(DamagedLibrary, HasNoVersionInformation) {
       {"cut inside the ELF header", [](std::string* b, size_t, size_t) { b->resize(40); }},
       {"cut before the section table", [](std::string* b, size_t, size_t) { b->resize(b->size() / 2); }},
       {"section table past the end",
-       [](std::string* b, size_t, size_t) { Put<uint64_t>(b, offsetof(Elf64_Ehdr, e_shoff), 0xFFFFFFFFFFFF0000u); }},
+       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shoff, &Elf64_Ehdr::e_shoff, ~0xFFFFull); }},
       {"section entries too small",
-       [](std::string* b, size_t, size_t) { Put<uint16_t>(b, offsetof(Elf64_Ehdr, e_shentsize), 8); }},
+       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shentsize, &Elf64_Ehdr::e_shentsize, 8); }},
       {"names index out of the table",
-       [](std::string* b, size_t, size_t) { Put<uint16_t>(b, offsetof(Elf64_Ehdr, e_shstrndx), 0xFEFF); }},
+       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shstrndx, &Elf64_Ehdr::e_shstrndx, 0xFEFF); }},
       {"resource data larger than the image",
        [](std::string* b, size_t, size_t entry) { Put<uint32_t>(b, entry, 0x7FFFFFF0u); }},
       {"resource header larger than the image",
