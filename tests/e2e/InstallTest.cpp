@@ -79,7 +79,8 @@ TEST_F(InstallTest, NamesNoPathOfTheBuildAndSearchesOnlyBesideItself) {
       continue;
     ++elfFiles;
     const std::string dynamic = CommandOutput("readelf -d " + ShellQuoted(entry.path().string()));
-    EXPECT_THAT(dynamic, HasSubstr("(RUNPATH)            Library runpath: [$ORIGIN]\n")) << entry.path();
+    // readelf pads the tag column to the width of the file's class.
+    EXPECT_THAT(dynamic, ::testing::ContainsRegex("\\(RUNPATH\\) +Library runpath: \\[\\$ORIGIN\\]\n")) << entry.path();
   }
   EXPECT_EQ(elfFiles, 4);
 }
