@@ -43,6 +43,8 @@ public:
               CCreateContext* context = nullptr) override;
   // Sets the controls from the data (UpdateData(FALSE)).
   void OnInitialUpdate() override;
+  // Tab and the other dialog keys move between the form's controls.
+  BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
   explicit CFormView(UINT templateId);

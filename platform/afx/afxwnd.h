@@ -105,8 +105,14 @@ public:
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual BOOL PreCreateWindow(CREATESTRUCT& create);
   virtual void PreSubclassWindow();
-  // For a host's message loop; nothing in the layer calls it. FALSE.
+  // For a host's message loop (see WalkPreTranslateTree); FALSE here.
   virtual BOOL PreTranslateMessage(MSG* message);
+  // The message loop's filter: PreTranslateMessage of each window object
+  // from the message's window up its parents to stop; TRUE once one took it.
+  static BOOL WalkPreTranslateTree(HWND stop, MSG* message);
+  // The dialog manager's keyboard handling for keys of this window or its
+  // controls (IsDialogMessage).
+  BOOL PreTranslateInput(MSG* message);
   // Runs after the window's last message (WM_NCDESTROY); objects that own
   // themselves delete themselves here.
   virtual void PostNcDestroy();

@@ -36,3 +36,8 @@ void CFormView::OnInitialUpdate() {
   UpdateData(FALSE);
   CView::OnInitialUpdate();
 }
+
+BOOL CFormView::PreTranslateMessage(MSG* message) {
+  if (CView::PreTranslateMessage(message)) return TRUE;
+  return PreTranslateInput(message);
+}

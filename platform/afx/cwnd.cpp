@@ -256,6 +256,21 @@ void CWnd::PreSubclassWindow() {}
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
 
+BOOL CWnd::WalkPreTranslateTree(HWND stop, MSG* message) {
+  for (HWND window = message->hwnd; window != nullptr; window = ::GetParent(window)) {
+    CWnd* object = FromHandlePermanent(window);
+    if (object != nullptr && object->PreTranslateMessage(message)) return TRUE;
+    if (window == stop) break;
+  }
+  return FALSE;
+}
+
+BOOL CWnd::PreTranslateInput(MSG* message) {
+  UINT kind = message->message;
+  bool input = (kind >= WM_KEYFIRST && kind <= WM_KEYLAST) || (kind >= WM_MOUSEFIRST && kind <= WM_MOUSELAST);
+  return input && ::IsDialogMessageA(m_hWnd, message);
+}
+
 void CWnd::PostNcDestroy() {}
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }

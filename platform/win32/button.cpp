@@ -47,6 +47,17 @@ LRESULT Button_Click(HWND button) {
   return 0;
 }
 
+LRESULT Button_GetDlgCode(HWND button) {
+  switch (ButtonType(button)) {
+    case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX: return DLGC_STATIC;
+    default: return DLGC_BUTTON;
+  }
+}
+
 LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   ButtonState* state = GetControlState<ButtonState>(button);
   switch (message) {
@@ -71,6 +82,12 @@ LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
       SetFocus(button);
       return 0;
     case WM_LBUTTONUP: return Button_Release(button, state);
+    // The space bar presses and releases as the mouse does.
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE) state->pushed = true;
+      return 0;
+    case WM_KEYUP: return wParam == VK_SPACE ? Button_Release(button, state) : 0;
+    case WM_GETDLGCODE: return Button_GetDlgCode(button);
     default: return DefWindowProcA(button, message, wParam, lParam);
   }
 }

@@ -1,6 +1,7 @@
 // Dialog boxes: the dialog class, its default procedure and creation from
 // templates.
 #include <string>
+#include <unordered_map>
 
 #include "dlgtemplate.h"
 #include "winmodule.h"
@@ -63,6 +64,64 @@ bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND d
 // Messages whose answer is the dialog procedure's own return value.
 bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
 
+// What the dialog manager keeps of each dialog.
+struct DialogInfo {
+  HWND focus;  // the control that last had the focus, to give it back
+};
+
+std::unordered_map<HWND, DialogInfo>& Dialogs() {
+  static auto* dialogs = new std::unordered_map<HWND, DialogInfo>;  // outlives windows destroyed at exit
+  return *dialogs;
+}
+
+bool CanTakeFocus(HWND dialog, HWND control) {
+  return control != nullptr && IsChild(dialog, control) && IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+// As the dialog manager moves the focus: it remembers the control, and an
+// edit box that takes a selection gets all of its text selected.
+void Dialog_SetFocus(HWND dialog, HWND control) {
+  if (control == nullptr) return;
+  Dialogs()[dialog].focus = control;
+  SetFocus(control);
+  if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
+}
+
+// wParam the control when lParam is set; else 0 for the next tab stop after
+// the focus, nonzero for the one before it.
+void Dialog_NextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
+  HWND control = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+  if (lParam && !CanTakeFocus(dialog, control)) return;
+  Dialog_SetFocus(dialog, control);
+}
+
+// The focus given to the dialog goes on to the control that had it last,
+// else to the first tab stop.
+void Dialog_TakeFocus(HWND dialog) {
+  HWND control = Dialogs()[dialog].focus;
+  if (!CanTakeFocus(dialog, control)) control = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  Dialog_SetFocus(dialog, control);
+}
+
+void Dialog_Deactivated(HWND dialog) {
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(dialog, focus)) Dialogs()[dialog].focus = focus;
+}
+
+LRESULT Dialog_DefaultMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NEXTDLGCTL: Dialog_NextControl(dialog, wParam, lParam); return 0;
+    case WM_SETFOCUS: Dialog_TakeFocus(dialog); return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) Dialog_Deactivated(dialog);
+      return 0;
+    case WM_NCDESTROY:
+      Dialogs().erase(dialog);
+      return DefWindowProcA(dialog, message, wParam, lParam);
+    default: return DefWindowProcA(dialog, message, wParam, lParam);
+  }
+}
+
 }  // namespace
 
 void RegisterDialogClass() {
@@ -93,10 +152,10 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR handled = proc(dialog, message, wParam, lParam);
     if (handled) return AnswersDirectly(message) || !IsWindow(dialog) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
   }
-  return DefWindowProcA(dialog, message, wParam, lParam);
+  return Dialog_DefaultMessage(dialog, message, wParam, lParam);
 }
 
-// The focus is left where it is: a dialog does not take it on creation here.
+// WM_INITDIALOG answering TRUE asks for the focus on the first tab stop.
 HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND parent,
                                DLGPROC proc, LPARAM param) {
   DialogTemplate dialog;
@@ -113,7 +172,12 @@ HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, s
       return nullptr;
     }
   }
-  SendMessageA(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param);
+  BOOL defaultFocus = static_cast<BOOL>(
+      SendMessageA(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param));
+  if (!IsWindow(window)) return nullptr;
+  // A nested dialog created hidden leaves the focus to the dialog around it.
+  if (defaultFocus && (!(dialog.style & DS_CONTROL) || (dialog.style & WS_VISIBLE)))
+    Dialog_SetFocus(window, GetNextDlgTabItem(window, nullptr, FALSE));
   if ((dialog.style & WS_VISIBLE) && IsWindow(window)) ShowWindow(window, SW_SHOWNORMAL);
   return IsWindow(window) ? window : nullptr;
 }

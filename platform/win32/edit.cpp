@@ -49,6 +49,26 @@ LRESULT Edit_Char(HWND edit, EditState* state, WPARAM character) {
   return 0;
 }
 
+// Home, End and the arrows move the caret (dropping the selection); Delete
+// removes the selection or the character after the caret.
+LRESULT Edit_KeyDown(HWND edit, EditState* state, WPARAM key) {
+  size_t length = EditText(edit).size();
+  size_t& start = state->selectionStart;
+  size_t& end = state->selectionEnd;
+  switch (key) {
+    case VK_HOME: start = end = 0; return 0;
+    case VK_END: start = end = length; return 0;
+    case VK_LEFT: start = end = start == end && start > 0 ? start - 1 : start; return 0;
+    case VK_RIGHT: start = end = start == end && end < length ? end + 1 : end; return 0;
+    case VK_DELETE:
+      if (GetWindowLongPtrA(edit, GWL_STYLE) & ES_READONLY) return 0;
+      if (start == end && end < length) ++end;
+      Edit_ReplaceSelection(edit, state, "");
+      return 0;
+    default: return 0;
+  }
+}
+
 // Start -1 drops the selection; end -1 means the end of the text.
 LRESULT Edit_SetSelection(HWND edit, EditState* state, WPARAM start, LPARAM end) {
   size_t length = EditText(edit).size();
@@ -94,6 +114,8 @@ LRESULT EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETTEXT: return Edit_SetText(edit, state, lParam);
     case WM_CHAR: return Edit_Char(edit, state, wParam);
+    case WM_KEYDOWN: return Edit_KeyDown(edit, state, wParam);
+    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_SETSEL: return Edit_SetSelection(edit, state, wParam, lParam);
     case EM_GETSEL: return Edit_GetSelection(state, wParam, lParam);
     case EM_REPLACESEL:

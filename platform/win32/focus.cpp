@@ -1,6 +1,4 @@
-// Keyboard focus, the active window and dialog tab order.
-#include <algorithm>
-
+// Keyboard focus and the active window.
 #include "windowrecord.h"
 #include "winmodule.h"
 
@@ -50,20 +48,3 @@ HWND SetActiveWindow(HWND window) {
 }
 
 HWND GetActiveWindow() { return activeWindow; }
-
-// The next (or previous) visible, enabled WS_TABSTOP control of the dialog,
-// wrapping around; the dialog's nested children are not entered.
-HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
-  const WindowRecord* record = FindWindowRecord(dialog);
-  if (record == nullptr) return nullptr;
-  std::vector<HWND> order = record->children;
-  if (previous) std::reverse(order.begin(), order.end());
-  auto start = std::find(order.begin(), order.end(), control);
-  size_t first = start == order.end() ? 0 : static_cast<size_t>(start - order.begin()) + 1;
-  for (size_t step = 0; step < order.size(); ++step) {
-    HWND candidate = order[(first + step) % order.size()];
-    const WindowRecord* child = FindWindowRecord(candidate);
-    if ((child->style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) == (WS_TABSTOP | WS_VISIBLE)) return candidate;
-  }
-  return nullptr;
-}

@@ -88,6 +88,7 @@ LRESULT TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_GETCURSEL: return state->selected;
     case TCM_SETCURSEL: return Tab_SetCurSel(state, wParam);
     case TCM_ADJUSTRECT: return Tab_AdjustRect(wParam, lParam);
+    case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     default: return DefWindowProcA(tab, message, wParam, lParam);
   }
 }

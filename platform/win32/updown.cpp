@@ -1,10 +1,12 @@
-// The up-down control: a position within a range, shown in its buddy window.
+// The up-down control: a position within a range, shown in its buddy window,
+// stepped by clicks on its arrows and by the arrow keys in its buddy.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "windowrecord.h"
@@ -22,6 +24,20 @@ struct UpDownState {
 };
 
 const char kThousandsSeparator = ',';
+
+// A buddy subclassed for UDS_ARROWKEYS: its up-down control (null once that
+// is gone) and the procedure it had before.
+struct BuddyLink {
+  HWND upDown;
+  WNDPROC previous;
+};
+
+std::unordered_map<HWND, BuddyLink>& BuddyLinks() {
+  static auto* links = new std::unordered_map<HWND, BuddyLink>;  // outlives windows destroyed at exit
+  return *links;
+}
+
+DWORD UpDown_Style(HWND upDown) { return static_cast<DWORD>(GetWindowLongPtrA(upDown, GWL_STYLE)); }
 
 bool UpDown_InRange(const UpDownState* state, long value) {
   return value >= std::min(state->lower, state->upper) && value <= std::max(state->lower, state->upper);
@@ -106,6 +122,92 @@ LRESULT UpDown_SetBase(UpDownState* state, WPARAM base) {
   return previous;
 }
 
+// One step, as a click on an arrow or an arrow key makes it: the buddy's
+// number is taken first, the parent hears UDN_DELTAPOS and may refuse or
+// change the step, and the new position is shown and reported. A single
+// click or key press steps by the first acceleration increment.
+void UpDown_Step(HWND upDown, UpDownState* state, bool up) {
+  if (!IsWindowEnabled(upDown)) return;
+  if (UpDown_HasBuddyInt(upDown, state)) UpDown_GetBuddyInt(state);
+  int increment = static_cast<int>(state->accels.front().nInc);
+  int delta = (up == (state->lower <= state->upper)) ? increment : -increment;
+  HWND parent = GetParent(upDown);
+  UINT_PTR id = static_cast<UINT_PTR>(GetDlgCtrlID(upDown));
+  NMUPDOWN change{{upDown, id, UDN_DELTAPOS}, state->pos, delta};
+  if (SendMessageA(parent, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&change))) return;
+  int low = std::min(state->lower, state->upper);
+  int high = std::max(state->lower, state->upper);
+  long long wanted = static_cast<long long>(state->pos) + change.iDelta;
+  if (wanted < low || wanted > high) {
+    if (!(UpDown_Style(upDown) & UDS_WRAP)) wanted = std::clamp<long long>(wanted, low, high);
+    else wanted = wanted < low ? high : low;
+  }
+  state->pos = static_cast<int>(wanted);
+  UpDown_SetBuddyInt(upDown, state);
+  UINT scroll = (UpDown_Style(upDown) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+  SendMessageA(parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, state->pos), reinterpret_cast<LPARAM>(upDown));
+}
+
+void UpDown_EndScroll(HWND upDown) {
+  UINT scroll = (UpDown_Style(upDown) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
+  SendMessageA(GetParent(upDown), scroll, SB_ENDSCROLL, reinterpret_cast<LPARAM>(upDown));
+}
+
+// The upper (or, with UDS_HORZ, right) half is the up arrow. A click gives
+// an edit buddy the focus.
+LRESULT UpDown_ButtonDown(HWND upDown, UpDownState* state, LPARAM point) {
+  RECT rect;
+  GetClientRect(upDown, &rect);
+  bool up = (UpDown_Style(upDown) & UDS_HORZ) ? static_cast<short>(LOWORD(point)) >= rect.right / 2
+                                              : static_cast<short>(HIWORD(point)) < rect.bottom / 2;
+  char className[16] = "";
+  if (IsWindow(state->buddy) && GetClassNameA(state->buddy, className, sizeof className) > 0 &&
+      std::string(className) == WC_EDITA)
+    SetFocus(state->buddy);
+  UpDown_Step(upDown, state, up);
+  return 0;
+}
+
+// The buddy's procedure while the up-down control is there: Up and Down step it.
+LRESULT UpDown_BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto found = BuddyLinks().find(buddy);
+  if (found == BuddyLinks().end()) return DefWindowProcA(buddy, message, wParam, lParam);
+  BuddyLink link = found->second;
+  UpDownState* state = link.upDown != nullptr ? GetControlState<UpDownState>(link.upDown) : nullptr;
+  bool arrow = wParam == VK_UP || wParam == VK_DOWN;
+  if (state != nullptr && arrow && message == WM_KEYDOWN) {
+    UpDown_Step(link.upDown, state, wParam == VK_UP);
+    return 0;
+  }
+  if (state != nullptr && arrow && message == WM_KEYUP) {
+    UpDown_EndScroll(link.upDown);
+    return 0;
+  }
+  LRESULT result = CallWindowProcA(link.previous, buddy, message, wParam, lParam);
+  if (message == WM_NCDESTROY) BuddyLinks().erase(buddy);
+  return result;
+}
+
+void UpDown_HookBuddy(HWND upDown, HWND buddy) {
+  if (!(UpDown_Style(upDown) & UDS_ARROWKEYS) || BuddyLinks().count(buddy)) return;
+  auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(buddy, GWLP_WNDPROC));
+  BuddyLinks()[buddy] = BuddyLink{upDown, previous};
+  SetWindowLongPtrA(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(UpDown_BuddyProc));
+}
+
+// The buddy gets its procedure back unless another subclass sits on top;
+// then the link stays and only passes messages on.
+void UpDown_UnhookBuddy(HWND upDown, HWND buddy) {
+  auto found = BuddyLinks().find(buddy);
+  if (found == BuddyLinks().end() || found->second.upDown != upDown) return;
+  if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(buddy, GWLP_WNDPROC)) == UpDown_BuddyProc) {
+    SetWindowLongPtrA(buddy, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(found->second.previous));
+    BuddyLinks().erase(found);
+  } else {
+    found->second.upDown = nullptr;
+  }
+}
+
 // With UDS_ALIGNRIGHT or UDS_ALIGNLEFT the control takes its width off the
 // buddy's side and sits there, as tall as the buddy.
 void UpDown_AlignToBuddy(HWND upDown, HWND buddy) {
@@ -128,8 +230,12 @@ void UpDown_AlignToBuddy(HWND upDown, HWND buddy) {
 
 LRESULT UpDown_SetBuddy(HWND upDown, UpDownState* state, HWND buddy) {
   HWND previous = state->buddy;
+  if (IsWindow(previous)) UpDown_UnhookBuddy(upDown, previous);
   state->buddy = IsWindow(buddy) ? buddy : nullptr;
-  if (state->buddy != nullptr) UpDown_AlignToBuddy(upDown, state->buddy);
+  if (state->buddy != nullptr) {
+    UpDown_AlignToBuddy(upDown, state->buddy);
+    UpDown_HookBuddy(upDown, state->buddy);
+  }
   return reinterpret_cast<LRESULT>(previous);
 }
 
@@ -141,6 +247,7 @@ LRESULT UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam) {
       SetControlState(upDown, new UpDownState{100, 0, 0, 10, {{0, 1}, {2, 5}, {5, 20}}, nullptr});
       return DefWindowProcA(upDown, message, wParam, lParam);
     case WM_NCDESTROY:
+      if (state != nullptr && IsWindow(state->buddy)) UpDown_UnhookBuddy(upDown, state->buddy);
       delete state;
       SetControlState<UpDownState>(upDown, nullptr);
       return 0;
@@ -168,6 +275,8 @@ LRESULT UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam) {
     case UDM_SETBASE: return UpDown_SetBase(state, wParam);
     case UDM_GETBASE: return state->base;
     case UDM_SETBUDDY: return UpDown_SetBuddy(upDown, state, reinterpret_cast<HWND>(wParam));
+    case WM_LBUTTONDOWN: return UpDown_ButtonDown(upDown, state, lParam);
+    case WM_LBUTTONUP: UpDown_EndScroll(upDown); return 0;
     case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(IsWindow(state->buddy) ? state->buddy : nullptr);
     default: return DefWindowProcA(upDown, message, wParam, lParam);
   }

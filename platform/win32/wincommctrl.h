@@ -36,6 +36,24 @@ struct UDACCEL {
 #define UDM_SETPOS32    (WM_USER + 113)
 #define UDM_GETPOS32    (WM_USER + 114)
 
+// WM_NOTIFY carries the control id in wParam and an NMHDR (or a record that
+// starts with one) in lParam.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+
+// UDN_DELTAPOS: the position is about to change by iDelta; the parent may
+// change iDelta, or answer nonzero to refuse the change.
+struct NMUPDOWN {
+  NMHDR hdr;
+  int iPos;
+  int iDelta;
+};
+#define UDN_FIRST    (0U - 721U)
+#define UDN_DELTAPOS (UDN_FIRST - 1)
+
 // The tab control.
 #define WC_TABCONTROLA "SysTabControl32"
 

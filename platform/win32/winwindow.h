@@ -151,7 +151,6 @@ HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
-HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 
 // Window hooks: only WH_CBT with HCBT_CREATEWND, called when a window record
 // exists and before its WM_NCCREATE (how a framework attaches its objects).
@@ -181,6 +180,7 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 #define WM_GETTEXT           0x000D
 #define WM_GETTEXTLENGTH     0x000E
 #define WM_SHOWWINDOW        0x0018
+#define WM_NEXTDLGCTL        0x0028
 #define WM_SETFONT           0x0030
 #define WM_GETFONT           0x0031
 #define WM_WINDOWPOSCHANGING 0x0046
@@ -189,18 +189,30 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 #define WM_NCCREATE          0x0081
 #define WM_NCDESTROY         0x0082
 #define WM_NCCALCSIZE        0x0083
+#define WM_GETDLGCODE        0x0087
 #define WM_KEYDOWN           0x0100
+#define WM_KEYUP             0x0101
+#define WM_KEYFIRST          WM_KEYDOWN
+#define WM_KEYLAST           0x0109
 #define WM_CHAR              0x0102
 #define WM_INITDIALOG        0x0110
 #define WM_COMMAND           0x0111
+#define WM_HSCROLL           0x0114
+#define WM_VSCROLL           0x0115
+#define WM_MOUSEFIRST        0x0200
 #define WM_LBUTTONDOWN       0x0201
 #define WM_LBUTTONUP         0x0202
+#define WM_MOUSELAST         0x020E
 #define WM_USER              0x0400
 #define WM_APP               0x8000
 
 // WM_ACTIVATE
 #define WA_INACTIVE 0
 #define WA_ACTIVE   1
+
+// WM_VSCROLL and WM_HSCROLL
+#define SB_THUMBPOSITION 4
+#define SB_ENDSCROLL     8
 
 // WM_SIZE
 #define SIZE_RESTORED 0
@@ -242,3 +254,4 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
 #include "wincontrols.h"
 #include "windialog.h"
+#include "winkeyboard.h"

@@ -18,6 +18,8 @@ const std::map<UINT, const char*>& MessageNames() {
       {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NCCREATE, "WM_NCCREATE"},
       {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_COMMAND, "WM_COMMAND"},
       {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {BM_CLICK, "BM_CLICK"},
+      {WM_NOTIFY, "WM_NOTIFY"}, {WM_VSCROLL, "WM_VSCROLL"}, {WM_HSCROLL, "WM_HSCROLL"}, {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_KEYUP, "WM_KEYUP"}, {WM_CHAR, "WM_CHAR"}, {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"}, {WM_SETFONT, "WM_SETFONT"},
   };
   return table;
 }
@@ -86,6 +88,14 @@ void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   // lParam is the control; its class gives the notification's name.
   if (message == WM_COMMAND)
     line += " " + std::to_string(LOWORD(wParam)) + " " + NotificationName(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
+    const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
+    line += " " + std::to_string(wParam) + " UDN_DELTAPOS pos " + std::to_string(change->iPos) + " delta " +
+            std::to_string(change->iDelta);
+  }
+  if (message == WM_VSCROLL || message == WM_HSCROLL)
+    line += LOWORD(wParam) == SB_ENDSCROLL ? std::string(" SB_ENDSCROLL")
+                                           : " SB_THUMBPOSITION " + std::to_string(static_cast<short>(HIWORD(wParam)));
   lines_.push_back(line);
 }
 
@@ -97,6 +107,9 @@ LRESULT MessageLog::LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   if (activeLog != nullptr) activeLog->Record(window, message, wParam, lParam);
   auto original = originals.find(window);
   if (original != originals.end()) return CallWindowProcA(original->second, window, message, wParam, lParam);
+  if (message == WM_NOTIFY && activeLog != nullptr && activeLog->deltaPos &&
+      reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS)
+    return activeLog->deltaPos(reinterpret_cast<NMUPDOWN*>(lParam));
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -2,6 +2,7 @@
 // or "dialog WM_COMMAND 1005 EN_KILLFOCUS", to compare with an expected table.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
   std::vector<std::string> Take();
 
   static const char* kClassName;
+  // The answer of the logging windows to UDN_DELTAPOS; none answers 0.
+  std::function<LRESULT(NMUPDOWN*)> deltaPos;
 
 private:
   static LRESULT LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,6 @@
 // Up-down controls: range, position, base and acceleration; the buddy's text
 // written with UDS_SETBUDDYINT and read back by UDM_GETPOS32; the automatic
-// buddy and its alignment.
+// buddy and its alignment; steps by arrow clicks and arrow keys.
 #include <gtest/gtest.h>
 
 #include "MessageLog.h"
@@ -32,7 +32,7 @@ protected:
     return static_cast<int>(SendMessageA(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(error)));
   }
 
-  MessageLog log{{}};
+  MessageLog log{{WM_NOTIFY, WM_VSCROLL, WM_HSCROLL}};
   HWND parent = nullptr;
   HWND buddy = nullptr;
 };
@@ -147,6 +147,110 @@ TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousControlAndMakesRoomOnItsRight) 
   EXPECT_EQ(edit.bottom, arrows.bottom);
   HWND alone = Child(UPDOWN_CLASSA, 0, 2, RECT{0, 0, 10, 10});
   EXPECT_EQ(nullptr, reinterpret_cast<HWND>(SendMessageA(alone, UDM_GETBUDDY, 0, 0)));
+}
+
+// A click on the upper or lower half of the arrows, as the mouse makes it.
+void ClickArrow(HWND upDown, bool up) {
+  RECT rect;
+  GetClientRect(upDown, &rect);
+  LPARAM point = MAKELPARAM(rect.right / 2, up ? 1 : rect.bottom - 1);
+  SendMessageA(upDown, WM_LBUTTONDOWN, 0, point);
+  SendMessageA(upDown, WM_LBUTTONUP, 0, point);
+}
+
+void PressInBuddy(HWND buddy, WPARAM key) {
+  SendMessageA(buddy, WM_KEYDOWN, key, 0);
+  SendMessageA(buddy, WM_KEYUP, key, 0);
+}
+
+class UpDownStepTest : public UpDownTest {
+protected:
+  HWND Programmed(DWORD style, int lower, int upper, int pos, UINT firstStep) {
+    HWND upDown = Pair(UDS_SETBUDDYINT | UDS_NOTHOUSANDS | style);
+    SendMessageA(upDown, UDM_SETRANGE32, static_cast<WPARAM>(lower), upper);
+    UDACCEL accels[2] = {{0, firstStep}, {2, firstStep * 10}};
+    SendMessageA(upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accels));
+    SendMessageA(upDown, UDM_SETPOS32, 0, pos);
+    log.Take();
+    return upDown;
+  }
+};
+
+TEST_F(UpDownStepTest, AClickTellsTheParentThenMovesAndShowsThePosition) {
+  HWND upDown = Programmed(0, 23, 247, 100, 5);
+  ClickArrow(upDown, true);
+  EXPECT_TRUE(SameSequence({"page WM_NOTIFY 1010 UDN_DELTAPOS pos 100 delta 5", "page WM_VSCROLL SB_THUMBPOSITION 105",
+                            "page WM_VSCROLL SB_ENDSCROLL"},
+                           log.Take()));
+  EXPECT_EQ("105", TextOf(buddy));
+  EXPECT_EQ(buddy, GetFocus()) << "the click puts the caret in the buddy";
+  SetFocus(nullptr);
+}
+
+TEST_F(UpDownStepTest, StepsKeepToTheRangeOrWrapAndFollowItsDirection) {
+  struct Case {
+    const char* name;
+    DWORD style;
+    int lower, upper, pos;
+    UINT step;
+    bool up;
+    const char* typed;  // the buddy's text before the step, null to keep it
+    const char* text;
+  };
+  const Case cases[] = {
+      {"up", 0, 23, 247, 100, 1, true, nullptr, "101"},
+      {"down", 0, 23, 247, 100, 1, false, nullptr, "99"},
+      {"first acceleration step", 0, 60, 3600, 900, 60, true, nullptr, "960"},
+      {"stops at the top", 0, 23, 247, 245, 5, true, nullptr, "247"},
+      {"stops at the bottom", 0, 23, 247, 23, 1, false, nullptr, "23"},
+      {"wraps past the top", UDS_WRAP, 23, 247, 247, 1, true, nullptr, "23"},
+      {"wraps past the bottom", UDS_WRAP, 23, 247, 23, 1, false, nullptr, "247"},
+      {"reversed range: up goes down", 0, 100, 0, 50, 1, true, nullptr, "49"},
+      {"from the typed number", 0, 23, 247, 100, 1, true, "150", "151"},
+      {"typed text no number: from the position", 0, 23, 247, 100, 1, true, "", "101"},
+  };
+  for (const Case& c : cases) {
+    HWND upDown = Programmed(c.style, c.lower, c.upper, c.pos, c.step);
+    if (c.typed != nullptr) SetWindowTextA(buddy, c.typed);
+    ClickArrow(upDown, c.up);
+    EXPECT_EQ(c.text, TextOf(buddy)) << c.name;
+    DestroyWindow(upDown);
+    DestroyWindow(buddy);
+  }
+  SetFocus(nullptr);
+}
+
+TEST_F(UpDownStepTest, TheParentMayRefuseOrChangeTheStep) {
+  HWND upDown = Programmed(0, 0, 100, 50, 1);
+  log.deltaPos = [](NMUPDOWN*) -> LRESULT { return TRUE; };
+  ClickArrow(upDown, true);
+  EXPECT_EQ("50", TextOf(buddy)) << "refused";
+  log.deltaPos = [](NMUPDOWN* change) -> LRESULT {
+    change->iDelta = 10;
+    return FALSE;
+  };
+  ClickArrow(upDown, true);
+  EXPECT_EQ("60", TextOf(buddy)) << "changed";
+  SetFocus(nullptr);
+}
+
+TEST_F(UpDownStepTest, ArrowKeysInTheBuddyStepOnlyWithArrowKeysStyle) {
+  HWND upDown = Programmed(UDS_ARROWKEYS, 0, 100, 50, 2);
+  PressInBuddy(buddy, VK_UP);
+  EXPECT_TRUE(SameSequence({"page WM_NOTIFY 1010 UDN_DELTAPOS pos 50 delta 2", "page WM_VSCROLL SB_THUMBPOSITION 52",
+                            "page WM_VSCROLL SB_ENDSCROLL"},
+                           log.Take()));
+  PressInBuddy(buddy, VK_UP);
+  PressInBuddy(buddy, VK_DOWN);
+  EXPECT_EQ("52", TextOf(buddy));
+  DestroyWindow(upDown);
+  PressInBuddy(buddy, VK_UP);
+  EXPECT_EQ("52", TextOf(buddy)) << "the up-down control is gone";
+  DestroyWindow(buddy);
+
+  Programmed(0, 0, 100, 50, 2);
+  PressInBuddy(buddy, VK_UP);
+  EXPECT_EQ("50", TextOf(buddy)) << "without UDS_ARROWKEYS";
 }
 
 }  // namespace
