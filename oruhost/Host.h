@@ -11,6 +11,7 @@
 #include "oruhost/HostMessages.h"
 #include "oruhost/HostOptions.h"
 #include "oruhost/HostState.h"
+#include "oruhost/KeyInput.h"
 #include "oruhost/PluginLibrary.h"
 
 class HostFrame;
@@ -60,8 +61,13 @@ public:
   void DumpForm() const;
   // BM_CLICK on a button of the shown form, as a user clicks it.
   void ClickControl(int id);
-  // TEXT (UTF-8) into an edit of the shown form, then the focus moves away.
+  // TEXT (UTF-8) typed into an edit of the shown form, then Tab; a note
+  // when the box then shows something else.
   void TypeText(int id, const std::string& text);
+  // One named key (KeyStrokes) on the focused control of the shown form.
+  void PressKey(const std::string& name);
+  // Clicks on the up or down arrow of an up-down control of the shown form.
+  void Spin(int id, bool up, int count);
   // Command 33031.
   void CommitForm();
   // Command 33040; no form is shown afterwards.
@@ -97,6 +103,9 @@ private:
     TARNpFormInfo info;  // without the name buffer
   };
   std::vector<FormEntry> Forms();
+  // A key stroke posted to the focus, then the message loop.
+  void Input(const KeyStroke& stroke);
+  void RunMessageLoop();
   // The shown form's window; throws HostError when no form is shown.
   HWND ShownForm() const;
   // A control of the shown form that a user can reach; throws HostError,

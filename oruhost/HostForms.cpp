@@ -1,10 +1,11 @@
 // The host's form commands: the forms the plug-in has, the one shown in the
-// frame, and a user's clicks and typing in it.
+// frame, and a user's clicks, keys and typing in it.
 #include "oruhost/Host.h"
 
 #include <vector>
 
 #include "oruhost/HostError.h"
+#include "oruhost/HostFrame.h"
 #include "oruhost/TextFormat.h"
 #include "oruhost/WindowTree.h"
 
@@ -92,15 +93,68 @@ HWND Host::UsableControl(int id, const char* className, const char* command) con
 
 void Host::ClickControl(int id) { SendMessageA(UsableControl(id, WC_BUTTONA, "click"), BM_CLICK, 0, 0); }
 
+// As a user types: the box takes the focus as a click gives it, its text is
+// selected, each character goes through the message loop (a character of
+// two bytes as two WM_CHAR), then Tab moves on.
 void Host::TypeText(int id, const std::string& text) {
   const HWND edit = UsableControl(id, WC_EDITA, "type");
   std::string typed;
   if (!PluginTextFromUtf8(text, typed))
     throw HostError("the text " + QuoteText(text) + " has characters that code page 932 cannot hold");
   SetFocus(edit);
-  SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()));
-  // The user tabs out: the edit loses the focus and tells its parent.
-  SetFocus(ShownForm());
+  SendMessageA(edit, EM_SETSEL, 0, -1);
+  for (char character : typed)
+    Input(KeyStroke{WM_CHAR, static_cast<unsigned char>(character)});
+  PressKey("tab");
+  const std::string shown = WindowText(edit);
+  if (shown != typed)
+    Note("control " + std::to_string(id) + " shows " + QuoteText(ShowPluginText(shown, options_.raw)) +
+         ", not the typed " + QuoteText(text));
+}
+
+void Host::PressKey(const std::string& name) {
+  const std::vector<KeyStroke> strokes = KeyStrokes(name);
+  const HWND form = ShownForm();
+  const HWND focus = GetFocus();
+  if (!focus || (focus != form && !IsChild(form, focus)))
+    throw HostError("no control of the shown form has the focus; 'click ID' gives one the focus");
+  for (const KeyStroke& stroke : strokes)
+    Input(stroke);
+}
+
+// Arrow clicks in the middle of the upper or lower half.
+void Host::Spin(int id, bool up, int count) {
+  const HWND upDown = UsableControl(id, UPDOWN_CLASSA, "spin");
+  RECT rect;
+  GetClientRect(upDown, &rect);
+  const LPARAM point = MAKELPARAM(rect.right / 2, up ? rect.bottom / 4 : rect.bottom * 3 / 4);
+  for (int click = 0; click < count; ++click) {
+    PostMessageA(upDown, WM_LBUTTONDOWN, 0, point);
+    PostMessageA(upDown, WM_LBUTTONUP, 0, point);
+    RunMessageLoop();
+  }
+}
+
+// A key goes to the window that has the focus when it is typed.
+void Host::Input(const KeyStroke& stroke) {
+  const HWND focus = GetFocus();
+  if (!focus)
+    return;
+  PostMessageA(focus, stroke.message, stroke.wParam, 0);
+  RunMessageLoop();
+}
+
+// The message loop of the host's thread, as MFC runs it: the windows from
+// the message's up to the frame may take a message (a form view's dialog
+// keys), else it is translated and dispatched.
+void Host::RunMessageLoop() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (CWnd::WalkPreTranslateTree(frame_->GetSafeHwnd(), &message))
+      continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
 }
 
 void Host::CommitForm() { Execute(kCmdCommitForm, 0, nullptr); }

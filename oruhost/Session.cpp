@@ -54,6 +54,10 @@ const Session::CommandEntry Session::kCommands[] = {
      true, &Session::Click},
     {"type", "type ID TEXT", "type TEXT into box ID of the shown form, then leave the box (the MTU box is 1009)",
      2, 2, true, &Session::Type},
+    {"key", "key NAME...", "press keys on the focused control: tab, shift+tab, up, down, space, enter, ...", 1,
+     kMany, true, &Session::Key},
+    {"spin", "spin ID up|down [N]", "click the up or down arrow of up-down ID N times (default 1)", 2, 3, true,
+     &Session::Spin},
     {"commit", "commit", "take the shown form's values into the plug-in's settings [command 33031]", 0, 0, true,
      &Session::Commit},
     {"back", "back", "leave the form for the host's own view [command 33040]", 0, 0, true, &Session::Back},
@@ -202,6 +206,21 @@ void Session::Dump(const Args&) { host_.DumpForm(); }
 void Session::Click(const Args& args) { host_.ClickControl(ParseControlId(args[0], "click")); }
 
 void Session::Type(const Args& args) { host_.TypeText(ParseControlId(args[0], "type"), args[1]); }
+
+void Session::Key(const Args& args) {
+  for (const std::string& name : args)
+    host_.PressKey(name);
+}
+
+void Session::Spin(const Args& args) {
+  const int id = ParseControlId(args[0], "spin");
+  if (args[1] != "up" && args[1] != "down")
+    throw HostError("'spin' takes up or down, not '" + args[1] + "'");
+  uint32_t count = 1;
+  if (args.size() > 2 && (!ParseUint32(args[2], count) || count == 0 || count > 10000))
+    throw HostError("'spin' takes a number of clicks from 1 to 10000, not '" + args[2] + "'");
+  host_.Spin(id, args[1] == "up", static_cast<int>(count));
+}
 
 void Session::Commit(const Args&) { host_.CommitForm(); }
 

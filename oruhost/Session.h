@@ -55,6 +55,8 @@ private:
   void Dump(const std::vector<std::string>& args);
   void Click(const std::vector<std::string>& args);
   void Type(const std::vector<std::string>& args);
+  void Key(const std::vector<std::string>& args);
+  void Spin(const std::vector<std::string>& args);
   void Commit(const std::vector<std::string>& args);
   void Back(const std::vector<std::string>& args);
   void Kernel(const std::vector<std::string>& args);

@@ -39,17 +39,26 @@ std::string FlagsOf(HWND window) {
     flags += " disabled";
   if (!(StyleOf(window) & WS_VISIBLE))
     flags += " hidden";
+  if (GetFocus() == window)
+    flags += " focus";
   if (IsWindowClass(window, UPDOWN_CLASSA))
     flags += UpDownFlags(window);
   return flags;
 }
 
-void DumpWindow(HWND window, size_t depth, bool raw, std::vector<std::string>& lines) {
+// rect=X,Y,W,H in pixels, relative to root.
+std::string RectOf(HWND window, HWND root) {
+  const RECT rect = WindowRectIn(window, root);
+  return " rect=" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+         std::to_string(rect.right - rect.left) + "," + std::to_string(rect.bottom - rect.top);
+}
+
+void DumpWindow(HWND window, HWND root, size_t depth, bool raw, std::vector<std::string>& lines) {
   lines.push_back(std::string(2 * depth, ' ') + std::to_string(GetDlgCtrlID(window)) + " " +
                   WindowClassName(window) + " " + QuoteText(ShowPluginText(WindowText(window), raw)) +
-                  FlagsOf(window));
+                  FlagsOf(window) + RectOf(window, root));
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    DumpWindow(child, depth + 1, raw, lines);
+    DumpWindow(child, root, depth + 1, raw, lines);
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ std::string WindowText(HWND window) {
 std::vector<std::string> DumpWindowTree(HWND root, bool raw) {
   std::vector<std::string> lines;
   if (IsWindow(root))
-    DumpWindow(root, 0, raw, lines);
+    DumpWindow(root, root, 0, raw, lines);
   return lines;
 }
 
@@ -91,4 +100,11 @@ HWND FindControl(HWND root, int id) {
       return found;
   }
   return nullptr;
+}
+
+RECT WindowRectIn(HWND window, HWND root) {
+  RECT rect = {0, 0, 0, 0};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, root, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
 }

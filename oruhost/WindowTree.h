@@ -8,7 +8,7 @@
 #include "windows.h"
 
 // One line per window, the root first, children indented two blanks per
-// level: ID CLASS "TEXT" FLAGS. Texts are converted from code page 932
+// level: ID CLASS "TEXT" FLAGS rect=X,Y,W,H. Texts are converted from code page 932
 // unless raw is set.
 std::vector<std::string> DumpWindowTree(HWND root, bool raw);
 
@@ -24,3 +24,6 @@ bool IsWindowClass(HWND window, const char* className);
 
 // The window's text, as sent (code page 932).
 std::string WindowText(HWND window);
+
+// The window's rectangle in root's client coordinates.
+RECT WindowRectIn(HWND window, HWND root);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -70,9 +71,12 @@ protected:
   // The form's Japanese texts, whatever the locale.
   FormsPluginTest() : options(DefaultOptions(BinDir())) { options.language = kLanguageJapanese; }
 
+  // The lines without the rectangles of dump, which only the geometry test checks.
   SessionResult Run(const std::string& text) {
-    const SessionResult result = RunSession(options, text);
+    SessionResult result = RunSession(options, text);
     EXPECT_EQ(result.status, kSessionOk) << (result.errors.empty() ? "" : result.errors[0]);
+    for (std::string& line : result.lines)
+      line = std::regex_replace(line, std::regex(" rect=-?[0-9]+,-?[0-9]+,[0-9]+,[0-9]+$"), "");
     return result;
   }
 
@@ -121,9 +125,9 @@ TEST_F(FormsPluginTest, TheUseSwitchHandsTheKernelObjectsToTheHost) {
   const std::vector<std::string> ids = GeneralObjectIds();
   ASSERT_FALSE(ids.empty());
   const SwitchCase cases[] = {
-      {"", false, "  1004 Button \"Wispを使用する\" checked", "      1009 Edit \"247\""},
-      {"answer no; click 1004", false, "  1004 Button \"Wispを使用する\" checked", "      1009 Edit \"247\""},
-      {"answer yes; click 1004", true, "  1004 Button \"Wispを使用する\"", "      1009 Edit \"247\" disabled"},
+      {"", false, "  1004 Button \"Wispを使用する\" checked focus", "      1009 Edit \"247\""},
+      {"answer no; click 1004", false, "  1004 Button \"Wispを使用する\" checked focus", "      1009 Edit \"247\""},
+      {"answer yes; click 1004", true, "  1004 Button \"Wispを使用する\" focus", "      1009 Edit \"247\" disabled"},
   };
   for (const SwitchCase& c : cases) {
     const SessionResult result = Run(std::string("new; show 0; click 1004; ") + c.clicks + "; dump");
@@ -153,6 +157,64 @@ TEST_F(FormsPluginTest, TypedValuesReachTheSettingsAtCommit) {
   EXPECT_LT(after, result.lines.size());
 }
 
+struct TypedCase {
+  const char* text;
+  int committed;
+  const char* note;  // null: the box shows what was typed
+};
+
+// Keystrokes: the box's digits-only style and its ten characters apply, then
+// Tab leaves it and the page fits the number.
+TEST_F(FormsPluginTest, TypeIsKeystrokes) {
+  const TypedCase cases[] = {
+      {"200", 200, nullptr},
+      {"1a50", 150, "note control 1009 shows \"150\", not the typed \"1a50\""},
+      {"0000000000100", 23, "note control 1009 shows \"23\", not the typed \"0000000000100\""},
+      {"300", 247, "note control 1009 shows \"247\", not the typed \"300\""},
+  };
+  for (const TypedCase& c : cases) {
+    const SessionResult result =
+        Run("open " + Project(true, 185) + "; show 0; type 1009 " + c.text + "; dump; commit; value CFG_WISP_MTU");
+    EXPECT_THAT(result.lines, Contains("value CFG_WISP_MTU 1 " + std::to_string(c.committed))) << c.text;
+    if (c.note)
+      EXPECT_THAT(result.lines, Contains(c.note)) << c.text;
+    else
+      EXPECT_THAT(result.lines, Not(Contains(HasSubstr("note control")))) << c.text;
+    // Tab moved the focus on to the next box.
+    EXPECT_THAT(result.lines, Contains("      1011 Edit \"900\" focus")) << c.text;
+  }
+}
+
+// Nothing out of range is committed, even without the focus leaving a box.
+TEST_F(FormsPluginTest, ACommitFitsAProjectsValueOutOfRange) {
+  const SessionResult result = Run("open " + Project(true, 300) + "; show 0; commit; value CFG_WISP_MTU");
+  EXPECT_THAT(result.lines, Contains("value CFG_WISP_MTU 1 247"));
+}
+
+struct KeyCase {
+  const char* keys;
+  const char* focused;  // the dump line with the focus
+};
+
+TEST_F(FormsPluginTest, KeysMoveThroughTheFormAndStepTheBoxes) {
+  const KeyCase cases[] = {
+      {"key tab", "    12320 SysTabControl32 \"\" focus"},
+      {"key tab tab", "      1005 Edit \"2\" focus"},
+      {"key tab tab up up", "      1005 Edit \"4\" focus"},
+      {"key tab tab tab down", "      1007 Edit \"24\" focus"},
+      {"key tab tab shift+tab shift+tab", "  1004 Button \"Wispを使用する\" checked focus"},
+      {"key tab tab tab tab 9", "      1009 Edit \"9\" focus"},  // tabbing in selects the text
+      {"key tab tab tab tab end backspace 9", "      1009 Edit \"249\" focus"},
+      {"spin 1012 up 2", "      1011 Edit \"1020\" focus"},
+      {"spin 1010 up; spin 1008 down 3", "      1007 Edit \"22\" focus"},
+      {"key space", "  1004 Button \"Wispを使用する\" focus"},
+  };
+  for (const KeyCase& c : cases) {
+    const SessionResult result = Run("new; show 0; click 1004; " + std::string(c.keys) + "; dump");
+    EXPECT_THAT(result.lines, Contains(c.focused)) << c.keys;
+  }
+}
+
 TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
   const SessionResult result = Run("new; show 0; back; show 0; dump");
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1"));
@@ -180,6 +242,12 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"show first", "'show' takes a form number from 0 ('forms' lists them), not 'first'"},
       {"click x", "'click' takes a decimal control ID, not 'x'"},
       {"type 1009", "usage: type ID TEXT"},
+      {"new; show 0; key tab", "no control of the shown form has the focus; 'click ID' gives one the focus"},
+      {"new; show 0; click 1004; key f1", "unknown key 'f1'; keys are tab, shift+tab"},
+      {"new; show 0; click 1004; spin 1009 up", "control 1009 is of class 'Edit'; 'spin' takes a control of class"},
+      {"new; show 0; click 1004; spin 1010 sideways", "'spin' takes up or down, not 'sideways'"},
+      {"new; show 0; click 1004; spin 1010 up 0", "'spin' takes a number of clicks from 1 to 10000, not '0'"},
+      {"new; show 0; spin 1010 up", "control 1010 is disabled, a user cannot use it"},
   };
   for (const FormErrorCase& c : cases) {
     const SessionResult result = RunSession(options, std::string(c.session) + "; value AFTER_THE_ERROR");

@@ -35,7 +35,9 @@ protected:
     SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
     Child(form, WC_STATICA, 1015, SS_BLACKFRAME);
     HWND page = Child(form, kFormClass, 7, WS_VISIBLE | WS_DISABLED);
+    MoveWindow(page, 20, 30, 60, 40, FALSE);
     nestedEdit = Child(page, WC_EDITA, 1009, WS_VISIBLE);
+    MoveWindow(nestedEdit, 5, 6, 30, 14, FALSE);
     HWND upDown = Child(page, UPDOWN_CLASSA, 1010, WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT);
     SendMessageA(upDown, UDM_SETRANGE32, 23, 247);
     const UDACCEL accels[] = {{0, 1}, {2, 8}};
@@ -43,22 +45,27 @@ protected:
     SendMessageA(upDown, UDM_SETPOS32, 0, 185);
     Child(form, WC_EDITA, 1009, WS_VISIBLE, "later");
   }
-  ~WindowTreeTest() override { DestroyWindow(form); }
+  ~WindowTreeTest() override {
+    SetFocus(nullptr);
+    DestroyWindow(form);
+  }
 
   HWND form = nullptr;
   HWND nestedEdit = nullptr;
 };
 
+// Rectangles in pixels relative to the form, whatever the nesting.
 TEST_F(WindowTreeTest, DumpShowsEveryWindowIndentedByLevel) {
+  SetFocus(nestedEdit);
   EXPECT_THAT(DumpWindowTree(form, false),
-              ElementsAre(std::string("0 ") + kFormClass + " \"\"",
-                          "  1004 Button \"Wispを使用する\" checked",
-                          "  1015 Static \"\" hidden",
-                          std::string("  7 ") + kFormClass + " \"\" disabled",
-                          "    1009 Edit \"185\"",
-                          "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8",
-                          "  1009 Edit \"later\""));
-  EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked");
+              ElementsAre(std::string("0 ") + kFormClass + " \"\" rect=0,0,100,100",
+                          "  1004 Button \"Wispを使用する\" checked rect=0,0,10,10",
+                          "  1015 Static \"\" hidden rect=0,0,10,10",
+                          std::string("  7 ") + kFormClass + " \"\" disabled rect=20,30,60,40",
+                          "    1009 Edit \"185\" focus rect=25,36,30,14",
+                          "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,10,10",
+                          "  1009 Edit \"later\" rect=0,0,10,10"));
+  EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked rect=0,0,10,10");
 }
 
 TEST_F(WindowTreeTest, AClosedWindowHasNoTree) {
