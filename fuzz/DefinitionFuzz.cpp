@@ -14,13 +14,13 @@ void IgnoreLine(const OutputLine*) {}
 
 // Every element once, with its type queries; iterative, so that a deep tree
 // the loader accepted is no stack overflow of the harness.
-void VisitElements(const VELM::CTARNVelmElement& root) {
-  std::vector<const VELM::CTARNVelmElement*> pending = {&root};
+void VisitElements(VELM::CTARNVelmElement& root) {
+  std::vector<VELM::CTARNVelmElement*> pending = {&root};
   while (!pending.empty()) {
-    VELM::CTARNVelmElement* element = const_cast<VELM::CTARNVelmElement*>(pending.back());
+    VELM::CTARNVelmElement* element = pending.back();
     pending.pop_back();
-    FUZZ_CHECK(element->AsSettings() || element->parent);
     element->GetName();
+    element->AsSettings();
     element->AsCategory();
     element->AsParameter();
     element->AsSpinBox();

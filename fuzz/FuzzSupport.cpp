@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "windows.h"
 
@@ -51,6 +52,11 @@ std::string WriteScratchFile(const std::string& name, const void* data, size_t s
 
 std::string WriteScratchFile(const std::string& name, const std::string& content) {
   return WriteScratchFile(name, content.data(), content.size());
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string ProgramDir() {

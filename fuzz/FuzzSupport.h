@@ -14,6 +14,8 @@ const std::string& ScratchDir();
 // Writes the bytes to a file of that name in the scratch directory; its native path.
 std::string WriteScratchFile(const std::string& name, const void* data, size_t size);
 std::string WriteScratchFile(const std::string& name, const std::string& content);
+// The bytes of a file by its native path; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // The directory of the running program (where the build puts the plug-in and the bundle).
 std::string ProgramDir();

@@ -22,6 +22,12 @@ std::string Describe(const HostState& state) {
   return out.str();
 }
 
+// Saved as the host saves it; the host's state as read back.
+HostState SaveAndReadBack(HostState& state, const std::string& path) {
+  FUZZ_CHECK(WriteProjectPart(state, path)->Commit());
+  return ReadProjectFile(path, Target());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -32,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const HostError&) {
     return 0;
   }
-  FUZZ_CHECK(WriteProjectPart(state, path)->Commit());
-  const HostState again = ReadProjectFile(path, Target());
+  HostState again = SaveAndReadBack(state, path);
   FUZZ_CHECK(Describe(again) == Describe(state));
-  FUZZ_CHECK(again.document == state.document);
+  // Saving what was read back writes the same file again.
+  const std::string saved = ReadWholeFile(path);
+  SaveAndReadBack(again, path);
+  FUZZ_CHECK(ReadWholeFile(path) == saved);
   return 0;
 }

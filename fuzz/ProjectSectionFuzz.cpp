@@ -1,6 +1,5 @@
 // The plug-in's Middle-Wisp section of a project file: read, then the file
 // rewritten with the section added, which must read back the same values.
-#include <fstream>
 #include <iterator>
 
 #include "FuzzSupport.h"
@@ -34,11 +33,6 @@ bool SameValues(const SectionRead& a, const SectionRead& b) {
          std::equal(std::begin(a.numbers), std::end(a.numbers), std::begin(b.numbers));
 }
 
-std::string Contents(const std::string& nativePath) {
-  std::ifstream in(nativePath, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -57,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   configs.rpaInterval = first.numbers[3];
   const SectionVersions written = {100, 101, 0, 0, 120};
   if (!configs.WriteSection(path.c_str(), written)) {
-    FUZZ_CHECK(Contents(native) == input);  // the old file stays whole
+    FUZZ_CHECK(ReadWholeFile(native) == input);  // the old file stays whole
     return 0;
   }
   // The first section is read back: the input's own, else the one written.
