@@ -8,6 +8,7 @@ namespace {
 struct ButtonState {
   UINT check;   // BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE
   bool pushed;  // pressed and not yet released
+  HFONT font;   // WM_SETFONT's; null for the system font
 };
 
 UINT ButtonType(HWND button) { return static_cast<UINT>(GetWindowLongPtrA(button, GWL_STYLE)) & BS_TYPEMASK; }
@@ -62,7 +63,7 @@ LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   ButtonState* state = GetControlState<ButtonState>(button);
   switch (message) {
     case WM_NCCREATE:
-      SetControlState(button, new ButtonState{BST_UNCHECKED, false});
+      SetControlState(button, new ButtonState{BST_UNCHECKED, false, nullptr});
       return DefWindowProcA(button, message, wParam, lParam);
     case WM_NCDESTROY:
       delete state;
@@ -88,6 +89,8 @@ LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYUP: return wParam == VK_SPACE ? Button_Release(button, state) : 0;
     case WM_GETDLGCODE: return Button_GetDlgCode(button);
+    case WM_SETFONT: state->font = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(state->font);
     default: return DefWindowProcA(button, message, wParam, lParam);
   }
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "dlgtemplate.h"
+#include "fontrecord.h"
 #include "winmodule.h"
 #include "winresource.h"
 #include "windowrecord.h"
@@ -27,13 +28,27 @@ LONG DialogUnitsToPixel(LONG units, LONG baseUnit, LONG divisor) {
   return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
 }
 
-RECT DialogUnitsToPixels(short x, short y, short cx, short cy) {
-  RECT rect{x, y, x + cx, y + cy};
-  MapDialogRect(nullptr, &rect);
-  return rect;
+// Position and size are each converted, as the dialog manager does.
+RECT DialogUnitsToPixels(short x, short y, short cx, short cy, SIZE base) {
+  LONG left = DialogUnitsToPixel(x, base.cx, 4);
+  LONG top = DialogUnitsToPixel(y, base.cy, 8);
+  return RECT{left, top, left + DialogUnitsToPixel(cx, base.cx, 4), top + DialogUnitsToPixel(cy, base.cy, 8)};
 }
 
-HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialog, HWND parent) {
+// The font a DS_SETFONT template names, at 96 pixels per inch; null without.
+HFONT CreateTemplateFont(const DialogTemplate& dialog) {
+  if (!(dialog.style & DS_SETFONT)) return nullptr;
+  LOGFONTA font{};
+  font.lfHeight = -DialogUnitsToPixel(dialog.pointSize, 96, 72);
+  font.lfWeight = dialog.weight;
+  font.lfItalic = dialog.italic;
+  font.lfCharSet = dialog.charset;
+  std::string face = DialogTextToAnsi(dialog.typeface);
+  face.copy(font.lfFaceName, LF_FACESIZE - 1);
+  return CreateFontIndirectA(&font);
+}
+
+HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, SIZE base) {
   DWORD style = dialog.style & ~WS_VISIBLE;
   DWORD exStyle = dialog.exStyle;
   if (dialog.style & DS_CONTROL) {
@@ -44,21 +59,24 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialog, HWND p
   const char* windowClass = dialog.windowClass.isOrdinal ? MAKEINTATOM(dialog.windowClass.ordinal)
                             : className.empty()          ? WC_DIALOG
                                                          : className.c_str();
-  RECT rect = DialogUnitsToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy);
+  RECT rect = DialogUnitsToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy, base);
   return CreateWindowExA(exStyle, windowClass, DialogTextToAnsi(dialog.caption).c_str(), style, rect.left, rect.top,
                          rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, nullptr);
 }
 
-bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND dialog) {
+// Each control hears the dialog's font as soon as it exists.
+bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND dialog, SIZE base, HFONT font) {
   std::string className = ItemClassName(item.windowClass);
   if (className.empty()) return false;
   std::string text = item.text.isOrdinal ? std::string() : DialogTextToAnsi(item.text.name);
-  RECT rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy);
+  RECT rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, base);
   void* creationData = item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
   HMENU id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id));
-  return CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, className.c_str(), text.c_str(), item.style | WS_CHILD,
-                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, dialog, id, instance,
-                         creationData) != nullptr;
+  HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, className.c_str(), text.c_str(),
+                                 item.style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+                                 rect.bottom - rect.top, dialog, id, instance, creationData);
+  if (control != nullptr && font != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control != nullptr;
 }
 
 // Messages whose answer is the dialog procedure's own return value.
@@ -66,7 +84,10 @@ bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
 
 // What the dialog manager keeps of each dialog.
 struct DialogInfo {
-  HWND focus;  // the control that last had the focus, to give it back
+  HWND focus;      // the control that last had the focus, to give it back
+  HFONT font;      // WM_SETFONT's, or null for the system font
+  HFONT ownFont;   // the template's font, deleted with the dialog
+  SIZE baseUnits;  // of the template's font, for MapDialogRect
 };
 
 std::unordered_map<HWND, DialogInfo>& Dialogs() {
@@ -115,7 +136,10 @@ LRESULT Dialog_DefaultMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) Dialog_Deactivated(dialog);
       return 0;
+    case WM_SETFONT: Dialogs()[dialog].font = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(Dialogs()[dialog].font);
     case WM_NCDESTROY:
+      DeleteObject(Dialogs()[dialog].ownFont);
       Dialogs().erase(dialog);
       return DefWindowProcA(dialog, message, wParam, lParam);
     default: return DefWindowProcA(dialog, message, wParam, lParam);
@@ -134,12 +158,15 @@ void RegisterDialogClass() {
 
 LONG GetDialogBaseUnits() { return MAKELONG(DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y); }
 
-BOOL MapDialogRect(HWND, RECT* rect) {
+// With the base units of the dialog's template font.
+BOOL MapDialogRect(HWND dialog, RECT* rect) {
   if (rect == nullptr) return FALSE;
-  rect->left = DialogUnitsToPixel(rect->left, DIALOG_BASE_UNIT_X, 4);
-  rect->right = DialogUnitsToPixel(rect->right, DIALOG_BASE_UNIT_X, 4);
-  rect->top = DialogUnitsToPixel(rect->top, DIALOG_BASE_UNIT_Y, 8);
-  rect->bottom = DialogUnitsToPixel(rect->bottom, DIALOG_BASE_UNIT_Y, 8);
+  auto found = Dialogs().find(dialog);
+  SIZE base = found != Dialogs().end() ? found->second.baseUnits : SIZE{DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};
+  rect->left = DialogUnitsToPixel(rect->left, base.cx, 4);
+  rect->right = DialogUnitsToPixel(rect->right, base.cx, 4);
+  rect->top = DialogUnitsToPixel(rect->top, base.cy, 8);
+  rect->bottom = DialogUnitsToPixel(rect->bottom, base.cy, 8);
   return TRUE;
 }
 
@@ -155,7 +182,9 @@ LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return Dialog_DefaultMessage(dialog, message, wParam, lParam);
 }
 
-// WM_INITDIALOG answering TRUE asks for the focus on the first tab stop.
+// A DS_SETFONT template's font goes to the dialog (WM_SETFONT) before its
+// controls exist, and to each control as it is created; WM_INITDIALOG
+// answering TRUE asks for the focus on the first tab stop.
 HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND parent,
                                DLGPROC proc, LPARAM param) {
   DialogTemplate dialog;
@@ -163,11 +192,19 @@ HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, s
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  HWND window = CreateDialogWindow(instance, dialog, parent);
-  if (window == nullptr) return nullptr;
+  HFONT font = CreateTemplateFont(dialog);
+  SIZE base = FontBaseUnits(font);
+  HWND window = CreateDialogWindow(instance, dialog, parent, base);
+  if (window == nullptr) {
+    DeleteObject(font);
+    return nullptr;
+  }
+  Dialogs()[window] = DialogInfo{nullptr, nullptr, font, base};
   SetWindowLongPtrA(window, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+  if (font != nullptr) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const DialogItemTemplate& item : dialog.items) {
-    if (!CreateDialogItem(instance, item, window)) {
+    if (!IsWindow(window)) return nullptr;
+    if (!CreateDialogItem(instance, item, window, base, font)) {
       DestroyWindow(window);
       return nullptr;
     }

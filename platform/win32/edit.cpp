@@ -11,6 +11,7 @@ struct EditState {
   size_t limit;           // characters the user may type; WM_SETTEXT is not limited
   size_t selectionStart;  // selection, or the caret when both are equal
   size_t selectionEnd;
+  HFONT font;             // WM_SETFONT's; null for the system font
 };
 
 const size_t kDefaultLimit = 32767;
@@ -101,7 +102,7 @@ LRESULT EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   EditState* state = GetControlState<EditState>(edit);
   switch (message) {
     case WM_NCCREATE:
-      SetControlState(edit, new EditState{kDefaultLimit, 0, 0});
+      SetControlState(edit, new EditState{kDefaultLimit, 0, 0, nullptr});
       return DefWindowProcA(edit, message, wParam, lParam);
     case WM_NCDESTROY:
       delete state;
@@ -116,6 +117,8 @@ LRESULT EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR: return Edit_Char(edit, state, wParam);
     case WM_KEYDOWN: return Edit_KeyDown(edit, state, wParam);
     case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_SETFONT: state->font = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(state->font);
     case EM_SETSEL: return Edit_SetSelection(edit, state, wParam, lParam);
     case EM_GETSEL: return Edit_GetSelection(state, wParam, lParam);
     case EM_REPLACESEL:

@@ -17,6 +17,7 @@ struct TabItem {
 struct TabState {
   std::vector<TabItem> items;
   int selected;  // -1: none
+  HFONT font;    // WM_SETFONT's; null for the system font
 };
 
 LRESULT Tab_InsertItem(TabState* state, WPARAM index, LPARAM item) {
@@ -67,7 +68,7 @@ LRESULT TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
   TabState* state = GetControlState<TabState>(tab);
   switch (message) {
     case WM_NCCREATE:
-      SetControlState(tab, new TabState{{}, -1});
+      SetControlState(tab, new TabState{{}, -1, nullptr});
       return DefWindowProcA(tab, message, wParam, lParam);
     case WM_NCDESTROY:
       delete state;
@@ -89,6 +90,8 @@ LRESULT TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
     case TCM_SETCURSEL: return Tab_SetCurSel(state, wParam);
     case TCM_ADJUSTRECT: return Tab_AdjustRect(wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFONT: state->font = reinterpret_cast<HFONT>(wParam); return 0;
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(state->font);
     default: return DefWindowProcA(tab, message, wParam, lParam);
   }
 }

@@ -4,6 +4,7 @@
 #include "wintypes.h"
 #include "wincodepage.h"
 #include "winfile.h"
+#include "winfont.h"
 #include "winmessagebox.h"
 #include "winmodule.h"
 #include "winpath.h"

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "fontrecord.h"
 #include "imageformat.h"
 #include "winmodule.h"
 #include "winresource.h"
@@ -151,6 +152,7 @@ BOOL DestroyIcon(HICON icon) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+  if (DeleteFont(object)) return TRUE;
   return Unregister(&GdiObjects::bitmaps, static_cast<HBITMAP>(object)) ? TRUE : FALSE;
 }
 
@@ -175,6 +177,7 @@ BOOL GetIconInfo(HICON icon, ICONINFO* info) {
 }
 
 int GetObjectA(HGDIOBJ object, int size, void* buffer) {
+  if (IsFont(object)) return GetFontObject(object, size, buffer);
   if (!IsLive(&GdiObjects::bitmaps, object)) return 0;
   if (!buffer) return static_cast<int>(sizeof(BITMAP));
   if (size < static_cast<int>(sizeof(BITMAP))) return 0;

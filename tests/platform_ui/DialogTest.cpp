@@ -16,6 +16,10 @@ INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     (void)wParam;
     return TRUE;
   }
+  if (message == WM_SETFONT) {
+    procLog.push_back("WM_SETFONT children " + std::to_string(GetWindow(dialog, GW_CHILD) != nullptr));
+    return FALSE;
+  }
   if (message == WM_COMMAND) {
     procLog.push_back("WM_COMMAND " + std::to_string(LOWORD(wParam)));
     SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 55);
@@ -57,12 +61,12 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   struct Expected {
     const char* className;
     int id;
-    RECT rect;  // x * 6 / 4 and y * 13 / 8, rounded, in the dialog
+    RECT rect;  // 9-point MS UI Gothic, 6 by 12 pixels: x * 6 / 4 and y * 12 / 8, rounded, in the dialog
   };
   const Expected expected[] = {
-      {"Static", -1, {9, 16, 143, 29}},
-      {"Edit", 1005, {158, 10, 309, 33}},
-      {"msctls_updown32", 1006, {317, 13, 332, 36}},
+      {"Static", -1, {9, 15, 143, 27}},
+      {"Edit", 1005, {158, 9, 310, 30}},
+      {"msctls_updown32", 1006, {317, 12, 332, 33}},
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (const Expected& e : expected) {
@@ -81,13 +85,35 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   EXPECT_EQ(nullptr, child);
   RECT rect;
   GetWindowRect(dialog, &rect);
-  EXPECT_EQ((std::vector<LONG>{6, 13, 359, 267}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  EXPECT_EQ((std::vector<LONG>{6, 12, 359, 246}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  RECT units{4, 8, 8, 16};
+  MapDialogRect(dialog, &units);
+  EXPECT_EQ((std::vector<LONG>{6, 12, 12, 24}), (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
+}
+
+// The template's font reaches the dialog before its controls exist, then
+// each control as it is created.
+TEST_F(DialogTest, TheTemplateFontGoesToTheDialogAndEachControl) {
+  HWND dialog = Create(PageTemplate());
+  ASSERT_NE(nullptr, dialog);
+  EXPECT_TRUE(SameSequence({"WM_SETFONT children 0", "WM_INITDIALOG param 99 children 1"}, procLog));
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0));
+  ASSERT_NE(nullptr, font);
+  LOGFONTA logical{};
+  ASSERT_EQ(static_cast<int>(sizeof logical), GetObjectA(font, sizeof logical, &logical));
+  EXPECT_EQ(-12, logical.lfHeight) << "9 points at 96 pixels per inch";
+  EXPECT_STREQ("MS UI Gothic", logical.lfFaceName);
+  EXPECT_EQ(SHIFTJIS_CHARSET, logical.lfCharSet);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (GetDlgCtrlID(child) == 1006) continue;  // the up-down control draws no text
+    EXPECT_EQ(font, reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0))) << GetDlgCtrlID(child);
+  }
 }
 
 TEST_F(DialogTest, InitDialogComesOnceEveryControlExists) {
   HWND dialog = Create(PageTemplate());
   ASSERT_NE(nullptr, dialog);
-  EXPECT_TRUE(SameSequence({"WM_INITDIALOG param 99 children 1"}, procLog));
+  EXPECT_TRUE(SameSequence({"WM_SETFONT children 0", "WM_INITDIALOG param 99 children 1"}, procLog));
   // The up-down took the edit box before it as buddy when it was created.
   EXPECT_EQ(GetDlgItem(dialog, 1005), reinterpret_cast<HWND>(SendDlgItemMessageA(dialog, 1006, UDM_GETBUDDY, 0, 0)));
 }
@@ -108,7 +134,7 @@ TEST_F(DialogTest, AChildDialogLosesItsCaptionStyleAndShowsOnlyWhenAsked) {
 TEST_F(DialogTest, TheDialogProcedureAnswersThroughItsMessageResult) {
   HWND dialog = Create(PageTemplate());
   EXPECT_EQ(55, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1005, EN_KILLFOCUS), 0));
-  EXPECT_TRUE(SameSequence({"WM_INITDIALOG param 99 children 1", "WM_COMMAND 1005"}, procLog));
+  EXPECT_TRUE(SameSequence({"WM_SETFONT children 0", "WM_INITDIALOG param 99 children 1", "WM_COMMAND 1005"}, procLog));
   // Without a procedure the default handling still keeps the caption.
   HWND plain = Create(PageTemplate(), nullptr);
   SetWindowTextA(plain, "Other");
@@ -124,7 +150,8 @@ TEST_F(DialogTest, AnUnknownControlClassOrABadTemplateCreatesNothing) {
   std::vector<BYTE> bytes = PageTemplate();
   bytes.resize(bytes.size() - 3);
   EXPECT_EQ(nullptr, Create(bytes));
-  EXPECT_TRUE(procLog.empty());
+  // The first dialog heard its font, then nothing: no WM_INITDIALOG.
+  EXPECT_TRUE(SameSequence({"WM_SETFONT children 0"}, procLog));
 }
 
 TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
