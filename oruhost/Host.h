@@ -68,6 +68,8 @@ public:
   void PressKey(const std::string& name);
   // Clicks on the up or down arrow of an up-down control of the shown form.
   void Spin(int id, bool up, int count);
+  // The shown form as it looks on screen, into the file at path.
+  void PictureForm(const std::string& path) const;
   // Command 33031.
   void CommitForm();
   // Command 33040; no form is shown afterwards.

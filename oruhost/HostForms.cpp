@@ -7,6 +7,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
 #include "oruhost/TextFormat.h"
+#include "oruhost/WindowPicture.h"
 #include "oruhost/WindowTree.h"
 
 namespace {
@@ -155,6 +156,12 @@ void Host::RunMessageLoop() {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+}
+
+void Host::PictureForm(const std::string& path) const {
+  std::string error;
+  if (!WriteWindowPicture(ShownForm(), path, error))
+    throw HostError("cannot write the picture " + QuoteText(path) + ": " + error);
 }
 
 void Host::CommitForm() { Execute(kCmdCommitForm, 0, nullptr); }

@@ -54,6 +54,8 @@ const Session::CommandEntry Session::kCommands[] = {
      true, &Session::Click},
     {"type", "type ID TEXT", "type TEXT into box ID of the shown form, then leave the box (the MTU box is 1009)",
      2, 2, true, &Session::Type},
+    {"picture", "picture FILE", "draw the shown form as it looks on screen into FILE (SVG; PNG on Windows)", 1, 1,
+     true, &Session::Picture},
     {"key", "key NAME...", "press keys on the focused control: tab, shift+tab, up, down, space, enter, ...", 1,
      kMany, true, &Session::Key},
     {"spin", "spin ID up|down [N]", "click the up or down arrow of up-down ID N times (default 1)", 2, 3, true,
@@ -206,6 +208,8 @@ void Session::Dump(const Args&) { host_.DumpForm(); }
 void Session::Click(const Args& args) { host_.ClickControl(ParseControlId(args[0], "click")); }
 
 void Session::Type(const Args& args) { host_.TypeText(ParseControlId(args[0], "type"), args[1]); }
+
+void Session::Picture(const Args& args) { host_.PictureForm(args[0]); }
 
 void Session::Key(const Args& args) {
   for (const std::string& name : args)

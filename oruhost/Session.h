@@ -56,6 +56,7 @@ private:
   void Click(const std::vector<std::string>& args);
   void Type(const std::vector<std::string>& args);
   void Key(const std::vector<std::string>& args);
+  void Picture(const std::vector<std::string>& args);
   void Spin(const std::vector<std::string>& args);
   void Commit(const std::vector<std::string>& args);
   void Back(const std::vector<std::string>& args);
