@@ -59,7 +59,8 @@ public:
   void ShowForm(uint32_t index);
   // The shown form's window tree.
   void DumpForm() const;
-  // BM_CLICK on a button of the shown form, as a user clicks it.
+  // A control of the shown form clicked as a user clicks it: BM_CLICK on a
+  // button, the focus for any other control.
   void ClickControl(int id);
   // TEXT (UTF-8) typed into an edit of the shown form, then Tab; a note
   // when the box then shows something else.
@@ -112,7 +113,8 @@ private:
   HWND ShownForm() const;
   // A control of the shown form that a user can reach; throws HostError,
   // naming the session command, when there is none of this id and class,
-  // or it (or a window around it) is disabled or hidden.
+  // or it (or a window around it) is disabled or hidden. A null class takes
+  // any control.
   HWND UsableControl(int id, const char* className, const char* command) const;
 
   void Print(const std::string& line) const { out_(line); }

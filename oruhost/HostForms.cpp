@@ -78,7 +78,7 @@ HWND Host::UsableControl(int id, const char* className, const char* command) con
   const HWND control = FindControl(form, id);
   if (!control)
     throw HostError("the shown form has no " + ControlName(id) + "; 'dump' lists its controls");
-  if (!IsWindowClass(control, className))
+  if (className && !IsWindowClass(control, className))
     throw HostError(ControlName(id) + " is of class '" + WindowClassName(control) + "'; '" + command +
                     "' takes a control of class '" + className + "'");
   // A user reaches a control only when it and every window around it is shown and enabled.
@@ -92,7 +92,23 @@ HWND Host::UsableControl(int id, const char* className, const char* command) con
   return control;
 }
 
-void Host::ClickControl(int id) { SendMessageA(UsableControl(id, WC_BUTTONA, "click"), BM_CLICK, 0, 0); }
+// A button is clicked; any other control takes the focus as a mouse click
+// gives it, an edit box with its caret after the text.
+void Host::ClickControl(int id) {
+  const HWND control = UsableControl(id, nullptr, "click");
+  if (IsWindowClass(control, WC_BUTTONA)) {
+    SendMessageA(control, BM_CLICK, 0, 0);
+    return;
+  }
+  if (IsWindowClass(control, UPDOWN_CLASSA))
+    throw HostError(ControlName(id) + " is an up-down control; 'spin " + std::to_string(id) +
+                    " up|down' clicks its arrows");
+  SetFocus(control);
+  if (IsWindowClass(control, WC_EDITA)) {
+    const int length = GetWindowTextLengthA(control);
+    SendMessageA(control, EM_SETSEL, static_cast<WPARAM>(length), length);
+  }
+}
 
 // As a user types: the box takes the focus as a click gives it, its text is
 // selected, each character goes through the message loop (a character of

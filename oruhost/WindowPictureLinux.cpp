@@ -124,13 +124,35 @@ private:
     Fill(box.left, box.top, kCheckBoxSize, kCheckBoxSize, enabled ? kWindow : kFace);
     Sunken(box);
     if (SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) CheckMark(box.left, box.top, enabled ? kText : kShadow);
-    Label(button, box.right + kTextGap, middle, WindowText(button), enabled);
+    const std::string text = WindowText(button);
+    Label(button, box.right + kTextGap, middle, text, enabled);
+    if (GetFocus() == button) {
+      LONG size = FontOf(button).size;
+      FocusRect(RECT{box.right + kTextGap - 1, middle - size / 2 - 1, box.right + kTextGap + TextWidth(button, text) + 1,
+                     middle + size / 2 + 2});
+    }
+  }
+
+  // The dotted rectangle around a focused button's text.
+  void FocusRect(const RECT& r) {
+    out_ << "<rect x=\"" << r.left + 0.5 << "\" y=\"" << r.top + 0.5 << "\" width=\"" << r.right - r.left - 1
+         << "\" height=\"" << r.bottom - r.top - 1 << "\" fill=\"none\" stroke=\"" << kText
+         << "\" stroke-width=\"1\" stroke-dasharray=\"1,1\"/>\n";
+  }
+
+  // The caret of the focused box, after the selection.
+  void Caret(HWND edit, LONG x, const RECT& r) {
+    DWORD end = 0;
+    SendMessageA(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    LONG at = x + TextWidth(edit, WindowText(edit).substr(0, end));
+    Fill(at, r.top + 3, 1, r.bottom - r.top - 6, kText);
   }
 
   void DrawEdit(HWND edit, const RECT& r, bool enabled) {
     Fill(r.left, r.top, r.right - r.left, r.bottom - r.top, enabled ? kWindow : kFace);
     Sunken(r);
     Text(edit, r.left + 4, (r.top + r.bottom) / 2, WindowText(edit), enabled ? kText : kShadow);
+    if (GetFocus() == edit) Caret(edit, r.left + 4, r);
   }
 
   void Arrow(const RECT& r, bool up, bool enabled) {

@@ -208,6 +208,7 @@ TEST_F(FormsPluginTest, KeysMoveThroughTheFormAndStepTheBoxes) {
       {"spin 1012 up 2", "      1011 Edit \"1020\" focus"},
       {"spin 1010 up; spin 1008 down 3", "      1007 Edit \"22\" focus"},
       {"key space", "  1004 Button \"Wispを使用する\" focus"},
+      {"click 1009; key backspace 6", "      1009 Edit \"246\" focus"},  // the caret after the text
   };
   for (const KeyCase& c : cases) {
     const SessionResult result = Run("new; show 0; click 1004; " + std::string(c.keys) + "; dump");
@@ -235,7 +236,7 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},
-      {"new; show 0; click 1009", "control 1009 is of class 'Edit'; 'click' takes a control of class 'Button'"},
+      {"new; show 0; click 1004; click 1010", "control 1010 is an up-down control; 'spin 1010 up|down' clicks its arrows"},
       {"new; show 0; type 1004 x", "control 1004 is of class 'Button'; 'type' takes a control of class 'Edit'"},
       {"new; show 0; type 1009 185", "control 1009 is disabled, a user cannot use it"},
       {"new; show 0; click 1004; type 1009 \"1€\"", "the text \"1€\" has characters that code page 932 cannot hold"},
