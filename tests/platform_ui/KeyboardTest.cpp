@@ -136,6 +136,48 @@ TEST_F(KeyboardTest, TabbingIntoAnEditSelectsItsText) {
   EXPECT_EQ("30", TextOf(edit));
 }
 
+// The order a page hears its boxes lose and take the focus.
+TEST_F(KeyboardTest, TabFromABoxTellsThePageBeforeTheNextBoxHasTheFocus) {
+  SetFocus(GetDlgItem(page, 1005));
+  MessageLog focus({WM_SETFOCUS, WM_KILLFOCUS, WM_COMMAND, WM_NEXTDLGCTL});
+  focus.Watch(dialog, "form");
+  focus.Watch(page, "page");
+  focus.Watch(GetDlgItem(page, 1005), "1005");
+  focus.Watch(GetDlgItem(page, 1007), "1007");
+  Press(dialog, VK_TAB);
+  EXPECT_TRUE(SameSequence({"form WM_NEXTDLGCTL", "1005 WM_KILLFOCUS", "page WM_COMMAND 1005 EN_KILLFOCUS",
+                            "1007 WM_SETFOCUS", "page WM_COMMAND 1007 EN_SETFOCUS"},
+                           focus.Take()));
+  SetFocus(nullptr);
+}
+
+TEST_F(KeyboardTest, NextDialogControlTakesAControlOrAStep) {
+  struct Case {
+    const char* name;
+    WPARAM wParam;
+    LPARAM lParam;
+    int focused;
+  };
+  HWND box = GetDlgItem(page, 1007);
+  const Case cases[] = {
+      {"next", 0, FALSE, 1007},
+      {"previous", 1, FALSE, 12320},
+      {"this control", reinterpret_cast<WPARAM>(box), TRUE, 1007},
+      {"a disabled control: no move", reinterpret_cast<WPARAM>(GetDlgItem(page, 1009)), TRUE, 1005},
+  };
+  for (const Case& c : cases) {
+    SetFocus(GetDlgItem(page, 1005));
+    SendMessageA(dialog, WM_NEXTDLGCTL, c.wParam, c.lParam);
+    EXPECT_EQ(c.focused, GetDlgCtrlID(GetFocus())) << c.name;
+  }
+  SetWindowTextA(box, "247");
+  SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(box), TRUE);
+  DWORD start = 9, end = 9;
+  SendMessageA(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(0u, start);
+  EXPECT_EQ(3u, end) << "the box's text selected";
+}
+
 TEST_F(KeyboardTest, TheDialogGivesTheFocusBackToItsLastControl) {
   SetFocus(dialog);
   EXPECT_EQ(GetDlgItem(dialog, 1004), GetFocus()) << "the first tab stop before any other";
