@@ -45,6 +45,7 @@ TEST_F(DemoTest, RunsToItsEndAndShowsEachStep) {
   for (const char* lines : {"> new\n= TARNpStartPlugin 0\n= NewProject 0\n",
                             "> value CFG_WISP_MTU\n= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 185\n",
                             "value CFG_WISP_RPA_INTERVAL 1 600\n",
+                            "> type 1009 300\nnote control 1009 shows \"247\", not the typed \"300\"\n",
                             "> check\n= CheckSettings true\n",
                             "ID_BLE_EVT_MPFのメモリブロック数を6未満に設定しないでください。\n= CheckSettings false\n",
                             "= GenerateSources 0\n"})
