@@ -6,6 +6,7 @@
 #include <lua5.1/lfs.h>
 
 #include "script/BitLibrary.h"
+#include "script/ScriptBound.h"
 #include "script/ScriptFunctions.h"
 #include "winpath.h"
 
@@ -46,6 +47,7 @@ int OpenLibraries(lua_State* L) {
   OpenGlobalLibrary(L, "lfs", luaopen_lfs);
   lua_pop(L, 2);
   RegisterScriptFunctions(L);
+  BoundScripts(L);
   return 0;
 }
 
@@ -86,7 +88,14 @@ bool CTARNScriptEngine::RunScript(const std::string& path, const std::string& ou
   }
   // What earlier scripts returned or raised is of no further use.
   lua_settop(state, 0);
-  if (luaL_loadfile(state, nativePath.c_str()) == 0 && lua_pcall(state, 0, LUA_MULTRET, 0) == 0) return true;
+  if (luaL_loadfile(state, nativePath.c_str()) != 0) {
+    error = ErrorText(state);
+    return false;
+  }
+  StartScriptClock(state);
+  int status = lua_pcall(state, 0, LUA_MULTRET, 0);
+  StopScriptClock();
+  if (status == 0) return true;
   error = ErrorText(state);
   return false;
 }

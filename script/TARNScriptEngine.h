@@ -16,7 +16,8 @@ public:
   void CreateState();
   // Runs the script at scriptPath (a Windows path) with outputPath as what
   // TARNGetOutputFile answers. On failure error holds the interpreter's message;
-  // on success it is left as it was.
+  // on success it is left as it was. A run longer than ScriptTimeoutSeconds()
+  // and a call of os.exit fail as script errors.
   bool RunScript(const std::string& scriptPath, const std::string& outputPath, std::string& error);
 
 private:

@@ -1,6 +1,7 @@
 // The script engine: loading and running scripts, the libraries, the script functions.
 #include "script/TARNScriptEngine.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptServices.h"
+#include "script/ScriptBound.h"
 #include "TempDir.h"
 
 using ::testing::AllOf;
@@ -253,6 +255,60 @@ TEST_F(ScriptEngineTest, BitLibraryRaisesOnBadArguments) {
 
 TEST_F(ScriptEngineTest, FileSystemLibraryIsOpen) {
   EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')"));
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    had_ = old != nullptr;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnvironment() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
+  ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", "1");
+  const std::vector<RunCase> cases = {
+      {"loop.lua", "while true do end", false, HasSubstr("loop.lua:1: script stopped: it ran longer than 1 s")},
+      {"caught.lua", "while true do pcall(function() while true do end end) end", false,
+       HasSubstr("it ran longer than 1 s")},
+      {"coroutine.lua", "local c = coroutine.wrap(function() while true do end end)\nc()", false,
+       HasSubstr("it ran longer than 1 s")},
+      {"exit.lua", "os.exit(7)", false, HasSubstr("exit.lua:1: os.exit is not allowed in a generation script")},
+      {"exit0.lua", "os.exit()", false, HasSubstr("os.exit is not allowed")},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error = "untouched";
+    EXPECT_FALSE(Run(engine, c.name, c.source, error));
+    EXPECT_THAT(error, c.error);
+    EXPECT_EQ("after", Eval(engine, "'after'"));
+  }
+}
+
+TEST(ScriptTimeout, ComesFromTheEnvironmentWhenItIsAPositiveWholeNumber) {
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"1", 1}, {"5", 5}, {"600", 600}, {"", 60}, {"0", 60}, {"-3", 60}, {"2s", 60}, {" 2", 60}, {"1.5", 60},
+      {"99999999999999999999", 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", c.first);
+    EXPECT_EQ(c.second, ScriptTimeoutSeconds());
+  }
+  unsetenv("WISP_SCRIPT_TIMEOUT");
+  EXPECT_EQ(60, ScriptTimeoutSeconds());
 }
 
 }  // namespace
