@@ -17,7 +17,7 @@ endfunction()
 
 wisp_deep_nesting(project_file deep.3cf "<?xml version=\"1.0\"?><OruProject><Target>" "</Target></OruProject>")
 wisp_deep_nesting(project_section deep.3cf "<?xml version=\"1.0\"?><OruProject><Middle-Wisp><General>"
-                  "</General></Middle-Wisp></OruProject>" PENDING)
+                  "</General></Middle-Wisp></OruProject>")
 wisp_deep_nesting(definition deep.xml "<Settings><Configurations><Category name=\"General\">"
-                  "</Category></Configurations></Settings>" PENDING)
-wisp_deep_nesting(plugin_file deep.xml "<MiddlewarePlugin class=\"CWisp\">" "</MiddlewarePlugin>" PENDING)
+                  "</Category></Configurations></Settings>")
+wisp_deep_nesting(plugin_file deep.xml "<MiddlewarePlugin class=\"CWisp\">" "</MiddlewarePlugin>")

@@ -39,6 +39,8 @@ CWisp::~CWisp() {
 
 int CWisp::Start(const TARNpStartInfo* start, const char* const* cpu, const char* definitionFile) {
   if (started) return 0;
+  // Set first: a step that throws must not make a later start run it all again.
+  started = 1;
   InitTextConversion();
   CopyStartRecord(start, cpu);
   LoadLanguageLibrary();
@@ -52,7 +54,6 @@ int CWisp::Start(const TARNpStartInfo* start, const char* const* cpu, const char
   infoTexts[4] = version.legalNotice.c_str();
   std::string message;
   if (!definitionReader->Load(definitionFile, message)) ShowDefinitionFileError(message);
-  started = 1;
   return 0;
 }
 

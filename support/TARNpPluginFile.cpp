@@ -1,21 +1,64 @@
 // Reading the plug-in definition file with TinyXML.
 #include "support/TARNpPluginFile.h"
 
-#include <new>
+#include <exception>
 #include <sstream>
 
 #include <tinyxml.h>
 
+#include "support/FileBytes.h"
 #include "support/Paths.h"
-#include "winpath.h"
+#include "support/XmlNesting.h"
 
 namespace {
 
-std::string ErrorText(const std::string& path, const TiXmlDocument& document) {
+std::string ErrorText(const std::string& path, long line, long column, const std::string& description) {
   std::ostringstream text;
-  text << "XMLException Error at file \"" << path << "\", line " << document.ErrorRow() << ", column "
-       << document.ErrorCol() << "\n   Message: " << document.ErrorDesc();
+  text << "XMLException Error at file \"" << path << "\", line " << line << ", column " << column
+       << "\n   Message: " << description;
   return text.str();
+}
+
+std::string ErrorText(const std::string& path, const TiXmlDocument& document) {
+  return ErrorText(path, document.ErrorRow(), document.ErrorCol(), document.ErrorDesc());
+}
+
+// Line ends as TinyXML's own file loader leaves them: CR LF and CR become LF.
+std::string WithLineFeeds(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') text += bytes[i];
+    else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') text += '\n';
+  }
+  return text;
+}
+
+// Parses the file at `path` as TinyXML's file loader would; false with the
+// error text in `message`. A file nested too deeply is not handed to the parser.
+bool ParseFile(const std::string& path, TiXmlDocument& document, std::string& message) {
+  std::string bytes;
+  if (ReadFileBytes(path, bytes) != FileReadResult::ok) {
+    document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, nullptr, nullptr, TIXML_ENCODING_UNKNOWN);
+    message = ErrorText(path, document);
+    return false;
+  }
+  std::string text = WithLineFeeds(bytes);
+  TextPosition deep;
+  if (FindDeepNesting(text, kMaxXmlNesting, deep)) {
+    message = ErrorText(path, deep.line, deep.column, DeepNestingMessage(kMaxXmlNesting));
+    return false;
+  }
+  document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+  if (document.Error()) {
+    message = ErrorText(path, document);
+    return false;
+  }
+  if (!document.RootElement()) {
+    message = ErrorText(path, 0, 0, "the file holds no element");
+    return false;
+  }
+  return true;
 }
 
 struct Values {
@@ -50,29 +93,23 @@ CTARNpPluginFile::CTARNpPluginFile() = default;
 CTARNpPluginFile::~CTARNpPluginFile() = default;
 
 bool CTARNpPluginFile::Load(const char* fileName, std::string& message) {
-  path = ExpandPathMacros(fileName ? fileName : "");
-  TiXmlDocument document;
-  if (!document.LoadFile(WinPathToNative(path).c_str(), TIXML_DEFAULT_ENCODING)) {
-    message = ErrorText(path, document);
-    return false;
-  }
   try {
-    const TiXmlElement* root = document.RootElement();
-    if (!root) {
-      message = ErrorText(path, document);
-      return false;
-    }
+    path = ExpandPathMacros(fileName ? fileName : "");
+    TiXmlDocument document;
+    if (!ParseFile(path, document, message)) return false;
     Values values;
-    ReadValues(*root, values);
+    ReadValues(*document.RootElement(), values);
     className = values.className;
     dllFile = values.dllFile;
     velmFile = values.velmFile;
     compilerDir = values.compilerDir;
     kernelPlugin = values.kernelPlugin;
     styleSheet = values.styleSheet;
-  } catch (const std::bad_alloc&) {
-    message = ErrorText(path, document);
-    return false;
+    return true;
+  } catch (const std::exception& error) {
+    message = ErrorText(path, 0, 0, error.what());
+  } catch (...) {
+    message = ErrorText(path, 0, 0, "unknown error");
   }
-  return true;
+  return false;
 }

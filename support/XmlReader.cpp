@@ -1,11 +1,12 @@
 // The XML reader: whole file, comments dropped, white space trimmed.
 #include "support/XmlReader.h"
 
-#include <fstream>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "support/FileBytes.h"
+#include "support/XmlNesting.h"
 #include "windows.h"
 
 namespace {
@@ -15,18 +16,17 @@ namespace xml = boost::property_tree::xml_parser;
 // Reader flags: no comment nodes, element text trimmed and condensed (6).
 const int kReadFlags = xml::no_comments | xml::trim_whitespace;
 
+// The file's text, refused when it is nested too deeply for the parser.
 std::string ReadWholeFile(const std::string& fileName) {
-  std::ifstream file(WinPathToNative(fileName), std::ios::binary);
-  if (!file.is_open()) throw xml::xml_parser_error("cannot open file", fileName, 0);
   std::string bytes;
-  char chunk[4096];
-  for (;;) {
-    file.read(chunk, sizeof chunk);
-    bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    if (!file) break;
+  switch (ReadFileBytes(fileName, bytes)) {
+    case FileReadResult::cannotOpen: throw xml::xml_parser_error("cannot open file", fileName, 0);
+    case FileReadResult::readError:  throw xml::xml_parser_error("read error", fileName, 0);
+    case FileReadResult::ok:         break;
   }
-  // A directory, for one, opens but cannot be read.
-  if (file.bad()) throw xml::xml_parser_error("read error", fileName, 0);
+  TextPosition deep;
+  if (FindDeepNesting(bytes, kMaxXmlNesting, deep))
+    throw xml::xml_parser_error(DeepNestingMessage(kMaxXmlNesting), fileName, static_cast<unsigned long>(deep.line));
   return bytes;
 }
 

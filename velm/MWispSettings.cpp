@@ -58,12 +58,13 @@ void CMWispSettings::ClearChildren() {
 void CMWispSettings::Load(const PropertyNode& node, CTARNVelmElement* parent) {
   this->parent = parent;
   CWaitCursor wait;
+  // Emptied first: a file without Configurations must not keep the lists of the one before.
+  scriptFiles.clear();
+  copyFiles.clear();
   try {
     const PropertyNode* configurations = FirstChild(node, "Configurations");
     if (!configurations) return;
     LoadConfigurations(*configurations);
-    scriptFiles.clear();
-    copyFiles.clear();
     const PropertyNode* sourceGeneration = FirstChild(node, "SourceGeneration");
     if (!sourceGeneration) return;
     LoadSourceGeneration(*sourceGeneration);

@@ -150,7 +150,8 @@ TEST_F(SettingsTest, MissingSectionsEndTheLoadingThere) {
   EXPECT_EQ(root.GetName(), "3");
   EXPECT_TRUE(root.children.empty());
   EXPECT_TRUE(root.sourceGenerationList.entries.empty());
-  EXPECT_EQ(root.scriptFiles.size(), 2u) << "the common lists are emptied only after Configurations";
+  EXPECT_TRUE(root.scriptFiles.empty()) << "the common lists of the file no longer loaded";
+  EXPECT_TRUE(root.copyFiles.empty());
 
   ASSERT_TRUE(root.LoadFile(Write("nogen.xml", "<Settings><Configurations><Category name=\"General\"/>"
                                                "</Configurations><SourceGenerationList>"
@@ -201,6 +202,30 @@ TEST_F(SettingsTest, UnreadableFileKeepsThePreviousTree) {
   EXPECT_EQ(root.scriptFiles.size(), 2u);
   EXPECT_NE(root.sourceGenerationList.FindEntry("GenericCM33"), nullptr);
   EXPECT_EQ(root.GetBasicDefaults().mtu, 185);
+}
+
+// Categories nested inside General; with the three levels around them.
+std::string NestedCategories(int levels) {
+  std::string xml = "<Settings><Configurations><Category name=\"General\">";
+  for (int i = 0; i < levels; ++i) xml += "<Category name=\"c\">";
+  for (int i = 0; i < levels; ++i) xml += "</Category>";
+  return xml + "</Category></Configurations></Settings>";
+}
+
+TEST_F(SettingsTest, NestingIsLoadedToTheReadersLimitAndRefusedBeyond) {
+  CMWispSettings root;
+  ASSERT_TRUE(root.LoadFile(Write("limit.xml", NestedCategories(256 - 3))));
+  const CTARNVelmElement* element = root.FindChild("General");
+  int depth = 0;
+  for (; element && element->FindChild("c"); element = element->FindChild("c")) ++depth;
+  EXPECT_EQ(depth, 253);
+
+  std::string deep = Write("deep.xml", NestedCategories(22000));
+  EXPECT_FALSE(root.LoadFile(deep));
+  ASSERT_EQ(boxes_.boxes().size(), 1u);
+  EXPECT_EQ(boxes_.boxes()[0].text,
+            "XMLException Error at file \"" + deep + "\", line 1\n  Message: elements nested deeper than 256 levels");
+  EXPECT_NE(root.FindChild("General"), nullptr) << "the previous tree stays";
 }
 
 TEST_F(SettingsTest, ReloadReplacesTheTree) {

@@ -42,6 +42,23 @@ TEST(XmlReader, MapsElementsAttributesAndText) {
   EXPECT_EQ(root.count("<xmlcomment>"), 0u);
 }
 
+std::string Nested(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<a>";
+  for (int i = 0; i < levels; ++i) text += "</a>";
+  return text;
+}
+
+// Far deeper than the parser's recursion survives.
+const std::string kDeepNesting = "<?xml version=\"1.0\"?>\n" + Nested(22000);
+
+TEST(XmlReader, ReadsElementsNestedToTheLimit) {
+  boost::property_tree::ptree tree = ReadXml(Nested(256));
+  std::string path = "a";
+  for (int i = 1; i < 256; ++i) path += ".a";
+  EXPECT_EQ(tree.get_child(path).size(), 0u);
+}
+
 struct FailureCase {
   const char* label;
   const char* content;   // null: the file does not exist; "/": the path is a directory
@@ -92,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"Directory", "/", 0, "read error"},
                     FailureCase{"UnclosedTag", "<Root>\n<A>\n</Root>\n", 4, nullptr},
                     FailureCase{"MissingEquals", "<Root>\n\n\n<A b\"1\"/></Root>", 4, nullptr},
-                    FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr}),
+                    FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr},
+                    FailureCase{"NestedTooDeeply", kDeepNesting.c_str(), 2, "elements nested deeper than 256 levels"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 TEST(XmlReader, UsesTheNameAsGiven) {

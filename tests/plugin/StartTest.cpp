@@ -27,16 +27,47 @@ TEST_F(Start, InfoReportsTheResourcesAndVersionTexts) {
   EXPECT_EQ(1u, LinesStartingWith(result.lines, "= GetBitmap bitmap").size()) << Joined(result.lines);
 }
 
-TEST_F(Start, MissingDefinitionFileShowsOneBoxAndTheStartStillSucceeds) {
-  options.pluginDef = dir.Native("missing.xml");
-  SessionResult result = Run("start; start", kPluginFailure);  // the box is a warning
-  std::vector<std::string> boxes = LinesStartingWith(result.lines, "box ");
-  ASSERT_EQ(1u, boxes.size()) << Joined(result.lines);
-  std::string path = dir.Win("missing.xml");
-  EXPECT_EQ("box warning ok Error: File " + path + "\\nMessage: XMLException Error at file \"" + path +
-                "\", line 0, column 0\\n   Message: Failed to open file -> ok",
-            boxes[0]);
-  EXPECT_EQ(2u, LinesStartingWith(result.lines, "= TARNpStartPlugin 0").size());
+struct DefinitionFileCase {
+  const char* label;
+  const char* name;     // a name ending in '/' is made a directory
+  std::string content;
+  std::string reason;   // after the path in TinyXML's error text
+};
+
+std::string Nested(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<a>";
+  for (int i = 0; i < levels; ++i) text += "</a>";
+  return text;
+}
+
+TEST_F(Start, UnreadableDefinitionFileShowsOneBoxAndTheStartStillSucceeds) {
+  const std::vector<DefinitionFileCase> cases = {
+      {"missing", "missing.xml", "", "line 0, column 0\\n   Message: Failed to open file"},
+      {"a directory", "dir/", "", "line 0, column 0\\n   Message: Failed to open file"},
+      {"no element", "bare.xml", "<?xml version=\"1.0\"?>", "line 0, column 0\\n   Message: the file holds no element"},
+      {"nested too deeply", "deep.xml", Nested(38000),
+       "line 1, column 769\\n   Message: elements nested deeper than 256 levels"},
+  };
+  for (const DefinitionFileCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string name = c.name;
+    if (name.back() == '/') {
+      name.pop_back();
+      dir.Write(name + "/WispPlugin.xml", "<Plugin/>");
+    } else if (name != "missing.xml") {
+      dir.Write(name, c.content);
+    }
+    options.pluginDef = dir.Native(name);
+    SessionResult result = Run("start; start", kPluginFailure);  // the box is a warning
+    std::vector<std::string> boxes = LinesStartingWith(result.lines, "box ");
+    ASSERT_EQ(1u, boxes.size()) << Joined(result.lines);
+    std::string path = dir.Win(name);
+    EXPECT_EQ("box warning ok Error: File " + path + "\\nMessage: XMLException Error at file \"" + path + "\", " +
+                  c.reason + " -> ok",
+              boxes[0]);
+    EXPECT_EQ(2u, LinesStartingWith(result.lines, "= TARNpStartPlugin 0").size());
+  }
 }
 
 TEST_F(Start, ResourceHandleIsTheHostsAgainAfterEveryCall) {

@@ -1,5 +1,8 @@
 #include "support/TARNpPluginFile.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "FakePluginServices.h"
@@ -66,6 +69,56 @@ TEST_F(PluginFile, MalformedFileGivesTinyXmlLocationAndDescription) {
   EXPECT_EQ(0u, message.find("XMLException Error at file \"" + dir.Win("bad.xml") + "\", line 2, column "));
   EXPECT_NE(std::string::npos, message.find("\n   Message: Error reading end tag."));
   EXPECT_EQ("kept", file.styleSheet);
+}
+
+std::string Nested(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<a>";
+  for (int i = 0; i < levels; ++i) text += "</a>";
+  return text;
+}
+
+struct FailureCase {
+  const char* label;
+  const char* name;     // written with `content`; a name ending in '/' is made a directory
+  std::string content;
+  std::string expected;  // after the path: line, column and message
+};
+
+TEST_F(PluginFile, FailuresNameTheirReasonAndKeepTheValues) {
+  const std::vector<FailureCase> cases = {
+      {"a directory", "dir/", "", "line 0, column 0\n   Message: Failed to open file"},
+      {"an empty file", "empty.xml", "", "line 0, column 0\n   Message: Error document empty."},
+      {"no element", "bare.xml", "<?xml version=\"1.0\"?>\n<!-- nothing -->\n",
+       "line 0, column 0\n   Message: the file holds no element"},
+      {"nested too deeply", "deep.xml", "<?xml version=\"1.0\"?>\r\n<Root>" + Nested(38000) + "</Root>",
+       "line 2, column 772\n   Message: elements nested deeper than 256 levels"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string name = c.name;
+    if (name.back() == '/') {
+      name.pop_back();
+      dir.Write(name + "/inside.xml", "<Root/>");
+    } else {
+      dir.Write(name, c.content);
+    }
+    file.styleSheet = "kept";
+    message.clear();
+    ASSERT_FALSE(file.Load(dir.Win(name).c_str(), message));
+    EXPECT_EQ("XMLException Error at file \"" + dir.Win(name) + "\", " + c.expected, message);
+    EXPECT_EQ(dir.Win(name), file.path);
+    EXPECT_EQ("kept", file.styleSheet);
+  }
+}
+
+TEST_F(PluginFile, ReadsAFileNestedToTheLimitWithItsLineEnds) {
+  dir.Write("def.xml", "<Root>\r\n<StyleSheet>s.xsl</StyleSheet>\r" + Nested(255) + "\r\n</Root>\r\n");
+  ASSERT_TRUE(file.Load(dir.Win("def.xml").c_str(), message)) << message;
+  EXPECT_EQ("s.xsl", file.styleSheet);
+  dir.Write("bad.xml", "<Root>\r\n\r\n<VelmFile>x</Velm>\r\n</Root>");
+  ASSERT_FALSE(file.Load(dir.Win("bad.xml").c_str(), message));
+  EXPECT_NE(std::string::npos, message.find("\", line 3, column ")) << message;
 }
 
 }  // namespace
