@@ -6,6 +6,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "document/XmlFileWriter.h"
+#include "support/FlagText.h"
 #include "support/XmlReader.h"
 #include "velm/MWispSettings.h"
 #include "velm/TARNVelmCheckBox.h"
@@ -77,7 +78,7 @@ bool CMWispConfigs::ReadSection(const char* path, SectionVersions& versions) {
   versions.pluginVersion = section->get("<xmlattr>.pluginversion", kDefaultVersion);
   versions.libVersion = section->get("<xmlattr>.libversion", kDefaultVersion);
   ResetValues();
-  use = general->get("CFG_WISP_USE", false);
+  use = ReadFlagText(general->get("CFG_WISP_USE", std::string()), false);
   maxConnectedDevices = general->get("Basic.CFG_WISP_MAX_CON_DEV_NUM", maxConnectedDevices);
   maxGattAttributes = general->get("Basic.CFG_WISP_MAX_GATT_ATTR_NUM", maxGattAttributes);
   mtu = general->get("Basic.CFG_WISP_MTU", mtu);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "support/FlagText.h"
+
 namespace Kernel {
 
 namespace {
@@ -40,9 +42,9 @@ bool IsHexText(const std::string& text) {
   return true;
 }
 
-// The numbers and flags are read as Boost's stream translator reads them
-// (`stream >> value` in the classic locale, then nothing but white space),
-// without building a stream for every value.
+// The numbers are read as Boost's stream translator reads them (`stream >>
+// value` in the classic locale, then nothing but white space), without
+// building a stream for every value, and without a sign.
 
 // The white space the classic locale skips, from `i` on.
 std::size_t SkipStreamSpace(const std::string& text, std::size_t i) {
@@ -50,19 +52,16 @@ std::size_t SkipStreamSpace(const std::string& text, std::size_t i) {
   return i;
 }
 
-// What `stream >> integer` takes from `begin`: a sign, then decimal digits.
+// The decimal digits from `begin` on, as `stream >> integer` takes them.
 struct StreamInteger {
   std::size_t end;      // the first character not taken
-  bool negative;
   bool digits;          // at least one
   bool aboveLimit;      // the digits exceed the limit; `magnitude` then stops counting
   uint64_t magnitude;
 };
 
 StreamInteger ExtractInteger(const std::string& text, std::size_t begin, uint64_t limit) {
-  StreamInteger number = {begin, false, false, false, 0};
-  if (number.end < text.size() && (text[number.end] == '+' || text[number.end] == '-'))
-    number.negative = text[number.end++] == '-';
+  StreamInteger number = {begin, false, false, 0};
   for (; number.end < text.size() && text[number.end] >= '0' && text[number.end] <= '9'; ++number.end) {
     number.digits = true;
     if (number.aboveLimit) continue;
@@ -72,27 +71,13 @@ StreamInteger ExtractInteger(const std::string& text, std::size_t begin, uint64_
   return number;
 }
 
-// "true" or "false" at `begin`, as `stream >> std::boolalpha >> flag` takes them.
-bool ExtractWord(const std::string& text, std::size_t begin, bool& flag, std::size_t& end) {
-  for (bool word : {true, false}) {
-    const char* name = word ? "true" : "false";
-    const std::size_t length = std::strlen(name);
-    if (text.compare(begin, length, name) == 0) {
-      flag = word;
-      end = begin + length;
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 uint32_t ReadNumber(const boost::property_tree::ptree& node, uint32_t fallback) {
-  // The stream would take "-1" as 4294967295; a negative text is no unsigned number.
+  // The stream would take "-1" as 4294967295 and "+5" as 5; an unsigned number has no sign.
   const std::string& text = node.data();
   const std::size_t first = SkipStreamSpace(text, 0);
-  if (first < text.size() && text[first] == '-') return fallback;
+  if (first < text.size() && (text[first] == '-' || text[first] == '+')) return fallback;
   const StreamInteger number = ExtractInteger(text, first, std::numeric_limits<uint32_t>::max());
   if (!number.digits || number.aboveLimit || SkipStreamSpace(text, number.end) != text.size()) return fallback;
   return static_cast<uint32_t>(number.magnitude);
@@ -103,17 +88,7 @@ uint32_t ReadChildNumber(const boost::property_tree::ptree& node, const char* ke
   return child ? ReadNumber(*child, fallback) : fallback;
 }
 
-bool ReadFlag(const boost::property_tree::ptree& node, bool fallback) {
-  const std::string& text = node.data();
-  const StreamInteger number = ExtractInteger(text, SkipStreamSpace(text, 0), 1);
-  bool flag = number.magnitude == 1;
-  std::size_t end = number.end;
-  // Not 0 or 1: the stream tries the words from where the number stopped.
-  if ((!number.digits || number.aboveLimit || (number.negative && flag)) &&
-      !ExtractWord(text, SkipStreamSpace(text, number.end), flag, end))
-    return fallback;
-  return SkipStreamSpace(text, end) == text.size() ? flag : fallback;
-}
+bool ReadFlag(const boost::property_tree::ptree& node, bool fallback) { return ReadFlagText(node.data(), fallback); }
 
 bool ReadChildFlag(const boost::property_tree::ptree& node, const char* key, bool fallback) {
   boost::optional<const boost::property_tree::ptree&> child = node.get_child_optional(key);

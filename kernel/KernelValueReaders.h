@@ -8,7 +8,7 @@
 
 namespace Kernel {
 
-// A whole decimal unsigned 32-bit text, white space around it allowed; else `fallback`.
+// A whole decimal unsigned 32-bit text without sign, white space around it allowed; else `fallback`.
 uint32_t ReadNumber(const boost::property_tree::ptree& node, uint32_t fallback);
 // The same for the child `key` of `node`; a missing child gives `fallback`.
 uint32_t ReadChildNumber(const boost::property_tree::ptree& node, const char* key, uint32_t fallback);

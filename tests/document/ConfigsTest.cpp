@@ -123,6 +123,8 @@ TEST_F(ConfigsTest, ReadsEachValueOrItsDefault) {
       {"<CFG_WISP_USE>yes</CFG_WISP_USE>", false, {2, 25, 247, 900}},
       {"<CFG_WISP_USE>TRUE</CFG_WISP_USE>", false, {2, 25, 247, 900}},
       {"<CFG_WISP_USE>2</CFG_WISP_USE>", false, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE>01</CFG_WISP_USE>", false, {2, 25, 247, 900}},
+      {"<CFG_WISP_USE>+1</CFG_WISP_USE>", false, {2, 25, 247, 900}},
       {"<Basic><CFG_WISP_MTU>  30  </CFG_WISP_MTU></Basic>", false, {2, 25, 30, 900}},
       {"<Basic><CFG_WISP_MTU>30x</CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},
       {"<Basic><CFG_WISP_MTU></CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},

@@ -111,6 +111,7 @@ TEST_P(KernelNumber, ReadsWholeDecimalTextsOnly) {
 INSTANTIATE_TEST_SUITE_P(Cases, KernelNumber,
                          testing::Values(NumberCase{"512", 512}, NumberCase{" 512 ", 512}, NumberCase{"0x100", 256},
                                          NumberCase{"512k", 256}, NumberCase{"", 256}, NumberCase{"-1", 256},
+                                         NumberCase{"+5", 256}, NumberCase{" +5", 256}, NumberCase{"0005", 5},
                                          NumberCase{"4294967295", 4294967295u}, NumberCase{"4294967296", 256}));
 
 struct FlagCase {
@@ -134,7 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, KernelFlag,
                          testing::Values(FlagCase{"true", true, true}, FlagCase{"1", true, true},
                                          FlagCase{" 1 ", true, true}, FlagCase{"false", false, false},
                                          FlagCase{"0", false, false}, FlagCase{"yes", false, true},
-                                         FlagCase{"TRUE", false, true}, FlagCase{"2", false, true}));
+                                         FlagCase{"TRUE", false, true}, FlagCase{"2", false, true},
+                                         FlagCase{"01", false, true}, FlagCase{"+1", false, true},
+                                         FlagCase{"0001", false, true}, FlagCase{"00", false, true},
+                                         FlagCase{"-0", false, true}, FlagCase{"", false, true}));
 
 TEST(KernelMasks, AttributesAreMaskedOrKept) {
   CTARNEventFlag flag = LoadFrom<CTARNEventFlag>("<F CFG_FLGID=\"ID_F\"><CFG_FLGATR>15</CFG_FLGATR></F>");

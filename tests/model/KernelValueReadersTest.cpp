@@ -1,7 +1,8 @@
-// The description value readers read numbers and flags exactly as Boost's
-// stream translator would, which is what the definition's rules describe.
+// The description value readers read numbers as Boost's stream translator
+// would, without a sign; flags are only 1, true, 0 and false.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include <boost/property_tree/ptree.hpp>
@@ -26,19 +27,26 @@ TEST(KernelValueReaders, NumbersAsTheStreamReadsThem) {
     ptree node(text);
     const std::string value = text;
     const std::size_t first = value.find_first_not_of(" \t\r\n\f\v");
-    // The one rule of our own: a negative text is no unsigned number.
-    const bool negative = first != std::string::npos && value[first] == '-';
-    const uint32_t expected = negative ? 77u : node.get_value<uint32_t>(77u);
+    // The one rule of our own: an unsigned number has no sign.
+    const bool sign = first != std::string::npos && (value[first] == '-' || value[first] == '+');
+    const uint32_t expected = sign ? 77u : node.get_value<uint32_t>(77u);
     EXPECT_EQ(Kernel::ReadNumber(node, 77u), expected) << "'" << text << "'";
   }
 }
 
-TEST(KernelValueReaders, FlagsAsTheStreamReadsThem) {
+// The four words as the stream reads them; "01", "+1", "-0" and the like,
+// which the stream also takes, give the fall-back.
+TEST(KernelValueReaders, FlagsAreOneZeroTrueFalseOnly) {
+  const std::set<std::string> flags = {"0", "1", "true", "false"};
   for (const char* text : kTexts) {
+    const std::string value = text;
+    const std::size_t first = value.find_first_not_of(" \t\r\n\f\v");
+    const std::string word =
+        first == std::string::npos ? "" : value.substr(first, value.find_last_not_of(" \t\r\n\f\v") + 1 - first);
     for (bool fallback : {false, true}) {
       ptree node(text);
-      EXPECT_EQ(Kernel::ReadFlag(node, fallback), node.get_value<bool>(fallback))
-          << "'" << text << "', fall-back " << fallback;
+      const bool expected = flags.count(word) ? node.get_value<bool>(fallback) : fallback;
+      EXPECT_EQ(Kernel::ReadFlag(node, fallback), expected) << "'" << text << "', fall-back " << fallback;
     }
   }
 }
