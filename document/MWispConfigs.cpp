@@ -127,3 +127,15 @@ void CMWispConfigs::ApplyDefinitionDefaults(CMWispSettings* definition) {
   mtu = defaults.mtu;
   rpaInterval = defaults.rpaInterval;
 }
+
+ConfigUserValues CMWispConfigs::GetUserValues() const {
+  return ConfigUserValues{use, maxConnectedDevices, maxGattAttributes, mtu, rpaInterval};
+}
+
+void CMWispConfigs::SetUserValues(const ConfigUserValues& values) {
+  use = values.use;
+  maxConnectedDevices = values.maxConnectedDevices;
+  maxGattAttributes = values.maxGattAttributes;
+  mtu = values.mtu;
+  rpaInterval = values.rpaInterval;
+}

@@ -7,6 +7,15 @@
 
 class CMWispSettings;
 
+// What the user sets: the use switch and the four numbers.
+struct ConfigUserValues {
+  bool use;
+  int32_t maxConnectedDevices;
+  int32_t maxGattAttributes;
+  int32_t mtu;
+  int32_t rpaInterval;
+};
+
 class CMWispConfigs : public CTARNConfigs {
 public:
   explicit CMWispConfigs(CMWispSettings* settings);
@@ -22,6 +31,9 @@ public:
   void ResetValues() override;
   // The use switch and the four numbers as the definition sets them up.
   virtual void ApplyDefinitionDefaults(CMWispSettings* settings);
+
+  ConfigUserValues GetUserValues() const;
+  void SetUserValues(const ConfigUserValues& values);
 
   CMWispSettings* settings;             // not owned: the document's definition root
   bool use = false;                     // CFG_WISP_USE

@@ -97,11 +97,15 @@ bool CMWispDocument::LoadDefinition(const char* path) {
     configs.ResetValues();
     if (!path || !settings.LoadFile(path)) return false;
     configs.ApplyDefinitionDefaults(&settings);
-    if (!cores.empty()) configs.selectedCoreId = cores.front().id;
+    SelectFirstCore();
     configs.headerVersion = 0;
     LoadHeaderVersion();
     return true;
   });
+}
+
+void CMWispDocument::SelectFirstCore() {
+  if (!cores.empty()) configs.selectedCoreId = cores.front().id;
 }
 
 void CMWispDocument::LoadHeaderVersion() {
@@ -138,7 +142,10 @@ std::string CMWispDocument::ReadVersionHeader(const VELM::CTARNVelmElement* vers
 bool CMWispDocument::Open(const char* path) {
   return CallNoThrow(false, [&] {
     SectionVersions versions = {};
-    return configs.ReadSection(path, versions);
+    if (!configs.ReadSection(path, versions)) return false;
+    // The section's read resets the selected core; a reopened project generates where a new one does.
+    SelectFirstCore();
+    return true;
   });
 }
 

@@ -68,6 +68,7 @@ public:
   CMWispConfigs configs;
 
 private:
+  void SelectFirstCore();
   void LoadHeaderVersion();
   bool FindOwnValue(const std::string& key, int32_t& value) const;
   int32_t LibraryVersion() const;

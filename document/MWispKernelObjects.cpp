@@ -99,7 +99,7 @@ bool CMWispDocument::CheckEventPool(int32_t& count) const {
   HostText id;
   int32_t index = 0;
   while (index < pools && !(host.AskText("CFG_MPFID", index, id) && id.Text() == kEventPool)) ++index;
-  if (index == pools) return false;
+  if (index >= pools) return false;  // also a count below 0: no pool at all
   if (!HostReports(host, "CFG_MPFDIRECT", index, kPoolDirect) || !HostReports(host, "CFG_BLKSZ", index, kPoolBlockSize) ||
       !HostReports(host, "CFG_MPFATR", index, kPoolAttribute))
     return false;

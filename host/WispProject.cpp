@@ -133,7 +133,10 @@ int CWisp::OpenProject(const char* path) {
 }
 
 int CWisp::ReloadProject(int32_t) {
+  // The host still holds the kernel objects of what the user set: the values stay.
+  ConfigUserValues kept = document->configs.GetUserValues();
   StartProject();
+  document->configs.SetUserValues(kept);
   CreateForms();
   return 0;
 }

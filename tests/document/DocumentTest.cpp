@@ -102,6 +102,18 @@ TEST_F(DocumentTest, LoadingTheDefinitionSelectsTheFirstCore) {
   EXPECT_EQ(document.configs.selectedCoreId, 7);
 }
 
+TEST_F(DocumentTest, OpeningAProjectKeepsTheFirstCoreSelected) {
+  host.SetCores(0, {{1, "CM33", "c1"}, {2, "CM4", "c2"}});
+  document.Reset();
+  ASSERT_TRUE(LoadDefinition(DefinitionWithVersions("")));
+  std::string project = Write("project.3cf",
+                              "<OruProject><Middle-Wisp><General><CFG_WISP_USE>true</CFG_WISP_USE></General>"
+                              "</Middle-Wisp></OruProject>");
+  ASSERT_TRUE(document.Open(project.c_str()));
+  EXPECT_TRUE(document.configs.use);
+  EXPECT_EQ(document.configs.selectedCoreId, 1) << "generation must not move to another directory";
+}
+
 TEST_F(DocumentTest, ADefinitionThatCannotBeReadLeavesTheBuiltInValues) {
   document.configs.mtu = 30;
   document.configs.headerVersion = 5;

@@ -212,4 +212,16 @@ TEST_F(KernelObjectsTest, UnansweredQuestionsFailTheirTest) {
                                  "CFG_BLKSZ/1", "CFG_MPFATR/1", "CFG_BLKCNT/1"));
 }
 
+TEST_F(KernelObjectsTest, ANegativePoolCountIsNoPool) {
+  host.SetInteger("CFG_MPF_COUNT", 0, -1);
+  host.SetText("CFG_MPFID", 0, "ID_BLE_EVT_MPF");
+  document.configs.use = true;
+  EXPECT_FALSE(document.Check(RecordLine));
+  EXPECT_THAT(ReportedLines(), ElementsAre(kPriorities, kPoolParameters, kPoolBlocks));
+  std::vector<std::string> asked;
+  for (const Question& q : host.questions)
+    if (q.key.compare(0, 7, "CFG_MPF") == 0 || q.key == "CFG_BLKSZ" || q.key == "CFG_BLKCNT") asked.push_back(q.key);
+  EXPECT_THAT(asked, ElementsAre("CFG_MPF_COUNT")) << "no question about pool 0";
+}
+
 }  // namespace

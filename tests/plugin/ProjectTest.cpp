@@ -79,6 +79,13 @@ TEST_F(Project, SavedProjectReopensWithItsValues) {
   EXPECT_EQ(kSectionValues, LinesStartingWith(reopened.lines, "value "));
 }
 
+TEST_F(Project, ReloadKeepsTheValues) {
+  std::string project = dir.Write("p.3cf", kSection);
+  SessionResult result = Run(ValuesSession("open " + project + "; reload"));
+  EXPECT_EQ(kSectionValues, LinesStartingWith(result.lines, "value "));
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "= ReloadProject 0").size());
+}
+
 TEST_F(Project, SaveWithAnotherExtensionWritesNothing) {
   SessionResult result = Run("new; save " + dir.Native("p.3CF"), kPluginFailure);
   EXPECT_EQ(1u, LinesStartingWith(result.lines, "= SaveProject 0").size()) << Joined(result.lines);
