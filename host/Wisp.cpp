@@ -81,9 +81,8 @@ void CWisp::LoadLanguageLibrary() {
 }
 
 void CWisp::ReadVersionResource() {
-  char fileName[MAX_PATH] = {};
-  GetModuleFileNameA(GetWispModule(), fileName, sizeof fileName);
-  version = CKVXFileVersion::Read(fileName);
+  std::string fileName = GetModuleFilePath(GetWispModule());
+  if (!fileName.empty()) version = CKVXFileVersion::Read(fileName.c_str());
 }
 
 void CWisp::LoadShortName() {

@@ -1,13 +1,13 @@
 // Host commands and project entry points.
 #include "host/Wisp.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "afxwin.h"
 #include "gui/GeneralView.h"
 #include "host/OutputCallback.h"
 #include "resources/resource.h"
+#include "support/AnsiText.h"
 #include "support/ResourceString.h"
 #include "support/TARNpModuleResource.h"
 
@@ -15,10 +15,11 @@ namespace {
 
 const UINT kHiddenFormBase = 59649;  // form n hides as this + n
 
-// The form's name into the host's buffer: at most 254 characters and a zero.
+// The form's name into the host's buffer: at most 254 bytes, no double-byte
+// character split, and a zero.
 void CopyFormName(const std::string& name, char* buffer) {
   if (!buffer) return;
-  std::size_t length = std::min(name.size(), static_cast<std::size_t>(kFormNameSize - 1));
+  std::size_t length = AnsiCutLength(name, kFormNameSize - 1);
   std::memcpy(buffer, name.data(), length);
   buffer[length] = '\0';
 }

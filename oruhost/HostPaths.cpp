@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "oruhost/HostError.h"
 #include "winpath.h"
 
 std::string AbsolutePath(const std::string& nativePath) {
@@ -18,4 +19,11 @@ std::string AbsolutePath(const std::string& nativePath) {
   return normal;
 }
 
-std::string PluginPath(const std::string& nativePath) { return NativePathToWin(AbsolutePath(nativePath)); }
+std::string PluginPath(const std::string& nativePath) {
+  std::string absolute = AbsolutePath(nativePath);
+  std::string win = NativePathToWin(absolute);
+  // The plug-in takes paths in code page 932: one that does not come back whole cannot be handed over.
+  if (WinPathToNative(win) != absolute)
+    throw HostError("'" + nativePath + "' holds a character that code page 932 cannot hold; the plug-in cannot take it");
+  return win;
+}

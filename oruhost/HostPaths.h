@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The absolute path (relative to the working directory) in Windows form.
+// The absolute path (relative to the working directory) in Windows form, in
+// code page 932 as the plug-in takes paths; HostError when 932 cannot hold it.
 std::string PluginPath(const std::string& nativePath);
 
 // The absolute native path.

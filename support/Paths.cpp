@@ -1,11 +1,12 @@
 // Path operations and path macros.
 #include "support/Paths.h"
 
-#include <boost/algorithm/string/split.hpp>
-
+#include "support/AnsiText.h"
 #include "support/PluginServices.h"
 
 namespace {
+
+const DWORD kLongestModulePath = 65536;  // beyond the longest path the system knows (32767)
 
 // The replacement of a macro; empty when the text is no macro or the host gave no path.
 std::string MacroValue(const std::string& component) {
@@ -14,6 +15,8 @@ std::string MacroValue(const std::string& component) {
   const std::string& root = services->GetRootPath();
   const std::string& config = services->GetConfigPath();
   if (component == "$(ORU_ROOT)") return root;
+  // Without a configuration path its subdirectories are no paths either.
+  if (config.empty()) return {};
   if (component == "$(ORU_CFG)") return config;
   if (component == "$(ORU_CFG_BRV)") return config + "\\Brevo";
   if (component == "$(ORU_CFG_AMP)") return config + "\\Amplo";
@@ -31,7 +34,12 @@ std::string::size_type ExtensionDot(const std::string& name) {
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> components;
-  boost::algorithm::split(components, path, [](char c) { return c == '\\'; });
+  std::size_t begin = 0;
+  for (std::size_t slash : FindAnsiCharacters(path, '\\')) {
+    components.push_back(path.substr(begin, slash - begin));
+    begin = slash + 1;
+  }
+  components.push_back(path.substr(begin));
   return components;
 }
 
@@ -52,14 +60,19 @@ std::string ExpandPathMacros(const std::string& path) {
 }
 
 std::string GetModuleFilePath(HMODULE module) {
-  char buffer[1024] = {};
-  DWORD length = GetModuleFileNameA(module, buffer, sizeof buffer);
-  return std::string(buffer, length);
+  // The system answers the buffer's size when the name was cut: try a larger one.
+  for (DWORD size = MAX_PATH; size <= kLongestModulePath; size *= 2) {
+    std::vector<char> buffer(size);
+    DWORD length = GetModuleFileNameA(module, buffer.data(), size);
+    if (length == 0) return {};
+    if (length < size) return std::string(buffer.data(), length);
+  }
+  return {};
 }
 
 std::string GetModuleDirectory(HMODULE module) {
   std::string file = GetModuleFilePath(module);
-  std::string::size_type slash = file.rfind('\\');
+  std::string::size_type slash = FindLastAnsiCharacter(file, '\\');
   return slash == std::string::npos ? file : file.substr(0, slash);
 }
 
@@ -72,7 +85,7 @@ std::string GetDirectoryPart(const std::string& path) {
 }
 
 std::string GetFileNamePart(const std::string& path) {
-  std::string::size_type slash = path.rfind('\\');
+  std::string::size_type slash = FindLastAnsiCharacter(path, '\\');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

@@ -1,5 +1,7 @@
 // Path operations on Windows paths (backslash the only separator) and the
 // path macros $(ORU_ROOT), $(ORU_CFG), $(ORU_CFG_BRV) and $(ORU_CFG_AMP).
+// Paths are in the ANSI code page: a backslash that is the trail byte of a
+// double-byte character separates nothing.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@ std::string ExpandPathMacros(const std::string& path);
 std::vector<std::string> SplitPath(const std::string& path);
 std::string JoinPath(const std::vector<std::string>& components);
 
+// The full file name of the module; empty when the system cannot tell it whole.
 std::string GetModuleFilePath(HMODULE module);
 std::string GetModuleDirectory(HMODULE module);
 std::string GetDirectoryPart(const std::string& path);

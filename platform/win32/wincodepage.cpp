@@ -80,6 +80,14 @@ int CopyOut(const Unit* result, size_t count, Unit* buffer, int max) {
 
 UINT GetACP() { return kAnsiCodePage; }
 
+BOOL IsDBCSLeadByteEx(UINT codePage, BYTE testChar) {
+  if (codePage == CP_ACP) codePage = kAnsiCodePage;
+  if (codePage != CP_SHIFT_JIS) return FALSE;
+  return (testChar >= 0x81 && testChar <= 0x9F) || (testChar >= 0xE0 && testChar <= 0xFC) ? TRUE : FALSE;
+}
+
+BOOL IsDBCSLeadByte(BYTE testChar) { return IsDBCSLeadByteEx(CP_ACP, testChar); }
+
 int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, WCHAR* wide, int wideMax) {
   const char* charset = CharsetOf(codePage);
   int count = InputLength(text, length);

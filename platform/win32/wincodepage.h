@@ -13,3 +13,7 @@ int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length
 int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int length, char* text, int textMax,
                         const char* defaultChar, BOOL* usedDefaultChar);
 UINT GetACP();
+// Lead bytes of code page 932: 0x81 to 0x9F and 0xE0 to 0xFC. Other code
+// pages (UTF-8 among them) have none here.
+BOOL IsDBCSLeadByteEx(UINT codePage, BYTE testChar);
+BOOL IsDBCSLeadByte(BYTE testChar);  // in the ANSI code page

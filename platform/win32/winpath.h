@@ -1,4 +1,5 @@
 // Windows paths on a POSIX file system: drive Z: is the root of the file system.
+// Windows paths are in the ANSI code page (932), native paths in UTF-8.
 #pragma once
 
 #include <string>
@@ -7,5 +8,6 @@
 // backslashes become slashes. Any other drive has no native form (empty).
 std::string WinPathToNative(const std::string& winPath);
 
-// "/tmp/a.txt" -> "Z:\tmp\a.txt"; a relative path keeps no drive.
+// "/tmp/a.txt" -> "Z:\tmp\a.txt"; a relative path keeps no drive. A character
+// the ANSI code page cannot hold becomes "?".
 std::string NativePathToWin(const std::string& nativePath);

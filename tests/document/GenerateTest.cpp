@@ -314,13 +314,14 @@ TEST_F(FpuFilterTest, E2studioGetsTheLibraryThatSuitsTheFpu) {
 }
 
 TEST_F(FpuFilterTest, TheFilterMatchesWholeCharactersOfCodePage932) {
-  // The trail byte of this character is "n", followed by "l".
+  // The trail byte of this character (katakana ha) is "n", followed by "l".
   const std::string katakana = "\x83\x6E";
-  Write("root/lib/" + katakana + "l_fl.lib", "fpu, odd name");
+  const std::string native = "\xE3\x83\x8F";  // the same in UTF-8, as the file system names it
+  Write("root/lib/" + native + "l_fl.lib", "fpu, odd name");
   LoadEntry({"$(ORU_ROOT)\\lib\\" + katakana + "l_fl.lib", "$(ORU_ROOT)\\lib\\ble_nl.lib"});
   host.SetInteger("CFG_FPU", 0, 1);
   Generate("e2studio");
-  EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/core0/" + katakana + "l_fl.lib")));
+  EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/core0/" + native + "l_fl.lib")));
 }
 
 TEST_F(FpuFilterTest, TheCopyListOfTheDefinitionIsNotChangedByTheFilter) {

@@ -37,7 +37,9 @@ TEST_F(PathMacros, ExpandOnlyAWholeLeadingMacro) {
 
 TEST_F(PathMacros, EmptyHostPathLeavesTheMacro) {
   services.rootPath = "";
-  EXPECT_EQ("$(ORU_ROOT)\\x", ExpandPathMacros("$(ORU_ROOT)\\x"));
+  services.configPath = "";
+  const char* paths[] = {"$(ORU_ROOT)\\x", "$(ORU_CFG)\\x", "$(ORU_CFG_BRV)\\x", "$(ORU_CFG_AMP)\\x"};
+  for (const char* path : paths) EXPECT_EQ(path, ExpandPathMacros(path));
 }
 
 TEST_F(PathMacros, ReplacementEndingInBackslashKeepsBoth) {
@@ -78,6 +80,18 @@ TEST(PathParts, SplitAndJoinAreInverse) {
   EXPECT_EQ((std::vector<std::string>{"C:", "a", "", "b", ""}), parts);
   EXPECT_EQ("C:\\a\\\\b\\", JoinPath(parts));
   EXPECT_EQ("", JoinPath({}));
+}
+
+// 表 (0x95 0x5C) and ソ (0x83 0x5C) end in the byte of the backslash.
+TEST(PathParts, ABackslashInsideADoubleByteCharacterSeparatesNothing) {
+  const std::string hyo = "\x95\x5C";
+  const std::string so = "\x83\x5C";
+  EXPECT_EQ((std::vector<std::string>{"C:", hyo, so + ".txt"}), SplitPath("C:\\" + hyo + "\\" + so + ".txt"));
+  EXPECT_EQ("C:\\" + hyo, GetDirectoryPart("C:\\" + hyo + "\\" + so));
+  EXPECT_EQ(so, GetFileNamePart("C:\\" + hyo + "\\" + so));
+  EXPECT_EQ(hyo, GetFileNamePart(hyo));
+  EXPECT_EQ("txt", GetExtension("C:\\" + so + ".txt"));
+  EXPECT_EQ(so + "\\", JoinPath(SplitPath(so + "\\")));
 }
 
 }  // namespace

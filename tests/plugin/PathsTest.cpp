@@ -1,0 +1,73 @@
+// Paths outside ASCII and deep install directories, through a host session.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PluginFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Paths = PluginSession;
+
+// プロジェクト and 表ソ (whose code page 932 forms end in the byte of the backslash), in UTF-8.
+const std::string kProject = "\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB8\xE3\x82\xA7\xE3\x82\xAF\xE3\x83\x88";
+const std::string kHyoSo = "\xE8\xA1\xA8\xE3\x82\xBD";
+
+std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& part) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.find(part) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+TEST_F(Paths, PathsOutsideAsciiReachThePluginAndComeBackWhole) {
+  std::string project = dir.Native(kProject + "/" + kHyoSo + "/p.3cf");
+  fs::create_directories(fs::path(project).parent_path());
+  fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
+  std::string out = dir.Native(kProject + "/" + kHyoSo + "/out");
+  SessionResult result = Run("open " + project + "; generate " + out);
+  std::vector<std::string> progress = LinesStartingWith(result.lines, "line 1 ");
+  ASSERT_FALSE(progress.empty()) << Joined(result.lines);
+  std::string outWin = "\\" + kProject + "\\" + kHyoSo + "\\out\\";
+  EXPECT_EQ(progress, Containing(progress, outWin)) << Joined(result.lines);
+  EXPECT_TRUE(Containing(result.lines, "\xE5\xA4\xB1\xE6\x95\x97").empty()) << Joined(result.lines);  // 失敗
+  EXPECT_TRUE(fs::exists(out + "/core0/wisp_config.h")) << Joined(result.lines);
+}
+
+TEST_F(Paths, APathCodePage932CannotHoldIsRefused) {
+  std::string project = dir.Native("\xF0\x9F\x98\x80/p.3cf");  // an emoji
+  fs::create_directories(fs::path(project).parent_path());
+  fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
+  SessionResult result = RunSession(options, "open " + project);
+  EXPECT_EQ(kSessionError, result.status);
+  EXPECT_EQ(1u, Containing(result.errors, "code page 932").size()) << Joined(result.errors);
+}
+
+// A directory whose path is longer than `length` bytes, made of 200-byte names.
+std::string DeepDirectory(const std::string& base, std::size_t length) {
+  std::string path = base;
+  while (path.size() <= length) path += "/" + std::string(200, 'd');
+  fs::create_directories(path);
+  return path;
+}
+
+TEST_F(Paths, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScripts) {
+  std::string install = DeepDirectory(dir.path, 1100);
+  for (const char* name : {"Wisp.dll", "Wisp.1033.dll", "gen"})
+    fs::create_symlink(fs::absolute(BinDir() + "/" + name), install + "/" + name);
+  options.plugin = install + "/Wisp.dll";
+  options.language = 1033;
+  std::string out = dir.Native("out");
+  SessionResult result = Run("info; open " + BinDir() + "/samples/ble_demo.3cf; forms; generate " + out);
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "info text 2 Wisp BLE Configuration Plug-in").size())
+      << Joined(result.lines);
+  EXPECT_EQ(1u, Containing(LinesStartingWith(result.lines, "form 0 "), "BLE Settings").size()) << Joined(result.lines);
+  std::vector<std::string> progress = LinesStartingWith(result.lines, "line 1 ");
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress, Containing(progress, " :Success")) << Joined(result.lines);
+}
+
+}  // namespace
