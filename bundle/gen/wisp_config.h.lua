@@ -44,6 +44,9 @@ common.write_if_changed(output, {
   "#if WISP_CFG_RPA_INTERVAL_S < 1 || WISP_CFG_RPA_INTERVAL_S > 41400",
   "#error \"WISP_CFG_RPA_INTERVAL_S must lie between 1 and 41400 seconds\"",
   "#endif",
+  "#if WISP_CFG_CTL_TASK_PRIORITY < 1 || WISP_CFG_CTL_TASK_PRIORITY > 255",
+  "#error \"WISP_CFG_CTL_TASK_PRIORITY must lie between 1 and 255\"",
+  "#endif",
   "",
   "#endif /* WISP_CONFIG_H */",
 })

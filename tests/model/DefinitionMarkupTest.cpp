@@ -182,10 +182,16 @@ TEST_F(DefinitionMarkup, CommonGenerationListsAndThePerCoreEntries) {
 
   const std::string fpu = "$(ORU_ROOT)\\middleware\\wisp\\lib\\libwisp_fl.a";
   const std::string noFpu = "$(ORU_ROOT)\\middleware\\wisp\\lib\\libwisp_nl.a";
-  for (const char* key : {"Generic", "GenericCM33", "GenericCM4"}) {
+  // A core's scripts live in a directory named for it.
+  const std::vector<std::pair<const char*, const char*>> entries = {
+      {"Generic", "gen\\wisp_core.c.lua"},
+      {"GenericCM33", "gen\\CM33\\wisp_core.c.lua"},
+      {"GenericCM4", "gen\\CM4\\wisp_core.c.lua"},
+  };
+  for (const auto& [key, script] : entries) {
     CTARNVelmSourceGen* entry = root_.sourceGenerationList.FindEntry(key);
     ASSERT_NE(entry, nullptr) << key;
-    EXPECT_EQ(Flatten(entry->scriptFiles), (Entries{{"", "gen\\wisp_core.c.lua"}})) << key;
+    EXPECT_EQ(Flatten(entry->scriptFiles), (Entries{{"", script}})) << key;
     std::vector<std::string> e2studio;
     for (auto range = entry->copyFiles.equal_range("e2studio"); range.first != range.second; ++range.first)
       e2studio.push_back(range.first->second);

@@ -48,20 +48,21 @@ protected:
                          {"CFG_WISP_RPA_INTERVAL", 600}, {"CFG_WISP_TSK_PRIORITY", 4}};
   }
 
-  // The common list in one engine, then the per-core list in another, into outDir
-  // (a native directory under the temporary one).
-  void Generate(const std::string& coreDir) {
-    std::string outDir = dir.Native(coreDir);
-    dir.Write(coreDir + "/.keep", "");
+  // The common list in one engine, then the per-core list with the core's
+  // script in another, into the directory `out` under the temporary one.
+  void Generate(const std::string& out, const std::string& coreScript = "CM33/wisp_core.c.lua") {
+    std::string outDir = dir.Native(out);
+    dir.Write(out + "/.keep", "");
     RunList({"wisp_config.h.lua", "wisp_config.c.lua"}, outDir);
-    RunList({"wisp_core.c.lua"}, outDir);
+    RunList({coreScript}, outDir);
   }
 
   void RunList(const std::vector<std::string>& scripts, const std::string& outDir) {
     CTARNScriptEngine engine;
     engine.CreateState();
     for (const std::string& script : scripts) {
-      std::string output = outDir + "/" + script.substr(0, script.size() - 4);
+      std::string name = script.substr(script.rfind('/') + 1);
+      std::string output = outDir + "/" + name.substr(0, name.size() - 4);
       std::string error;
       EXPECT_TRUE(engine.RunScript(NativePathToWin(kSourceDir + "/bundle/gen/" + script), NativePathToWin(output),
                                    error))
@@ -96,12 +97,23 @@ TEST_F(BundleScriptsTest, HeaderCarriesTheValues) {
                                                                << header;
 }
 
-TEST_F(BundleScriptsTest, GeneratedSourcesCompile) {
-  for (const std::string core : {"CM33", "core \"A\" 1"}) {
-    SCOPED_TRACE(core);
-    Generate(core);
-    std::string outDir = dir.Native(core);
-    std::string probe = dir.Write(core + "/probe.c",
+struct CoreCase {
+  const char* out;
+  const char* script;
+  const char* binding;  // the core's line in wisp_core.c, or null for none
+};
+
+TEST_F(BundleScriptsTest, GeneratedSourcesCompileAndNameTheCoreGeneratedFor) {
+  const std::vector<CoreCase> cases = {
+      {"c1", "CM33/wisp_core.c.lua", "\n    .core_name = \"CM33\",\n"},
+      {"core \"A\" 1", "CM4/wisp_core.c.lua", "\n    .core_name = \"CM4\",\n"},
+      {"no cores", "wisp_core.c.lua", nullptr},
+  };
+  for (const CoreCase& c : cases) {
+    SCOPED_TRACE(c.out);
+    Generate(c.out, c.script);
+    std::string outDir = dir.Native(c.out);
+    std::string probe = dir.Write(std::string(c.out) + "/probe.c",
                                   "#include \"wisp.h\"\n"
                                   "_Static_assert(WISP_CFG_ATT_BUFFER_SIZE == 189, \"MTU + L2CAP header\");\n"
                                   "_Static_assert(WISP_CFG_ACL_BUFFER_COUNT == 12, \"4 buffers per connection\");\n"
@@ -110,8 +122,13 @@ TEST_F(BundleScriptsTest, GeneratedSourcesCompile) {
     EXPECT_TRUE(Compiles(outDir + "/wisp_config.c", outDir));
     EXPECT_TRUE(Compiles(outDir + "/wisp_core.c", outDir));
     EXPECT_TRUE(Compiles(probe, outDir));
+    std::string core = ReadFile(outDir + "/wisp_core.c");
+    if (c.binding) {
+      EXPECT_NE(std::string::npos, core.find(c.binding)) << core;
+    } else {
+      EXPECT_EQ(std::string::npos, core.find("core_name")) << core;
+    }
   }
-  EXPECT_NE(std::string::npos, ReadFile(dir.Native("CM33/wisp_core.c")).find(".core_name = \"CM33\","));
 }
 
 TEST_F(BundleScriptsTest, HeaderRejectsValuesOutOfRange) {
@@ -125,6 +142,8 @@ TEST_F(BundleScriptsTest, HeaderRejectsValuesOutOfRange) {
       {"CFG_WISP_MTU", 22, false},          {"CFG_WISP_MTU", 248, false},
       {"CFG_WISP_MAX_CON_DEV_NUM", 1, true}, {"CFG_WISP_MAX_CON_DEV_NUM", 8, true},
       {"CFG_WISP_MAX_CON_DEV_NUM", 0, false}, {"CFG_WISP_MAX_CON_DEV_NUM", 9, false},
+      {"CFG_WISP_TSK_PRIORITY", 1, true},    {"CFG_WISP_TSK_PRIORITY", 255, true},
+      {"CFG_WISP_TSK_PRIORITY", 0, false},   {"CFG_WISP_TSK_PRIORITY", 256, false},
   };
   const std::map<std::string, int32_t> base = services.integers;
   for (const Case& c : cases) {
