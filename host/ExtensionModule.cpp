@@ -8,6 +8,10 @@ namespace {
 HMODULE g_module = nullptr;
 AFX_EXTENSION_MODULE g_extension = {FALSE, nullptr, nullptr};
 std::unique_ptr<CDynLinkLibrary> g_chainEntry;
+// With a language library, the plug-in's own resources behind it in the
+// chain: what the language library lacks is found there.
+AFX_EXTENSION_MODULE g_ownResources = {FALSE, nullptr, nullptr};
+std::unique_ptr<CDynLinkLibrary> g_ownChainEntry;
 
 __attribute__((constructor)) void AttachLibrary() {
   HMODULE module = nullptr;
@@ -19,6 +23,7 @@ __attribute__((constructor)) void AttachLibrary() {
 
 __attribute__((destructor)) void DetachLibrary() {
   g_chainEntry.reset();
+  g_ownChainEntry.reset();
   AfxTermExtensionModule(g_extension);
 }
 
@@ -30,6 +35,9 @@ AFX_EXTENSION_MODULE& GetWispExtensionModule() { return g_extension; }
 
 void LinkWispExtensionModule(HMODULE languageLibrary) {
   if (languageLibrary) {
+    // Linked first: the chain is searched newest first.
+    g_ownResources = {TRUE, g_module, g_module};
+    g_ownChainEntry.reset(new CDynLinkLibrary(g_ownResources));
     g_extension.hModule = languageLibrary;
     g_extension.hResource = languageLibrary;
   }
@@ -38,6 +46,7 @@ void LinkWispExtensionModule(HMODULE languageLibrary) {
 
 void UnlinkWispExtensionModule() {
   g_chainEntry.reset();
+  g_ownChainEntry.reset();
   g_extension.hModule = g_module;
   g_extension.hResource = g_module;
 }

@@ -5,5 +5,6 @@
 
 #include "windows.h"
 
-// Empty when the module has no such string.
+// Empty when the module has no such string; a language library that lacks it
+// gives the plug-in library's own.
 std::string LoadResourceString(UINT id);

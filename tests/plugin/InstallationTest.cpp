@@ -1,4 +1,4 @@
-// Paths outside ASCII and deep install directories, through a host session.
+// Where the plug-in and its files lie: paths outside ASCII, deep install directories, language libraries.
 #include <filesystem>
 #include <string>
 
@@ -10,7 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Paths = PluginSession;
+using Installation = PluginSession;
 
 // プロジェクト and 表ソ (whose code page 932 forms end in the byte of the backslash), in UTF-8.
 const std::string kProject = "\xE3\x83\x97\xE3\x83\xAD\xE3\x82\xB8\xE3\x82\xA7\xE3\x82\xAF\xE3\x83\x88";
@@ -23,7 +23,7 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
   return found;
 }
 
-TEST_F(Paths, PathsOutsideAsciiReachThePluginAndComeBackWhole) {
+TEST_F(Installation, PathsOutsideAsciiReachThePluginAndComeBackWhole) {
   std::string project = dir.Native(kProject + "/" + kHyoSo + "/p.3cf");
   fs::create_directories(fs::path(project).parent_path());
   fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
@@ -37,7 +37,7 @@ TEST_F(Paths, PathsOutsideAsciiReachThePluginAndComeBackWhole) {
   EXPECT_TRUE(fs::exists(out + "/core0/wisp_config.h")) << Joined(result.lines);
 }
 
-TEST_F(Paths, APathCodePage932CannotHoldIsRefused) {
+TEST_F(Installation, APathCodePage932CannotHoldIsRefused) {
   std::string project = dir.Native("\xF0\x9F\x98\x80/p.3cf");  // an emoji
   fs::create_directories(fs::path(project).parent_path());
   fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
@@ -54,11 +54,18 @@ std::string DeepDirectory(const std::string& base, std::size_t length) {
   return path;
 }
 
-TEST_F(Paths, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScripts) {
+// An installation of the plug-in in its own directory, language libraries added.
+std::string InstallPlugin(const std::string& directory) {
+  fs::create_directories(directory);
+  for (const char* name : {"Wisp.dll", "gen"})
+    fs::create_symlink(fs::absolute(BinDir() + "/" + name), directory + "/" + name);
+  return directory + "/Wisp.dll";
+}
+
+TEST_F(Installation, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScripts) {
   std::string install = DeepDirectory(dir.path, 1100);
-  for (const char* name : {"Wisp.dll", "Wisp.1033.dll", "gen"})
-    fs::create_symlink(fs::absolute(BinDir() + "/" + name), install + "/" + name);
-  options.plugin = install + "/Wisp.dll";
+  options.plugin = InstallPlugin(install);
+  fs::create_symlink(fs::absolute(BinDir() + "/Wisp.1033.dll"), install + "/Wisp.1033.dll");
   options.language = 1033;
   std::string out = dir.Native("out");
   SessionResult result = Run("info; open " + BinDir() + "/samples/ble_demo.3cf; forms; generate " + out);
@@ -68,6 +75,24 @@ TEST_F(Paths, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScripts) {
   std::vector<std::string> progress = LinesStartingWith(result.lines, "line 1 ");
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress, Containing(progress, " :Success")) << Joined(result.lines);
+}
+
+TEST_F(Installation, WhatALanguageLibraryLacksComesFromThePlugin) {
+  std::string install = dir.Native("install");
+  options.plugin = InstallPlugin(install);
+  fs::copy_file(WISP_PARTIAL_LANGUAGE, install + "/Wisp.1036.dll");
+  options.language = 1036;
+  SessionResult result = Run("new; forms; show 0; dump");
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "form 0 \"Partial BLE\" ").size()) << Joined(result.lines);
+  EXPECT_FALSE(Containing(result.lines, "#32770").empty()) << "the form's window: " << Joined(result.lines);
+  EXPECT_FALSE(Containing(result.lines, " Button ").empty()) << Joined(result.lines);
+
+  options.pluginDef = dir.Native("missing.xml");
+  SessionResult start = Run("start", kPluginFailure);  // the box is a warning
+  std::vector<std::string> boxes = LinesStartingWith(start.lines, "box ");
+  ASSERT_EQ(1u, boxes.size()) << Joined(start.lines);
+  EXPECT_EQ(0u, boxes[0].find("box warning ok Error: File " + dir.Win("missing.xml") + "\\nMessage: XMLException"))
+      << boxes[0];
 }
 
 }  // namespace
