@@ -7,6 +7,7 @@
 #include "document/FileCopy.h"
 #include "document/HostQuery.h"
 #include "document/NoThrow.h"
+#include "document/OutputLines.h"
 #include "document/VersionHeader.h"
 #include "support/Paths.h"
 #include "support/PluginServices.h"
@@ -28,6 +29,11 @@ CTARNpApp* OwnApp() {
 std::string ParameterText(const VELM::CTARNVelmElement& version, const char* symbol) {
   const VELM::CTARNVelmElement* parameter = version.FindChild(symbol);
   return parameter && parameter->children.empty() ? parameter->value : std::string();
+}
+
+bool IsFile(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void StoreInteger(void* result, int32_t value) { std::memcpy(result, &value, sizeof value); }
@@ -149,12 +155,12 @@ bool CMWispDocument::Open(const char* path) {
   });
 }
 
-bool CMWispDocument::SaveFile(const char* path) {
+bool CMWispDocument::SaveFile(const char* path, OutputCallback callback) {
   return CallNoThrow(false, [&] {
     if (!path) return false;
     std::string extension = GetExtension(path);
     if (extension == "3cf") return SaveSection(path);
-    if (extension == "xml") return ExportXml(path);
+    if (extension == "xml") return ExportXml(path, callback);
     return false;
   });
 }
@@ -174,26 +180,37 @@ bool CMWispDocument::SaveSection(const char* path) {
   return CallNoThrow(false, [&] { return configs.WriteSection(path, VersionsToWrite()); });
 }
 
-bool CMWispDocument::ExportXml(const char* path) {
-  return CallNoThrow(false, [&] { return configs.WriteExportSection(path, VersionsToWrite()) && CopyStyleSheet(path); });
+bool CMWispDocument::ExportXml(const char* path, OutputCallback callback) {
+  return CallNoThrow(false, [&] {
+    return configs.WriteExportSection(path, VersionsToWrite()) && CopyStyleSheet(path, callback);
+  });
 }
 
-// The style sheet of the host's language beside the export, under its plain name.
-bool CMWispDocument::CopyStyleSheet(const std::string& exportPath) const {
+// The style sheet of the host's language beside the export, under its plain
+// name; the plain one when the language has none.
+bool CMWispDocument::CopyStyleSheet(const std::string& exportPath, OutputCallback callback) const {
   PluginServices* services = GetPluginServices();
   if (!services) return false;
   const std::string& styleSheet = services->GetStyleSheetPath();
   std::string name = GetFileNamePart(styleSheet);
-  std::string source = styleSheet;
+  std::vector<std::string> sources;
   LANGID language = services->GetLanguage();
   if (language != kJapanese) {
     std::string::size_type dot = name.rfind('.');
     std::string stem = name.substr(0, dot);
     std::string extension = dot == std::string::npos ? std::string() : name.substr(dot);
-    source = GetDirectoryPart(styleSheet) + "\\" + stem + "." + std::to_string(language) + extension;
+    sources.push_back(GetDirectoryPart(styleSheet) + "\\" + stem + "." + std::to_string(language) + extension);
   }
-  std::string error;
-  return CopyFileStamped(source, GetDirectoryPart(exportPath) + "\\" + name, error, true);
+  sources.push_back(styleSheet);
+  for (const std::string& source : sources) {
+    if (!IsFile(source)) continue;
+    std::string error;
+    return CopyFileStamped(source, GetDirectoryPart(exportPath) + "\\" + name, error, true);
+  }
+  std::string reason = sources.size() == 1 ? sources[0] + " does not exist"
+                                           : "neither " + sources[0] + " nor " + sources[1] + " exists";
+  SendOutputLine(callback, kLineDetail, "No style sheet placed beside " + exportPath + ": " + reason);
+  return false;
 }
 
 int CMWispDocument::GetValue(const char* key, int32_t type, int32_t index, int32_t reserved, void* result,

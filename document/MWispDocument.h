@@ -22,7 +22,7 @@ public:
   void NoOperation() override;
   void Reset() override;
   bool Open(const char* path) override;
-  bool SaveFile(const char* path) override;
+  bool SaveFile(const char* path, OutputCallback callback = nullptr) override;
   bool LoadDefinition(const char* path) override;
   int Generate(const char* outputDir, const char* compiler, OutputCallback callback) override;
   int AcceptRequest(int32_t value, OutputCallback callback) override;
@@ -35,8 +35,9 @@ public:
   // the 32-bit integer.
   virtual int GetOwnValue(const char* key, int32_t type, int32_t index, int32_t reserved, void* result);
   virtual bool SaveSection(const char* path);
-  // The section into an exported file, and the style sheet beside it.
-  virtual bool ExportXml(const char* path);
+  // The section into an exported file, and the style sheet beside it: the
+  // language's, else the plain one; a line through the callback when neither is there.
+  virtual bool ExportXml(const char* path, OutputCallback callback = nullptr);
 
   // Asks the host for the cores the middleware may target.
   void CollectCores();
@@ -73,7 +74,7 @@ private:
   bool FindOwnValue(const std::string& key, int32_t& value) const;
   int32_t LibraryVersion() const;
   SectionVersions VersionsToWrite() const;
-  bool CopyStyleSheet(const std::string& exportPath) const;
+  bool CopyStyleSheet(const std::string& exportPath, OutputCallback callback) const;
   void GenerateWithoutCores(const std::string& directory, const std::string& compiler, OutputCallback callback) const;
   void GenerateForCore(const std::string& outputDir, const std::string& compiler, OutputCallback callback) const;
 };

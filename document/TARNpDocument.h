@@ -19,8 +19,9 @@ public:
   virtual void Reset() = 0;
   // Reads the plug-in's section from the project file.
   virtual bool Open(const char* path) = 0;
-  // Saves by the file's extension: "3cf" the section, "xml" the export.
-  virtual bool SaveFile(const char* path) = 0;
+  // Saves by the file's extension: "3cf" the section, "xml" the export; what
+  // the export cannot place is said through the callback.
+  virtual bool SaveFile(const char* path, OutputCallback callback = nullptr) = 0;
   virtual bool LoadDefinition(const char* path) = 0;
   // Always 0; failures are reported as output lines.
   virtual int Generate(const char* outputDir, const char* compiler, OutputCallback callback) = 0;

@@ -142,7 +142,7 @@ int CWisp::ReloadProject(int32_t) {
   return 0;
 }
 
-int CWisp::SaveProject(const char* path) { return document->SaveFile(path ? path : "") ? 1 : 0; }
+int CWisp::SaveProject(const char* path) { return document->SaveFile(path ? path : "", &WispOutputCallback) ? 1 : 0; }
 
 int CWisp::GenerateSources(const char* outputDir, const char* compiler) {
   document->Generate(outputDir ? outputDir : "", compiler ? compiler : "", &WispOutputCallback);

@@ -302,13 +302,39 @@ TEST_F(SaveTest, TheExportedStyleSheetKeepsTheSourcesTimes) {
   EXPECT_EQ(fs::last_write_time(dir.Native("export/Wisp.xsl")), past);
 }
 
-TEST_F(SaveTest, AnExportWithoutItsStyleSheetFailsAfterWritingTheSection) {
+TEST_F(SaveTest, ALanguageWithoutItsStyleSheetExportsThePlainOne) {
   host.language = 1036;
-  Write("export/Wisp.xsl", "old");
   std::string path = Write("export/project.xml", "<OruProject/>");
-  EXPECT_FALSE(document.ExportXml(path.c_str()));
-  EXPECT_THAT(Read("export/project.xml"), HasSubstr("<Middle-Wisp"));
-  EXPECT_EQ(Read("export/Wisp.xsl"), "old");
+  ReportedLines().clear();
+  EXPECT_TRUE(document.SaveFile(path.c_str(), RecordLine));
+  EXPECT_EQ(Read("export/Wisp.xsl"), "japanese");
+  EXPECT_TRUE(ReportedLines().empty());
+}
+
+TEST_F(SaveTest, AnExportWithoutAnyStyleSheetSaysSoAfterWritingTheSection) {
+  fs::remove(dir.Native("cfg/Wisp.xsl"));
+  const std::string sheet = dir.Win("cfg") + "\\Wisp.xsl";
+  const std::string variant = dir.Win("cfg") + "\\Wisp.1036.xsl";
+  struct MissingCase {
+    LANGID language;
+    std::string reason;
+  };
+  const std::vector<MissingCase> cases = {
+      {1041, sheet + " does not exist"},
+      {1036, "neither " + variant + " nor " + sheet + " exists"},
+  };
+  for (const MissingCase& c : cases) {
+    SCOPED_TRACE(c.language);
+    host.language = c.language;
+    Write("export/Wisp.xsl", "old");
+    std::string path = Write("export/project.xml", "<OruProject/>");
+    ReportedLines().clear();
+    EXPECT_FALSE(document.SaveFile(path.c_str(), RecordLine));
+    EXPECT_THAT(Read("export/project.xml"), HasSubstr("<Middle-Wisp"));
+    EXPECT_EQ(Read("export/Wisp.xsl"), "old");
+    EXPECT_THAT(ReportedLines(),
+                ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + path + ": " + c.reason}));
+  }
 }
 
 // Value requests of the host (command 32780) and of scripts.
