@@ -34,12 +34,19 @@ inline std::string ShellQuoted(const std::string& arg) {
   return quoted + "'";
 }
 
-// Runs `program` (an oruhost); standard input, output and error go through
-// files in `dir`. The locale is Japanese, so the plug-in shows its own
-// texts, unless one is given.
-inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+// The host as a shell command: ORUHOST, or the command ORUHOST_COMMAND
+// gives (oruhost.exe under Wine, for the tests that run on both builds).
+inline std::string OruhostCommand() {
+  const char* command = std::getenv("ORUHOST_COMMAND");
+  return command && *command ? std::string(command) : ShellQuoted(ORUHOST);
+}
+
+// Runs the shell command `program` with args; standard input, output and
+// error go through files in `dir`. The locale is Japanese, so the plug-in
+// shows its own texts, unless one is given.
+inline CliRun RunCommand(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
-  std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + ShellQuoted(program);
+  std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + program;
   for (const std::string& arg : args)
     command += " " + ShellQuoted(arg);
   command += " <" + ShellQuoted(dir.Write("stdin.txt", input)) + " >" + ShellQuoted(dir.Native("stdout.txt")) +
@@ -49,10 +56,16 @@ inline CliRun RunProgram(const TempDir& dir, const std::string& program, const s
           ReadAll(dir.Native("stderr.txt"))};
 }
 
+// The program file (an oruhost) run the same way.
+inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
+  return RunCommand(dir, ShellQuoted(program), args, input, locale);
+}
+
 // The built oruhost.
 inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
                          const std::string& locale = "ja_JP.UTF-8") {
-  return RunProgram(dir, ORUHOST, args, input, locale);
+  return RunCommand(dir, OruhostCommand(), args, input, locale);
 }
 
 // The same with standard input, output and error on one pseudo-terminal
