@@ -84,10 +84,10 @@ bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
 
 // What the dialog manager keeps of each dialog.
 struct DialogInfo {
-  HWND focus;      // the control that last had the focus, to give it back
-  HFONT font;      // WM_SETFONT's, or null for the system font
-  HFONT ownFont;   // the template's font, deleted with the dialog
-  SIZE baseUnits;  // of the template's font, for MapDialogRect
+  HWND focus = nullptr;    // the control that last had the focus, to give it back
+  HFONT font = nullptr;    // WM_SETFONT's, or null for the system font
+  HFONT ownFont = nullptr; // the template's font, deleted with the dialog
+  SIZE baseUnits = {DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};  // of the template's font, for MapDialogRect
 };
 
 std::unordered_map<HWND, DialogInfo>& Dialogs() {
@@ -162,7 +162,7 @@ LONG GetDialogBaseUnits() { return MAKELONG(DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
   if (rect == nullptr) return FALSE;
   auto found = Dialogs().find(dialog);
-  SIZE base = found != Dialogs().end() ? found->second.baseUnits : SIZE{DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};
+  SIZE base = found != Dialogs().end() ? found->second.baseUnits : DialogInfo{}.baseUnits;
   rect->left = DialogUnitsToPixel(rect->left, base.cx, 4);
   rect->right = DialogUnitsToPixel(rect->right, base.cx, 4);
   rect->top = DialogUnitsToPixel(rect->top, base.cy, 8);
@@ -199,7 +199,9 @@ HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, s
     DeleteObject(font);
     return nullptr;
   }
-  Dialogs()[window] = DialogInfo{nullptr, nullptr, font, base};
+  DialogInfo& info = Dialogs()[window];
+  info.ownFont = font;
+  info.baseUnits = base;
   SetWindowLongPtrA(window, DWLP_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
   if (font != nullptr) SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (const DialogItemTemplate& item : dialog.items) {

@@ -154,6 +154,18 @@ TEST_F(DialogTest, AnUnknownControlClassOrABadTemplateCreatesNothing) {
   EXPECT_TRUE(SameSequence({"WM_SETFONT children 0"}, procLog));
 }
 
+// A dialog window made without a template keeps the fixed units, also once
+// the dialog manager keeps something of it (here the focus it gave on).
+TEST(DialogUnits, ADialogWithoutATemplateMapsWithTheFixedUnits) {
+  HWND dialog = CreateWindowExA(0, WC_DIALOG, "", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  SetFocus(dialog);
+  RECT units{4, 8, 8, 16};
+  MapDialogRect(dialog, &units);
+  EXPECT_EQ((std::vector<LONG>{6, 13, 12, 26}), (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
+  SetFocus(nullptr);
+  DestroyWindow(dialog);
+}
+
 TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
   struct Case {
     RECT units, pixels;
