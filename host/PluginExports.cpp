@@ -4,7 +4,13 @@
 
 #include "host/Wisp.h"
 
+// The only functions the library exports: on Windows a marked function also
+// turns off the linker's export of everything else.
+#if defined(_WIN32)
+#define WISP_EXPORT extern "C" __declspec(dllexport)
+#else
 #define WISP_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 
