@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "oruhost/TextFormat.h"
-#include "wincommctrl.h"
+#include "commctrl.h"
 
 namespace {
 

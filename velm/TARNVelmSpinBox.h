@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "wincommctrl.h"
 #include "velm/TARNVelmElement.h"
+#include "windows.h"
+#include "commctrl.h"
 
 class CEdit;
 class CSpinButtonCtrl;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afxwnd.h"
+#include "commctrl.h"
 
 class CButton : public CWnd {
   DECLARE_DYNAMIC(CButton)

@@ -136,7 +136,7 @@ protected:
 };
 
 // The window procedure of every window that has a CWnd.
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The next window created is attached to object and subclassed before its
 // first message; AfxUnhookWindowCreate answers whether that happened.
 void AfxHookWindowCreate(CWnd* object);

@@ -39,7 +39,7 @@ void PruneTemporaries() {
 CWnd* windowBeingCreated = nullptr;
 HHOOK creationHook = nullptr;
 
-LRESULT CreationHook(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND && windowBeingCreated != nullptr) {
     CWnd* object = windowBeingCreated;
     windowBeingCreated = nullptr;
@@ -91,7 +91,7 @@ HWND CWnd::Detach() {
 }
 
 void AfxHookWindowCreate(CWnd* object) {
-  if (creationHook == nullptr) creationHook = SetWindowsHookExA(WH_CBT, CreationHook, nullptr, 0);
+  if (creationHook == nullptr) creationHook = SetWindowsHookExA(WH_CBT, CreationHook, nullptr, GetCurrentThreadId());
   windowBeingCreated = object;
 }
 
@@ -101,7 +101,7 @@ BOOL AfxUnhookWindowCreate() {
   return FALSE;
 }
 
-LRESULT AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK AfxWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* object = CWnd::FromHandlePermanent(window);
   if (object == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   MSG previous = currentMessage;

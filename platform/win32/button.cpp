@@ -59,7 +59,7 @@ LRESULT Button_GetDlgCode(HWND button) {
   }
 }
 
-LRESULT ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
   ButtonState* state = GetControlState<ButtonState>(button);
   switch (message) {
     case WM_NCCREATE:

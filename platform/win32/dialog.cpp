@@ -172,7 +172,7 @@ BOOL MapDialogRect(HWND dialog, RECT* rect) {
 
 // The dialog procedure sees each message first; a message it leaves
 // (answers FALSE) gets the default window handling.
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto proc = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(dialog, DWLP_DLGPROC));
   if (proc != nullptr) {
     SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);

@@ -98,7 +98,7 @@ LRESULT Edit_SetText(HWND edit, EditState* state, LPARAM text) {
   return TRUE;
 }
 
-LRESULT EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
   EditState* state = GetControlState<EditState>(edit);
   switch (message) {
     case WM_NCCREATE:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "wincommctrl.h"
+#include "commctrl.h"
 #include "windowrecord.h"
 
 namespace {
@@ -64,7 +64,7 @@ LRESULT Tab_AdjustRect(WPARAM larger, LPARAM rect) {
   return 0;
 }
 
-LRESULT TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam) {
   TabState* state = GetControlState<TabState>(tab);
   switch (message) {
     case WM_NCCREATE:

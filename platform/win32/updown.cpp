@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "windowrecord.h"
-#include "wincommctrl.h"
+#include "commctrl.h"
 
 namespace {
 
@@ -239,7 +239,7 @@ LRESULT UpDown_SetBuddy(HWND upDown, UpDownState* state, HWND buddy) {
   return reinterpret_cast<LRESULT>(previous);
 }
 
-LRESULT UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM lParam) {
   UpDownState* state = GetControlState<UpDownState>(upDown);
   switch (message) {
     case WM_NCCREATE:

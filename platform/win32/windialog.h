@@ -3,7 +3,7 @@
 
 #include "winwindow.h"
 
-typedef INT_PTR (*DLGPROC)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #define WC_DIALOG MAKEINTATOM(0x8002)
 #define DLGWINDOWEXTRA 30
@@ -35,4 +35,4 @@ HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND paren
 HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND parent,
                                DLGPROC proc, LPARAM param);
 
-LRESULT DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

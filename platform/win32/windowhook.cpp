@@ -16,9 +16,13 @@ uintptr_t nextHook = 1;
 
 }  // namespace
 
-HHOOK SetWindowsHookExA(int hookId, HOOKPROC proc, HINSTANCE, DWORD) {
-  if (hookId != WH_CBT || proc == nullptr) {
+HHOOK SetWindowsHookExA(int hookId, HOOKPROC proc, HINSTANCE module, DWORD threadId) {
+  if (hookId != WH_CBT || proc == nullptr || (threadId != 0 && threadId != GetCurrentThreadId())) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  if (threadId == 0 && module == nullptr) {
+    SetLastError(ERROR_HOOK_NEEDS_HMOD);
     return nullptr;
   }
   HHOOK handle = reinterpret_cast<HHOOK>(nextHook++);

@@ -11,4 +11,3 @@
 #include "winresource.h"
 #include "winversion.h"
 #include "winwindow.h"
-#include "wincommctrl.h"

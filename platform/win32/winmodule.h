@@ -17,6 +17,8 @@ DWORD GetModuleFileNameA(HMODULE module, char* fileName, DWORD size);  // Window
 // Only the FROM_ADDRESS form is supported.
 BOOL GetModuleHandleExA(DWORD flags, const char* addressOrName, HMODULE* module);
 
+DWORD GetCurrentThreadId();
+
 DWORD GetLastError();
 void SetLastError(DWORD error);
 

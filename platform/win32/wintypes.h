@@ -4,6 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
+// Window, dialog and hook procedures use the standard calling convention of
+// 32-bit x86 (callee pops), as on Windows; elsewhere there is only one.
+#if defined(__i386__)
+#define CALLBACK __attribute__((stdcall))
+#else
+#define CALLBACK
+#endif
+
 typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;

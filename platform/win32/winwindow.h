@@ -3,7 +3,7 @@
 
 #include "wintypes.h"
 
-typedef LRESULT (*WNDPROC)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+typedef LRESULT(CALLBACK* WNDPROC)(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 typedef WORD ATOM;
 typedef intptr_t LONG_PTR;
 
@@ -78,7 +78,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 #define GWLP_WNDPROC   (-4)
@@ -155,14 +155,15 @@ HWND GetActiveWindow();
 // Window hooks: only WH_CBT with HCBT_CREATEWND, called when a window record
 // exists and before its WM_NCCREATE (how a framework attaches its objects).
 DECLARE_HANDLE(HHOOK);
-typedef LRESULT (*HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 #define WH_CBT          5
 #define HCBT_CREATEWND  3
 struct CBT_CREATEWNDA {
   CREATESTRUCTA* lpcs;
   HWND hwndInsertAfter;
 };
-// The thread id is ignored: all windows live on the one user-interface thread.
+// A hook of every thread (thread id 0) needs the module of its procedure; a
+// thread hook is set for the calling thread, the one user-interface thread.
 HHOOK SetWindowsHookExA(int hookId, HOOKPROC proc, HINSTANCE module, DWORD threadId);
 BOOL UnhookWindowsHookEx(HHOOK hook);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
@@ -251,6 +252,7 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 #define ERROR_CANNOT_FIND_WND_CLASS 1407u
 #define ERROR_CLASS_ALREADY_EXISTS  1410u
 #define ERROR_INVALID_INDEX         1413u
+#define ERROR_HOOK_NEEDS_HMOD       1428u
 
 #include "wincontrols.h"
 #include "windialog.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "oruhost/WindowTree.h"
-#include "wincommctrl.h"
+#include "commctrl.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 const char kUseText932[] = "Wisp\x82\xF0\x8E\x67\x97\x70\x82\xB7\x82\xE9";  // Wispを使用する
 const char kFormClass[] = "WindowTreeTestForm";
 
-LRESULT FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // The check state the parent sees while it handles BN_CLICKED.
 std::vector<LRESULT> checksSeen;
-LRESULT RecordingParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK RecordingParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED)
     checksSeen.push_back(SendMessageA(reinterpret_cast<HWND>(lParam), BM_GETCHECK, 0, 0));
   return DefWindowProcA(window, message, wParam, lParam);

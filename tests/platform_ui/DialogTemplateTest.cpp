@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TemplateBuilder.h"
+#include "commctrl.h"
 #include "dlgtemplate.h"
 
 namespace {

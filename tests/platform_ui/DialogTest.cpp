@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "MessageLog.h"
+#include "commctrl.h"
 #include "TemplateBuilder.h"
 
 namespace {
 
 std::vector<std::string> procLog;
-INT_PTR RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK RecordingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     procLog.push_back("WM_INITDIALOG param " + std::to_string(lParam) + " children " +
                       std::to_string(GetDlgItem(dialog, 1006) != nullptr));

@@ -99,7 +99,7 @@ void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   lines_.push_back(line);
 }
 
-LRESULT MessageLog::LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MessageLog::LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE && originals.count(window) == 0) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     if (create->lpCreateParams != nullptr) names[window] = static_cast<const char*>(create->lpCreateParams);

@@ -32,7 +32,7 @@ public:
   std::function<LRESULT(NMUPDOWN*)> deltaPos;
 
 private:
-  static LRESULT LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK LoggedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   std::string NameOf(HWND window) const;
 

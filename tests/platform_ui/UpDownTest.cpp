@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MessageLog.h"
+#include "commctrl.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ TEST(WindowLifetime, AFreedHandleIsNeverHandedOutAgain) {
 // A class whose window refuses one of its creation messages.
 UINT refusedMessage = 0;
 std::vector<std::string> refusedLog;
-LRESULT RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE || message == WM_CREATE || message == WM_DESTROY || message == WM_NCDESTROY)
     refusedLog.push_back(message == WM_NCCREATE ? "WM_NCCREATE"
                          : message == WM_CREATE ? "WM_CREATE"
@@ -237,6 +237,49 @@ TEST(WindowState, ShowAndEnableAnswerThePreviousStateAndTellOnlyChanges) {
   EXPECT_TRUE(SameSequence({"top WM_SHOWWINDOW", "top WM_SHOWWINDOW", "child WM_ENABLE", "child WM_ENABLE"},
                            log.Take()));
   DestroyWindow(top);
+}
+
+// A creation hook counts the windows it is told of.
+int hookedCreations = 0;
+LRESULT CALLBACK CountingHook(int code, WPARAM, LPARAM) {
+  if (code == HCBT_CREATEWND) ++hookedCreations;
+  return 0;
+}
+
+HMODULE ModuleOf(HOOKPROC proc) {
+  HMODULE module = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<const char*>(proc), &module);
+  return module;
+}
+
+TEST(WindowHooks, ACreationHookIsForTheCallingThreadOrNeedsItsModule) {
+  struct Case {
+    const char* what;
+    HINSTANCE module;
+    DWORD threadId;
+    DWORD error;  // 0: the hook is set
+  };
+  const Case cases[] = {
+      {"the calling thread", nullptr, GetCurrentThreadId(), 0},
+      {"every thread, with the module", ModuleOf(CountingHook), 0, 0},
+      {"every thread, without a module", nullptr, 0, ERROR_HOOK_NEEDS_HMOD},
+      {"another thread", nullptr, GetCurrentThreadId() + 1, ERROR_INVALID_PARAMETER},
+  };
+  MessageLog log({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetLastError(0);
+    hookedCreations = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, CountingHook, c.module, c.threadId);
+    EXPECT_EQ(c.error, GetLastError());
+    EXPECT_EQ(c.error == 0, hook != nullptr);
+    DestroyWindow(log.Create("w"));
+    EXPECT_EQ(c.error == 0 ? 1 : 0, hookedCreations);
+    if (hook) {
+      EXPECT_TRUE(UnhookWindowsHookEx(hook));
+    }
+  }
 }
 
 }  // namespace

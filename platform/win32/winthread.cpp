@@ -1,0 +1,6 @@
+// Thread ids.
+#include <unistd.h>
+
+#include "winmodule.h"
+
+DWORD GetCurrentThreadId() { return static_cast<DWORD>(gettid()); }
