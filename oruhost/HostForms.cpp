@@ -9,6 +9,7 @@
 #include "oruhost/TextFormat.h"
 #include "oruhost/WindowPicture.h"
 #include "oruhost/WindowTree.h"
+#include "commctrl.h"
 
 namespace {
 

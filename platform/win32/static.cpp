@@ -3,7 +3,7 @@
 
 namespace {
 
-LRESULT StaticWndProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK StaticWndProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_GETDLGCODE: return DLGC_STATIC;
     case WM_SETFONT: SetWindowLongPtrA(control, 0, static_cast<LONG_PTR>(wParam)); return 0;

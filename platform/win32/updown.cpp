@@ -169,7 +169,7 @@ LRESULT UpDown_ButtonDown(HWND upDown, UpDownState* state, LPARAM point) {
 }
 
 // The buddy's procedure while the up-down control is there: Up and Down step it.
-LRESULT UpDown_BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK UpDown_BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam) {
   auto found = BuddyLinks().find(buddy);
   if (found == BuddyLinks().end()) return DefWindowProcA(buddy, message, wParam, lParam);
   BuddyLink link = found->second;

@@ -5,6 +5,7 @@
 
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
+#include "commctrl.h"
 
 namespace {
 
@@ -221,20 +222,21 @@ TEST_F(KeyboardTest, TheSpaceBarClicksTheFocusedCheckBox) {
   EXPECT_EQ(BST_UNCHECKED, SendMessageA(check, BM_GETCHECK, 0, 0));
 }
 
+INT_PTR CALLBACK InitDialogAnswersTrue(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+INT_PTR CALLBACK InitDialogAnswersFalse(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
 TEST(DefaultFocus, WhenInitDialogAnswersTrue) {
   struct Case {
     const char* name;
     DWORD style;
-    INT_PTR (*proc)(HWND, UINT, WPARAM, LPARAM);
+    DLGPROC proc;
     bool focused;
   };
-  auto answersTrue = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_INITDIALOG; };
-  auto answersFalse = [](HWND, UINT, WPARAM, LPARAM) -> INT_PTR { return FALSE; };
   const Case cases[] = {
-      {"TRUE", WS_CHILD | WS_VISIBLE, answersTrue, true},
-      {"FALSE", WS_CHILD | WS_VISIBLE, answersFalse, false},
-      {"TRUE, nested and hidden", WS_CHILD | DS_CONTROL, answersTrue, false},
-      {"TRUE, nested and shown", WS_CHILD | DS_CONTROL | WS_VISIBLE, answersTrue, true},
+      {"TRUE", WS_CHILD | WS_VISIBLE, InitDialogAnswersTrue, true},
+      {"FALSE", WS_CHILD | WS_VISIBLE, InitDialogAnswersFalse, false},
+      {"TRUE, nested and hidden", WS_CHILD | DS_CONTROL, InitDialogAnswersTrue, false},
+      {"TRUE, nested and shown", WS_CHILD | DS_CONTROL | WS_VISIBLE, InitDialogAnswersTrue, true},
   };
   MessageLog log({});
   HWND top = log.Create("top", WS_VISIBLE);

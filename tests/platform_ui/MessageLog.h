@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "windows.h"
+#include "commctrl.h"
 
 class MessageLog {
 public:
