@@ -1,5 +1,6 @@
 // Dialog boxes: the dialog class, its default procedure and creation from
 // templates.
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -22,10 +23,13 @@ std::string ItemClassName(const DialogNameOrOrdinal& windowClass) {
   }
 }
 
-// Rounded to the nearest pixel, halves away from zero, as MulDiv does.
+// As MulDiv: a 64-bit product rounded to the nearest pixel, halves away from
+// zero, and -1 when the result does not fit.
 LONG DialogUnitsToPixel(LONG units, LONG baseUnit, LONG divisor) {
-  LONG product = units * baseUnit;
-  return product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+  const long long product = static_cast<long long>(units) * baseUnit;
+  const long long pixels = product >= 0 ? (product + divisor / 2) / divisor : -((-product + divisor / 2) / divisor);
+  const bool fits = pixels >= std::numeric_limits<LONG>::min() && pixels <= std::numeric_limits<LONG>::max();
+  return fits ? static_cast<LONG>(pixels) : -1;
 }
 
 // Position and size are each converted, as the dialog manager does.

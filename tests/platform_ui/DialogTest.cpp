@@ -176,6 +176,7 @@ TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
       {{1, 1, 3, 3}, {2, 2, 5, 5}},  // 1.5 -> 2, 1.625 -> 2, 4.5 -> 5, 4.875 -> 5
       {{-1, -1, 0, 0}, {-2, -2, 0, 0}},
       {{457, 353, 0, 0}, {686, 574, 0, 0}},
+      {{0x7FFFFFFF, -0x7FFFFFFF, 0x40000000, 0}, {-1, -1, 0x60000000, 0}},  // -1 where a LONG cannot hold it, as MulDiv
   };
   for (const Case& c : cases) {
     RECT rect = c.units;
