@@ -1,5 +1,5 @@
-// Dialog templates: parsed, then created with their controls, visited as a
-// user would (focus through the tab stops, texts read) and destroyed.
+// Dialog templates: parsed, then created with their controls, their texts
+// read, keys pressed as a user would, and destroyed.
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -18,20 +18,38 @@ void CheckParse(const DialogTemplate& dialog, size_t size) {
   DialogTextToAnsi(dialog.caption);
 }
 
-void VisitControls(HWND dialog) {
+void ReadTexts(HWND dialog) {
   std::vector<char> text(16);
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     FUZZ_CHECK(GetParent(child) == dialog);
-    const int length = GetWindowTextLengthA(child);
-    FUZZ_CHECK(length >= 0);
+    FUZZ_CHECK(GetWindowTextLengthA(child) >= 0);
     FUZZ_CHECK(GetWindowTextA(child, text.data(), static_cast<int>(text.size())) < static_cast<int>(text.size()));
   }
-  HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  HWND control = first;
-  for (int step = 0; control && step < 64; ++step) {
-    SetFocus(control);
-    control = GetNextDlgTabItem(dialog, control, FALSE);
-    if (control == first) break;
+}
+
+// Delivers what is queued as a modeless dialog's message loop does; the queue must run dry.
+void RunMessageLoop(HWND dialog) {
+  MSG message;
+  int taken = 0;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    FUZZ_CHECK(++taken < 10000);
+    if (IsWindow(dialog) && IsDialogMessageA(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// A user going through the controls: focus keys, edit keys, typing, the
+// space bar, and Enter and Escape last.
+void PressKeys(HWND dialog) {
+  const WPARAM keys[] = {VK_TAB, VK_TAB, VK_DOWN, VK_UP,     VK_RIGHT, VK_SPACE, VK_HOME,  VK_END,
+                         VK_BACK, VK_DELETE, 'A', '7',    VK_LEFT,  VK_TAB,   VK_RETURN, VK_ESCAPE};
+  for (WPARAM key : keys) {
+    if (!IsWindow(dialog)) return;
+    HWND focus = GetFocus() ? GetFocus() : dialog;
+    PostMessageA(focus, WM_KEYDOWN, key, 0);
+    PostMessageA(focus, WM_KEYUP, key, 0);
+    RunMessageLoop(dialog);
   }
 }
 
@@ -44,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HWND window = CreateDialogIndirectSized(nullptr, data, size, nullptr, nullptr, 0);
   if (!window) return 0;
   FUZZ_CHECK(parsed);
-  VisitControls(window);
-  DestroyWindow(window);
+  ReadTexts(window);
+  PressKeys(window);
+  if (IsWindow(window)) DestroyWindow(window);
   FUZZ_CHECK(!IsWindow(window));
   return 0;
 }
