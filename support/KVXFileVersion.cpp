@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "winversion.h"
+#include "windows.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "modulerecord.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ UINT WithIcon(UINT type) {
 
 }  // namespace
 
-HINSTANCE AfxGetInstanceHandle() { return MainProgramModule(); }
+HINSTANCE AfxGetInstanceHandle() { return GetModuleHandleA(nullptr); }
 
 HINSTANCE AfxGetResourceHandle() {
   ModuleState& state = State();

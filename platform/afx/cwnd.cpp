@@ -90,10 +90,18 @@ BOOL CWnd::CreateDlg(LPCTSTR templateName, CWnd* parent) {
   return CreateDlgIndirect(dialog.data, dialog.size, parent, dialog.instance);
 }
 
+namespace {
+
+// The CWnd's window procedure handles the dialog's messages; a dialog
+// procedure is there because without one no WM_INITDIALOG is sent.
+INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+}  // namespace
+
 BOOL CWnd::CreateDlgIndirect(const void* dialogTemplate, size_t size, CWnd* parent, HINSTANCE instance) {
   AfxHookWindowCreate(this);
   HWND window = CreateDialogIndirectSized(instance, dialogTemplate, size, parent != nullptr ? parent->m_hWnd : nullptr,
-                                          nullptr, 0);
+                                          AfxDlgProc, 0);
   AfxUnhookWindowCreate();
   return window != nullptr;
 }

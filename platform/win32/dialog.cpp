@@ -215,12 +215,16 @@ HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, s
       return nullptr;
     }
   }
-  BOOL defaultFocus = static_cast<BOOL>(
-      SendMessageA(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param));
-  if (!IsWindow(window)) return nullptr;
-  // A nested dialog created hidden leaves the focus to the dialog around it.
-  if (defaultFocus && (!(dialog.style & DS_CONTROL) || (dialog.style & WS_VISIBLE)))
-    Dialog_SetFocus(window, GetNextDlgTabItem(window, nullptr, FALSE));
+  // As on Windows, a dialog without a dialog procedure is not told
+  // WM_INITDIALOG and leaves the focus where it is.
+  if (proc != nullptr) {
+    BOOL defaultFocus = static_cast<BOOL>(
+        SendMessageA(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param));
+    if (!IsWindow(window)) return nullptr;
+    // A nested dialog created hidden leaves the focus to the dialog around it.
+    if (defaultFocus && (!(dialog.style & DS_CONTROL) || (dialog.style & WS_VISIBLE)))
+      Dialog_SetFocus(window, GetNextDlgTabItem(window, nullptr, FALSE));
+  }
   if ((dialog.style & WS_VISIBLE) && IsWindow(window)) ShowWindow(window, SW_SHOWNORMAL);
   return IsWindow(window) ? window : nullptr;
 }

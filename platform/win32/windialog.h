@@ -28,7 +28,8 @@ LONG GetDialogBaseUnits();
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 
 // Creates the dialog of a module's RT_DIALOG resource and its controls, then
-// sends WM_INITDIALOG with param; null when the resource is missing or bad.
+// sends WM_INITDIALOG with param when there is a dialog procedure; null when
+// the resource is missing or bad.
 HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND parent, DLGPROC proc, LPARAM param);
 
 // Layer extension: the same from a template in memory, read within size bytes.

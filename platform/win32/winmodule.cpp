@@ -129,6 +129,12 @@ const ResImage* ModuleResources(HMODULE module) {
   return &module->resources;
 }
 
+HMODULE GetModuleHandleA(const char* moduleName) {
+  if (moduleName == nullptr) return MainProgramModule();
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
+
 HMODULE LoadLibraryA(const char* fileName) {
   if (!fileName) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -8,6 +8,8 @@
 // Where a module is asked for, null is the main program.
 HMODULE LoadLibraryA(const char* fileName);
 BOOL FreeLibrary(HMODULE module);
+// Only the main program (a null name) is supported.
+HMODULE GetModuleHandleA(const char* moduleName);
 void* GetProcAddress(HMODULE module, const char* name);
 DWORD GetModuleFileNameA(HMODULE module, char* fileName, DWORD size);  // Windows form
 

@@ -111,7 +111,7 @@ TEST(GetModuleFileName, TruncatesToTheBufferAsTheSystemDoes) {
   EXPECT_EQ(exact.size(), GetModuleFileNameA(library.module, &exact[0], static_cast<DWORD>(exact.size())));
 }
 
-TEST(GetModuleHandleEx, FindsTheMainProgramFromAnAddressInIt) {
+TEST(GetModuleHandle, FindsTheMainProgramFromAnAddressInItOrByNoName) {
   HMODULE module = nullptr;
   ASSERT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                                  reinterpret_cast<const char*>(&ModuleFileName), &module));
@@ -119,6 +119,7 @@ TEST(GetModuleHandleEx, FindsTheMainProgramFromAnAddressInIt) {
   ASSERT_GT(readlink("/proc/self/exe", executable, sizeof executable - 1), 0);
   EXPECT_EQ(NativePathToWin(executable), ModuleFileName(module));
   EXPECT_EQ(NativePathToWin(executable), ModuleFileName(nullptr));
+  EXPECT_EQ(module, GetModuleHandleA(nullptr));
 }
 
 TEST(GetModuleHandleEx, RefusesBadFlagsAndAddresses) {

@@ -111,6 +111,38 @@ TEST_F(DialogTest, TheTemplateFontGoesToTheDialogAndEachControl) {
   }
 }
 
+// The dialog's window procedure, put in place as the dialog is created (as a
+// framework does), records the WM_INITDIALOG it is sent.
+int initDialogs = 0;
+WNDPROC dialogDefault = nullptr;
+LRESULT CALLBACK CountingDialogWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) ++initDialogs;
+  return CallWindowProcA(dialogDefault, window, message, wParam, lParam);
+}
+LRESULT CALLBACK SubclassFirstWindow(int code, WPARAM wParam, LPARAM) {
+  if (code == HCBT_CREATEWND && dialogDefault == nullptr)
+    dialogDefault = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+        reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingDialogWindow)));
+  return 0;
+}
+
+TEST_F(DialogTest, InitDialogIsSentOnlyWithADialogProcedure) {
+  const struct {
+    DLGPROC proc;
+    int initDialogs;
+  } cases[] = {{RecordingDialogProc, 1}, {nullptr, 0}};
+  for (const auto& c : cases) {
+    initDialogs = 0;
+    dialogDefault = nullptr;
+    HHOOK hook = SetWindowsHookExA(WH_CBT, SubclassFirstWindow, nullptr, GetCurrentThreadId());
+    HWND dialog = Create(PageTemplate(), c.proc);
+    UnhookWindowsHookEx(hook);
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ(c.initDialogs, initDialogs) << (c.proc ? "with a dialog procedure" : "without one");
+    DestroyWindow(dialog);
+  }
+}
+
 TEST_F(DialogTest, InitDialogComesOnceEveryControlExists) {
   HWND dialog = Create(PageTemplate());
   ASSERT_NE(nullptr, dialog);
