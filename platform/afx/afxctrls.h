@@ -1,5 +1,6 @@
 // The control classes: thin CWnd wrappers over the control messages.
 #pragma once
+#include "exportsbegin.h"
 
 #include "afxwnd.h"
 #include "commctrl.h"
@@ -71,3 +72,4 @@ public:
   int SetCurSel(int item);
   void AdjustRect(BOOL larger, LPRECT rect);
 };
+#include "exportsend.h"

@@ -1,6 +1,7 @@
 // CDialog, a window created from a dialog template, and dialog data
 // exchange between controls and members.
 #pragma once
+#include "exportsbegin.h"
 
 #include "afxexception.h"
 #include "afxwnd.h"
@@ -39,3 +40,4 @@ protected:
   LPCTSTR m_lpszTemplateName;
   CWnd* m_pParentWnd;
 };
+#include "exportsend.h"

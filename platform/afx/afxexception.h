@@ -1,5 +1,6 @@
 // MFC exceptions: thrown as pointers, reported in a message box, deleted.
 #pragma once
+#include "exportsbegin.h"
 
 #include "afxobject.h"
 
@@ -47,3 +48,4 @@ public:
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowResourceException();
 [[noreturn]] void AfxThrowUserException();
+#include "exportsend.h"

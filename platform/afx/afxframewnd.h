@@ -1,6 +1,7 @@
 // CFrameWnd, the frame window that lays out its active view, and the
 // creation context of views.
 #pragma once
+#include "exportsbegin.h"
 
 #include "afxwnd.h"
 
@@ -50,3 +51,4 @@ protected:
   CView* m_pViewActive;
   bool m_bInRecalcLayout;
 };
+#include "exportsend.h"

@@ -1,6 +1,7 @@
 // The MFC module state: resource handle, extension modules, library loading,
 // message boxes and the wait cursor.
 #pragma once
+#include "exportsbegin.h"
 
 #include "windows.h"
 
@@ -56,3 +57,4 @@ public:
 };
 // Layer extension: how many wait cursors are shown now.
 int AfxGetWaitCursorCount();
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // CObject and runtime classes: type queries and dynamic creation.
 #pragma once
+#include "exportsbegin.h"
 
 #include "windows.h"
 
@@ -59,3 +60,4 @@ public:                             \
 CObject* AfxDynamicDownCast(CRuntimeClass* runtimeClass, CObject* object);
 #define DYNAMIC_DOWNCAST(class_name, object) \
   (static_cast<class_name*>(AfxDynamicDownCast(RUNTIME_CLASS(class_name), object)))
+#include "exportsend.h"

@@ -1,6 +1,7 @@
 // Property sheets: a child window with a tab per page, each page a dialog
 // created from its template when it is first shown.
 #pragma once
+#include "exportsbegin.h"
 
 #include <string>
 #include <vector>
@@ -83,3 +84,4 @@ public:
 
 // The id of a sheet's tab control.
 #define AFX_IDC_TAB_CONTROL 0x3020
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // CView and CFormView: child windows of a frame that show a document.
 #pragma once
+#include "exportsbegin.h"
 
 #include "afxframewnd.h"
 
@@ -52,3 +53,4 @@ protected:
 
   LPCTSTR m_lpszTemplateName;
 };
+#include "exportsend.h"

@@ -1,6 +1,7 @@
 // CCmdTarget and CWnd: C++ objects attached to windows, with the window's
 // messages dispatched to virtual handlers.
 #pragma once
+#include "exportsbegin.h"
 
 #include <string>
 
@@ -147,3 +148,4 @@ BOOL AfxUnhookWindowCreate();
 extern const char* const AFX_WND_CLASS;
 extern const char* const AFX_WNDFRAMEORVIEW_CLASS;
 void AfxRegisterFrameworkClass(const char* className);
+#include "exportsend.h"

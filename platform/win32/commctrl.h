@@ -1,5 +1,6 @@
 // Common controls: the up-down control.
 #pragma once
+#include "exportsbegin.h"
 
 #include "winwindow.h"
 
@@ -84,3 +85,4 @@ typedef TCITEMA TCITEM;
 // around it that TCM_ADJUSTRECT adds or takes off.
 #define TAB_STRIP_HEIGHT 21
 #define TAB_BORDER       2
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // Layer extension: replacing a file as one step, by native path.
 #pragma once
+#include "exportsbegin.h"
 
 #include <time.h>
 
@@ -64,3 +65,4 @@ CopyResult CopyFileReplacing(const std::string& from, const std::string& to, std
 
 // Whether an existing file has no write bit at all.
 bool IsReadOnlyFile(const std::string& path);
+#include "exportsend.h"

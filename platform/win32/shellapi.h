@@ -1,5 +1,6 @@
 // The shell's file operations: only the copy.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -29,3 +30,4 @@ struct SHFILEOPSTRUCTA {
 // keeping file times. 0 on success; nonzero when the source is missing or a
 // copy fails.
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
+#include "exportsend.h"

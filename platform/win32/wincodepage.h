@@ -1,5 +1,6 @@
 // Code-page conversion. The ANSI code page of this system is 932.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -17,3 +18,4 @@ UINT GetACP();
 // pages (UTF-8 among them) have none here.
 BOOL IsDBCSLeadByteEx(UINT codePage, BYTE testChar);
 BOOL IsDBCSLeadByte(BYTE testChar);  // in the ANSI code page
+#include "exportsend.h"

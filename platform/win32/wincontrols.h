@@ -1,5 +1,6 @@
 // Standard controls: button, edit and static.
 #pragma once
+#include "exportsbegin.h"
 
 #include "winwindow.h"
 
@@ -59,3 +60,4 @@
 #define SS_RIGHT      0x0002u
 #define SS_BLACKFRAME 0x0007u
 #define SS_TYPEMASK   0x001Fu
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // Dialog boxes created from DLGTEMPLATEEX templates.
 #pragma once
+#include "exportsbegin.h"
 
 #include "winwindow.h"
 
@@ -37,3 +38,4 @@ HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, s
                                DLGPROC proc, LPARAM param);
 
 LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+#include "exportsend.h"

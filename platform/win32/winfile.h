@@ -1,5 +1,6 @@
 // File services by Windows path.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -17,3 +18,4 @@ struct FileTimes {
 };
 BOOL GetFileTimesA(const char* fileName, FileTimes* times);
 BOOL SetFileTimesA(const char* fileName, const FileTimes* times);
+#include "exportsend.h"

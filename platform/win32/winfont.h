@@ -1,5 +1,6 @@
 // GDI fonts: logical fonts as dialogs and controls hand them around.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -29,3 +30,4 @@ struct LOGFONTA {
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 // DeleteObject and GetObjectA (winresource.h) take fonts too; GetObjectA
 // gives a font's LOGFONTA.
+#include "exportsend.h"

@@ -1,6 +1,7 @@
 // Keyboard input: the posted-message queue, the key state, translation of
 // key strokes into characters and the dialog manager's keyboard interface.
 #pragma once
+#include "exportsbegin.h"
 
 #include "winwindow.h"
 
@@ -52,3 +53,4 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // IDOK and IDCANCEL; any other message of the dialog is translated and
 // dispatched. FALSE for a message to a window outside the dialog.
 BOOL IsDialogMessageA(HWND dialog, MSG* message);
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // Message boxes. The host installs the handler that shows and answers them.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -42,3 +43,4 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The button a box of this type answers by default (IDOK, IDYES, ...).
 int DefaultMessageBoxAnswer(UINT type);
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // Loaded modules: shared objects with the resources embedded in them.
 #pragma once
+#include "exportsbegin.h"
 
 #include <cstdarg>
 
@@ -46,3 +47,4 @@ DWORD FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD lan
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814u
+#include "exportsend.h"

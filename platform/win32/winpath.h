@@ -1,6 +1,7 @@
 // Windows paths on a POSIX file system: drive Z: is the root of the file system.
 // Windows paths are in the ANSI code page (932), native paths in UTF-8.
 #pragma once
+#include "exportsbegin.h"
 
 #include <string>
 
@@ -11,3 +12,4 @@ std::string WinPathToNative(const std::string& winPath);
 // "/tmp/a.txt" -> "Z:\tmp\a.txt"; a relative path keeps no drive. A character
 // the ANSI code page cannot hold becomes "?".
 std::string NativePathToWin(const std::string& nativePath);
+#include "exportsend.h"

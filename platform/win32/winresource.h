@@ -1,5 +1,6 @@
 // Resources of a module: the standard .res image embedded in its file.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -61,3 +62,4 @@ int GetObjectA(HGDIOBJ object, int size, void* buffer);
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 int GetSystemMetrics(int index);
+#include "exportsend.h"

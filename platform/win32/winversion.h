@@ -1,5 +1,6 @@
 // Version information of a file, read from its RT_VERSION resource.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -11,3 +12,4 @@ BOOL GetFileVersionInfoA(const char* fileName, DWORD handle, DWORD length, void*
 // "\StringFileInfo\041104b0\ProductName". String values come back in the
 // ANSI code page (932), kept inside the block; their length counts the NUL.
 BOOL VerQueryValueA(const void* block, const char* subBlock, void** buffer, UINT* length);
+#include "exportsend.h"

@@ -1,5 +1,6 @@
 // Windows and messages: window records behind opaque handles.
 #pragma once
+#include "exportsbegin.h"
 
 #include "wintypes.h"
 
@@ -257,3 +258,4 @@ LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 #include "wincontrols.h"
 #include "windialog.h"
 #include "winkeyboard.h"
+#include "exportsend.h"
