@@ -1,25 +1,20 @@
-// UTF-8 to UTF-16 by hand, then unit by unit through iconv to code page 932.
+// UTF-8 to UTF-16 by hand, then unit by unit through the system's code page 932.
 #include "support/TextConversion.h"
-
-#include <iconv.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "windows.h"
+
 namespace {
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-
-// Closed when the library is unloaded, so a reloaded plug-in opens it anew.
-struct Converter {
-  ~Converter() {
-    if (handle != kNoConverter) iconv_close(handle);
-  }
-  iconv_t handle = kNoConverter;
-};
+// The code page 932 code of each UTF-16 unit (one byte, or lead and trail
+// byte), looked up on first use.
+const uint16_t kNotLookedUp = 0;
+const uint16_t kNoMapping = 0xFFFF;
 
 bool g_prepared = false;
-Converter g_toCp932;
+std::vector<uint16_t> g_codes;
 
 // Bytes of the sequence a lead byte starts; 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
@@ -71,19 +66,23 @@ std::vector<uint16_t> DecodeUtf8(const std::string& text) {
   return units;
 }
 
+uint16_t LookUp(uint16_t unit) {
+  const WCHAR wide = static_cast<WCHAR>(unit);
+  char bytes[4];
+  BOOL usedDefault = FALSE;
+  int length = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, sizeof bytes, nullptr, &usedDefault);
+  if (usedDefault || length < 1 || length > 2) return kNoMapping;
+  uint16_t code = static_cast<unsigned char>(bytes[0]);
+  return length == 1 ? code : static_cast<uint16_t>(code << 8 | static_cast<unsigned char>(bytes[1]));
+}
+
 // The code page 932 bytes of one unit; false when it has no mapping.
 bool MapUnit(uint16_t unit, std::string& out) {
-  if (g_toCp932.handle == kNoConverter) return false;
-  char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
-  char bytes[8];
-  char* inPtr = in;
-  char* outPtr = bytes;
-  std::size_t inLeft = sizeof in;
-  std::size_t outLeft = sizeof bytes;
-  std::size_t result = iconv(g_toCp932.handle, &inPtr, &inLeft, &outPtr, &outLeft);
-  iconv(g_toCp932.handle, nullptr, nullptr, nullptr, nullptr);
-  if (result == static_cast<std::size_t>(-1) || inLeft != 0) return false;
-  out.append(bytes, static_cast<std::size_t>(outPtr - bytes));
+  uint16_t& code = g_codes[unit];
+  if (code == kNotLookedUp) code = LookUp(unit);
+  if (code == kNoMapping) return false;
+  if (code > 0xFF) out += static_cast<char>(code >> 8);
+  out += static_cast<char>(code & 0xFF);
   return true;
 }
 
@@ -103,7 +102,7 @@ void AppendUnit(uint16_t unit, std::string& out) {
 void InitTextConversion() {
   if (g_prepared) return;
   g_prepared = true;
-  g_toCp932.handle = iconv_open("CP932", "UTF-16LE");
+  g_codes.assign(0x10000, kNotLookedUp);
 }
 
 std::string Utf8ToCp932(const std::string& text) {

@@ -8,7 +8,10 @@
 #define CP_UTF8  65001u
 #define CP_SHIFT_JIS 932u
 
-// Code pages CP_UTF8, 932 and CP_ACP; flags are ignored. Bad input becomes
+#define WC_NO_BEST_FIT_CHARS 0x00000400u
+
+// Code pages CP_UTF8, 932 and CP_ACP; flags are ignored (there is no best-fit
+// mapping, as with WC_NO_BEST_FIT_CHARS). Bad input becomes
 // U+FFFD (UTF-8) or U+30FB (932); unmappable units the default character.
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, WCHAR* wide, int wideMax);
 int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int length, char* text, int textMax,
