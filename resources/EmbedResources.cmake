@@ -1,5 +1,7 @@
 # Resource scripts compiled to standard .res images and embedded in a target
 # as its ".rsrc" section, where the platform layer reads them from the file.
+# On Windows the script is a source of the target, compiled to COFF by
+# windres for the linker's resource directory.
 find_program(WISP_RC_PREPROCESSOR NAMES cpp REQUIRED)
 
 # wisp_embed_rc(target rcfile [DEPENDS file...] [DEFINES NAME=VALUE...])
@@ -22,6 +24,15 @@ function(wisp_embed_rc target rcfile)
     get_filename_component(file ${file} ABSOLUTE)
     list(APPEND depends ${file})
   endforeach()
+  if(WIN32)
+    # windres hands the definitions to its preprocessor through a shell, which takes one level of quotes.
+    string(REPLACE "\"" "\\\"" rcdefines "${EMBED_DEFINES}")
+    set_source_files_properties(${rc} PROPERTIES LANGUAGE RC
+      COMPILE_DEFINITIONS "${rcdefines}" INCLUDE_DIRECTORIES "${PROJECT_SOURCE_DIR};${rcdir}"
+      OBJECT_DEPENDS "${depends}")
+    target_sources(${target} PRIVATE ${rc})
+    return()
+  endif()
   # The preprocessor is named: the resource compiler's default one is not installed.
   add_custom_command(
     OUTPUT ${res}
