@@ -2,6 +2,7 @@
 // box, and the button it presses.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,16 +33,22 @@ TEST(BoxHookTest, EachBoxIsReadAndAnsweredWithTheHostsButton) {
       {MB_RETRYCANCEL, "no icon", IDRETRY},
       {MB_ABORTRETRYIGNORE | MB_ICONHAND, "three buttons", IDIGNORE},
   };
+  // Boxes without an owner, and owned by a hidden frame as the plug-in's are by the host's.
+  const HWND frame = CreateWindowExA(0, "Static", "host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
+                                     nullptr, nullptr);
   ASSERT_TRUE(InstallBoxHook(Answer));
-  for (const auto& box : cases) {
-    boxes.clear();
-    answer = box.answer;
-    EXPECT_EQ(MessageBoxA(nullptr, box.text, "Wisp", box.type), box.answer) << box.text;
-    ASSERT_EQ(boxes.size(), 1u) << box.text;
-    EXPECT_EQ(boxes[0].first, box.text);
-    EXPECT_EQ(boxes[0].second, box.type) << box.text;
+  for (const HWND owner : {HWND(nullptr), frame}) {
+    for (const auto& box : cases) {
+      boxes.clear();
+      answer = box.answer;
+      EXPECT_EQ(MessageBoxA(owner, box.text, "Wisp", box.type), box.answer) << box.text;
+      ASSERT_EQ(boxes.size(), 1u) << box.text;
+      EXPECT_EQ(boxes[0].first, box.text);
+      EXPECT_EQ(boxes[0].second, box.type) << box.text;
+    }
   }
   RemoveBoxHook();
+  DestroyWindow(frame);
 }
 
 }  // namespace
