@@ -2,17 +2,13 @@
 # elements nest 100000 deep, which once overflowed the readers' stacks.
 # Each is replayed through its target's harness as a test of its own.
 
-# wisp_deep_nesting(target file head tail [PENDING])
-# PENDING: the reader still overflows; the test stays disabled until it is fixed.
+# wisp_deep_nesting(target file head tail)
 function(wisp_deep_nesting target file head tail)
   string(REPEAT "<a>" 100000 open)
   string(REPEAT "</a>" 100000 close)
   set(input ${CMAKE_CURRENT_BINARY_DIR}/deep-nesting/${target}/${file})
   file(WRITE ${input} "${head}${open}${close}${tail}\n")
   add_test(NAME fuzz_${target}_deep_nesting COMMAND fuzz_${target}_replay ${input} WORKING_DIRECTORY ${WISP_BIN_DIR})
-  if("PENDING" IN_LIST ARGN)
-    set_tests_properties(fuzz_${target}_deep_nesting PROPERTIES DISABLED TRUE)
-  endif()
 endfunction()
 
 wisp_deep_nesting(project_file deep.3cf "<?xml version=\"1.0\"?><OruProject><Target>" "</Target></OruProject>")
