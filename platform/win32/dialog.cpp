@@ -138,7 +138,10 @@ LRESULT Dialog_DefaultMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_NEXTDLGCTL: Dialog_NextControl(dialog, wParam, lParam); return 0;
     case WM_SETFOCUS: Dialog_TakeFocus(dialog); return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) Dialog_Deactivated(dialog);
+      if (LOWORD(wParam) == WA_INACTIVE)
+        Dialog_Deactivated(dialog);
+      else
+        Dialog_TakeFocus(dialog);
       return 0;
     case WM_SETFONT: Dialogs()[dialog].font = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(Dialogs()[dialog].font);

@@ -297,6 +297,12 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->text.size());
+    case WM_ACTIVATE:
+      // Activated, the window takes the focus unless it holds it already: here
+      // SetFocus does not activate, so a control may have it before its window.
+      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && !IsSelfOrDescendant(window, GetFocus()))
+        SetFocus(window);
+      return 0;
     case WM_WINDOWPOSCHANGED: {
       const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (position == nullptr) return 0;

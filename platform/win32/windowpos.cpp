@@ -138,6 +138,8 @@ int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
   return MAKELONG(dx, dy);
 }
 
+// SW_SHOW and SW_SHOWNORMAL also activate a top-level window, shown before
+// or not.
 BOOL ShowWindow(HWND window, int command) {
   WindowRecord* record = FindWindowRecord(window);
   if (record == nullptr) {
@@ -146,16 +148,19 @@ BOOL ShowWindow(HWND window, int command) {
   }
   bool wasVisible = (record->style & WS_VISIBLE) != 0;
   bool show = command != SW_HIDE;
-  if (wasVisible == show) return wasVisible;
-  SendMessageA(window, WM_SHOWWINDOW, show, 0);
-  record = FindWindowRecord(window);
-  if (record == nullptr) return wasVisible;
-  if (show) {
-    record->style |= WS_VISIBLE;
-  } else {
-    record->style &= ~WS_VISIBLE;
-    MoveFocusOutOf(window, record->parent);
+  bool activate = (command == SW_SHOW || command == SW_SHOWNORMAL) && !(record->style & WS_CHILD);
+  if (wasVisible != show) {
+    SendMessageA(window, WM_SHOWWINDOW, show, 0);
+    record = FindWindowRecord(window);
+    if (record == nullptr) return wasVisible;
+    if (show) {
+      record->style |= WS_VISIBLE;
+    } else {
+      record->style &= ~WS_VISIBLE;
+      MoveFocusOutOf(window, record->parent);
+    }
   }
+  if (activate) SetActiveWindow(window);
   return wasVisible;
 }
 

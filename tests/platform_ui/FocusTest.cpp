@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MessageLog.h"
+#include "TemplateBuilder.h"
 
 namespace {
 
@@ -72,17 +73,89 @@ TEST_F(FocusTest, DestroyingTheTopLevelWindowLeavesNoFocus) {
   SetUp();  // for TearDown
 }
 
-TEST(Activation, TheOldWindowIsDeactivatedFirst) {
-  MessageLog log({WM_ACTIVATE});
+TEST(Activation, TheOldWindowIsDeactivatedThenTheNewOneTakesTheFocus) {
+  MessageLog log({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
   HWND first = log.Create("first");
   HWND second = log.Create("second");
   SetActiveWindow(first);
   EXPECT_EQ(first, SetActiveWindow(second));
   EXPECT_EQ(second, GetActiveWindow());
-  EXPECT_TRUE(SameSequence({"first WM_ACTIVATE", "first WM_ACTIVATE", "second WM_ACTIVATE"}, log.Take()));
+  EXPECT_EQ(second, GetFocus());
+  EXPECT_TRUE(SameSequence({"first WM_ACTIVATE WA_ACTIVE", "first WM_SETFOCUS", "first WM_ACTIVATE WA_INACTIVE",
+                            "second WM_ACTIVATE WA_ACTIVE", "first WM_KILLFOCUS", "second WM_SETFOCUS"},
+                           log.Take()));
   DestroyWindow(second);
   EXPECT_EQ(nullptr, GetActiveWindow());
   DestroyWindow(first);
+}
+
+TEST(Activation, AWindowActivatedWithTheFocusInsideKeepsItThere) {
+  MessageLog log({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
+  HWND top = log.Create("top");
+  HWND child = log.Create("child", WS_CHILD | WS_VISIBLE, top, 1);
+  SetFocus(child);
+  log.Take();
+  SetActiveWindow(top);
+  EXPECT_EQ(child, GetFocus());
+  EXPECT_TRUE(SameSequence({"top WM_ACTIVATE WA_ACTIVE"}, log.Take()));
+  SetFocus(nullptr);
+  SetActiveWindow(nullptr);
+  DestroyWindow(top);
+}
+
+// SW_SHOW and SW_SHOWNORMAL activate a top-level window; the NA and
+// NOACTIVATE commands and child windows do not.
+TEST(Activation, ShowingATopLevelWindowActivatesIt) {
+  struct Case {
+    int command;
+    bool child;
+    std::vector<std::string> expected;
+  };
+  const std::vector<std::string> activated = {"window WM_SHOWWINDOW", "window WM_ACTIVATE WA_ACTIVE",
+                                              "window WM_SETFOCUS"};
+  const Case cases[] = {
+      {SW_SHOW, false, activated},
+      {SW_SHOWNORMAL, false, activated},
+      {SW_SHOWNA, false, {"window WM_SHOWWINDOW"}},
+      {SW_SHOWNOACTIVATE, false, {"window WM_SHOWWINDOW"}},
+      {SW_SHOW, true, {"window WM_SHOWWINDOW"}},
+  };
+  MessageLog log({WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS});
+  HWND top = log.Create("top");
+  for (const Case& c : cases) {
+    HWND window = log.Create("window", c.child ? WS_CHILD : WS_OVERLAPPED, c.child ? top : nullptr, 1);
+    log.Take();
+    ShowWindow(window, c.command);
+    EXPECT_TRUE(SameSequence(c.expected, log.Take())) << "command " << c.command << (c.child ? ", child" : "");
+    EXPECT_EQ(c.expected.size() > 1 ? window : nullptr, GetActiveWindow()) << "command " << c.command;
+    DestroyWindow(window);
+  }
+  DestroyWindow(top);
+}
+
+// A dialog remembers its control when it is deactivated and gives it the
+// focus back when it is activated again.
+TEST(Activation, ADialogGivesTheFocusBackToItsControlWhenActivated) {
+  std::vector<BYTE> bytes = TemplateBuilder(WS_POPUP, 0, 0, 200, 100, u"")
+                                .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 5, 80, 10, 1, 0x0080, u"", u"A", {}})
+                                .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 20, 80, 10, 2, 0x0080, u"", u"B", {}})
+                                .Build();
+  MessageLog log({WM_ACTIVATE, WM_SETFOCUS});
+  HWND other = log.Create("other");
+  HWND dialog = CreateDialogIndirectSized(nullptr, bytes.data(), bytes.size(), nullptr, nullptr, 0);
+  ASSERT_NE(nullptr, dialog);
+  log.Watch(dialog, "dialog");
+  log.Watch(GetDlgItem(dialog, 2), "B");
+  ShowWindow(dialog, SW_SHOW);
+  SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, 2)), TRUE);
+  SetActiveWindow(other);
+  log.Take();
+  SetActiveWindow(dialog);
+  EXPECT_EQ(GetDlgItem(dialog, 2), GetFocus());
+  EXPECT_TRUE(SameSequence({"other WM_ACTIVATE WA_INACTIVE", "dialog WM_ACTIVATE WA_ACTIVE", "B WM_SETFOCUS"},
+                           log.Take()));
+  DestroyWindow(dialog);
+  DestroyWindow(other);
 }
 
 TEST(TabOrder, NextTabItemSkipsWhatCannotTakeTheFocusAndWraps) {

@@ -93,6 +93,7 @@ void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     line += " " + std::to_string(wParam) + " UDN_DELTAPOS pos " + std::to_string(change->iPos) + " delta " +
             std::to_string(change->iDelta);
   }
+  if (message == WM_ACTIVATE) line += LOWORD(wParam) == WA_INACTIVE ? " WA_INACTIVE" : " WA_ACTIVE";
   if (message == WM_VSCROLL || message == WM_HSCROLL)
     line += LOWORD(wParam) == SB_ENDSCROLL ? std::string(" SB_ENDSCROLL")
                                            : " SB_THUMBPOSITION " + std::to_string(static_cast<short>(HIWORD(wParam)));
