@@ -48,7 +48,8 @@ void Host::ListForms() {
 }
 
 // A form that does not exist is a mistake of the session; the message names
-// the forms there are.
+// the forms there are. The form is shown in the frame that a user sees,
+// shown and active, so the form's first control takes the focus.
 void Host::ShowForm(uint32_t index) {
   std::vector<char> name(kFormNameSize, '\0');
   TARNpFormInfo info = {nullptr, name.data(), 0, 0, 0};
@@ -60,6 +61,7 @@ void Host::ShowForm(uint32_t index) {
                     (there.empty() ? "it has none until 'new' or 'open'" : "its forms: " + there));
   }
   shownForm_ = info.window;
+  frame_->ShowWindow(SW_SHOW);
   Execute(kCmdShowForm, index, nullptr);
 }
 

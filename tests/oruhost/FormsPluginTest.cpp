@@ -107,7 +107,7 @@ TEST_F(FormsPluginTest, DumpShowsTheShownFormsTree) {
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33028 1"));
   const size_t top = IndexOf(result.lines, "59648 #32770 \"\"");
   ASSERT_LT(top, result.lines.size());
-  EXPECT_EQ(result.lines[top + 1], "  1004 Button \"Wispを使用する\"");
+  EXPECT_EQ(result.lines[top + 1], "  1004 Button \"Wispを使用する\" focus");
   // The switch is off in a new project: the page is disabled.
   EXPECT_THAT(result.lines, Contains("      1009 Edit \"247\" disabled"));
   EXPECT_THAT(result.lines,
@@ -216,6 +216,22 @@ TEST_F(FormsPluginTest, KeysMoveThroughTheFormAndStepTheBoxes) {
   }
 }
 
+// As on Windows: the host's frame is active, so the form shown in it gives
+// the focus to its first tab stop and keys work without a click.
+TEST_F(FormsPluginTest, AShownFormHasTheFocusOnItsFirstControl) {
+  const KeyCase cases[] = {
+      {"", "  1004 Button \"Wispを使用する\" checked focus"},
+      {"key tab", "    12320 SysTabControl32 \"\" focus"},
+      {"key tab tab tab down", "      1007 Edit \"24\" focus"},
+      {"key space", "  1004 Button \"Wispを使用する\" focus"},
+  };
+  for (const KeyCase& c : cases) {
+    const SessionResult result = Run("open " + Project(true, 185) + "; show 0; " + c.keys + "; dump");
+    EXPECT_THAT(result.errors, IsEmpty()) << c.keys;
+    EXPECT_THAT(result.lines, Contains(c.focused)) << c.keys;
+  }
+}
+
 TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
   const SessionResult result = Run("new; show 0; back; show 0; dump");
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1"));
@@ -243,7 +259,7 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"show first", "'show' takes a form number from 0 ('forms' lists them), not 'first'"},
       {"click x", "'click' takes a decimal control ID, not 'x'"},
       {"type 1009", "usage: type ID TEXT"},
-      {"new; show 0; key tab", "no control of the shown form has the focus; 'click ID' gives one the focus"},
+      {"new; show 0; back; show 0; key tab", "no control of the shown form has the focus; 'click ID' gives one the focus"},
       {"new; show 0; click 1004; key f1", "unknown key 'f1'; keys are tab, shift+tab"},
       {"new; show 0; click 1004; spin 1009 up", "control 1009 is of class 'Edit'; 'spin' takes a control of class"},
       {"new; show 0; click 1004; spin 1010 sideways", "'spin' takes up or down, not 'sideways'"},
