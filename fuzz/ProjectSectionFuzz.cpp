@@ -1,5 +1,6 @@
 // The plug-in's Middle-Wisp section of a project file: read, then the file
 // rewritten with the section added, which must read back the same values.
+#include <algorithm>
 #include <iterator>
 
 #include "FuzzSupport.h"
