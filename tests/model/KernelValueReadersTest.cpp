@@ -18,7 +18,7 @@ const char* const kTexts[] = {
     " 1 ", "\t1\n", "\v1\f", "1\r\n", "1 x", "1x", "x1", "1 1", "1.5", "1e3", "0x1", "512",
     " 512 ", "0x100", "512k", "4294967295", "4294967296", "+4294967295", "99999999999999999999",
     "true", " true ", "True", "TRUE", "tru", "truex", "true1", "true true", "false", "fals",
-    "falsetrue", "+true", "-false", "1true", "0false", "2true", " +  true", "t", "f", "\xa0" "1",
+    "falsetrue", "+true", "-false", "1true", "0false", "2true", " +  true", "t", "f", "\xa0\x31",
     "\xef\xbc\x91",  // a full-width 1
 };
 
