@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -155,6 +156,13 @@ private:
   size_t kept_;
 };
 
+// `&#0;` parses as a NUL, which no XML document may hold: written back, the
+// file would read no more.
+bool HoldsNul(const pt::ptree& tree) {
+  return tree.data().find('\0') != std::string::npos ||
+         std::any_of(tree.begin(), tree.end(), [](const pt::ptree::value_type& child) { return HoldsNul(child.second); });
+}
+
 std::string ReadWhole(std::ifstream& in) {
   std::ostringstream text;
   text << in.rdbuf();
@@ -183,6 +191,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   } catch (const std::exception& error) {
     BadFile(path, error.what());
   }
+  if (HoldsNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
   pt::ptree::value_type* element = RootElement(state.document);
   if (!element || element->first != kRoot)
     BadFile(path, "its root element is not OruProject; is it a project file?");

@@ -30,6 +30,15 @@ std::string ReadWholeFile(const std::string& fileName) {
   return bytes;
 }
 
+// A character reference to U+0000 (`&#0;`, `&#x;`) parses as a NUL, which no
+// XML document may hold: the file rewritten from such a tree reads no more.
+bool HoldsNul(const boost::property_tree::ptree& tree) {
+  if (tree.data().find('\0') != std::string::npos) return true;
+  for (const auto& child : tree)
+    if (HoldsNul(child.second)) return true;
+  return false;
+}
+
 std::string ErrorText(const std::string& fileName, const xml::xml_parser_error& error) {
   return "XMLException Error at file \"" + fileName + "\", line " + std::to_string(error.line()) +
          "\n  Message: " + error.message();
@@ -46,6 +55,7 @@ bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
     std::istringstream bytes(ReadWholeFile(fileName));
     boost::property_tree::ptree fresh;
     xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
+    if (HoldsNul(fresh)) throw xml::xml_parser_error("a character reference to U+0000", fileName, 0);
     tree.swap(fresh);
     return true;
   } catch (const xml::xml_parser_error& error) {

@@ -171,6 +171,8 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
       {"<OruProject><Target><Core id=\"a\"/></Target></OruProject>", "Core id 'a'"},
       {"<OruProject><KernelObjects><Thread/></KernelObjects></OruProject>", "unknown kernel object 'Thread'"},
       {"<OruProject><KernelObjects><Task core=\"70000\"/></KernelObjects></OruProject>", "core '70000'"},
+      {"<OruProject>&#0;</OruProject>", "a character reference to U+0000"},
+      {"<OruProject><Other a=\"&#x;\"/></OruProject>", "a character reference to U+0000"},
   };
   for (const BadFileCase& c : cases) {
     TempDir dir;
