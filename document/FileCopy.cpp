@@ -2,7 +2,9 @@
 #include "document/FileCopy.h"
 
 #include "filereplace.h"
+#include "filetimes.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <boost/regex.hpp>
 
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

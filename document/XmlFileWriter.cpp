@@ -7,6 +7,7 @@
 
 #include "filereplace.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "dialogext.h"
 #include "dlgtemplate.h"
 #include "windows.h"
 

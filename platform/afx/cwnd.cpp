@@ -2,6 +2,7 @@
 #include "afxdialog.h"
 #include "afxframewnd.h"
 #include "afxmodule.h"
+#include "dialogext.h"
 #include "dialogresource.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogext.h"
 #include "dlgtemplate.h"
 #include "fontrecord.h"
 #include "winmodule.h"

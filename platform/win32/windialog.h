@@ -33,9 +33,5 @@ BOOL MapDialogRect(HWND dialog, RECT* rect);
 // the resource is missing or bad.
 HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND parent, DLGPROC proc, LPARAM param);
 
-// Layer extension: the same from a template in memory, read within size bytes.
-HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND parent,
-                               DLGPROC proc, LPARAM param);
-
 LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 #include "exportsend.h"

@@ -7,7 +7,6 @@
 #include "winfont.h"
 #include "winmessagebox.h"
 #include "winmodule.h"
-#include "winpath.h"
 #include "winresource.h"
 #include "winversion.h"
 #include "winwindow.h"

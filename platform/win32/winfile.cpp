@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "filetimes.h"
 #include "winmodule.h"
 #include "winpath.h"
 

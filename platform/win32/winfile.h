@@ -10,12 +10,4 @@
 #define FILE_ATTRIBUTE_NORMAL     0x00000080u
 
 DWORD GetFileAttributesA(const char* fileName);
-
-// Layer extension: access and modification times, in nanoseconds since the epoch.
-struct FileTimes {
-  int64_t access;
-  int64_t modification;
-};
-BOOL GetFileTimesA(const char* fileName, FileTimes* times);
-BOOL SetFileTimesA(const char* fileName, const FileTimes* times);
 #include "exportsend.h"

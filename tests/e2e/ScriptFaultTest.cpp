@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "CliRunner.h"
+#include "winpath.h"
 
 namespace {
 

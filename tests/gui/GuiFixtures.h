@@ -16,6 +16,7 @@
 #include "resources/resource.h"
 #include "support/TARNpModuleResource.h"
 #include "windows.h"
+#include "winpath.h"
 
 // A library loaded through the layer for one test.
 class ResourceLibrary {

@@ -12,6 +12,7 @@
 #include "velm/TARNVelmBLEGeneral.h"
 #include "velm/TARNVelmCheckBox.h"
 #include "velm/TARNVelmSpinBox.h"
+#include "winpath.h"
 
 namespace {
 

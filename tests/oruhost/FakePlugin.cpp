@@ -10,6 +10,7 @@
 #include "kernel/TARNFixedMemPool.h"
 #include "kernel/TARNTask.h"
 #include "support/TARNpApi.h"
+#include "winpath.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "filetimes.h"
 #include "windows.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "windows.h"
+#include "winpath.h"
 
 class LoadedLibrary {
 public:

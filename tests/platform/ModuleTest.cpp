@@ -10,6 +10,7 @@
 #include "LoadedLibrary.h"
 #include "TempDir.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

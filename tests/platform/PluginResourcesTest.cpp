@@ -7,6 +7,7 @@
 #include "LoadedLibrary.h"
 #include "resources/resource.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "TempDir.h"
 #include "windows.h"
+#include "winpath.h"
 
 namespace {
 

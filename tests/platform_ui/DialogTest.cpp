@@ -6,6 +6,7 @@
 #include "MessageLog.h"
 #include "commctrl.h"
 #include "TemplateBuilder.h"
+#include "dialogext.h"
 
 namespace {
 

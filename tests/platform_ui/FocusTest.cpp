@@ -5,6 +5,7 @@
 
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
+#include "dialogext.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
 #include "commctrl.h"
+#include "dialogext.h"
 
 namespace {
 

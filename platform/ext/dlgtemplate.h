@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wintypes.h"
+#include "windows.h"
 
 // A name or an ordinal: menus, window classes and item texts are either.
 struct DialogNameOrOrdinal {

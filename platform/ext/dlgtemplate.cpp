@@ -2,7 +2,7 @@
 // the conversion of its texts.
 #include "dlgtemplate.h"
 
-#include "wincodepage.h"
+#include "windows.h"
 
 namespace {
 
@@ -117,10 +117,12 @@ bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* dialog) 
 
 std::string DialogTextToAnsi(const std::u16string& text) {
   if (text.empty()) return std::string();
+  // WCHAR is char16_t here and wchar_t (16 bits) on Windows.
+  const WCHAR* wide = reinterpret_cast<const WCHAR*>(text.data());
   int length = static_cast<int>(text.size());
-  int needed = WideCharToMultiByte(CP_ACP, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  int needed = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
   if (needed <= 0) return std::string();
   std::string result(static_cast<size_t>(needed), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), length, &result[0], needed, nullptr, nullptr);
+  WideCharToMultiByte(CP_ACP, 0, wide, length, &result[0], needed, nullptr, nullptr);
   return result;
 }
