@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // A new file beside the file it is to replace. The new file is created
@@ -24,7 +25,7 @@ public:
   FileReplacement& operator=(const FileReplacement&) = delete;
 
   // False when the new file could not be made; Reason() says why.
-  bool IsOpen() const { return fd_ >= 0 && error_ == 0; }
+  bool IsOpen() const { return file_ != -1 && error_ == 0; }
   // The whole of `size` bytes, or false with the reason.
   bool Write(const void* data, std::size_t size);
   // Access and modification times of the new file.
@@ -48,7 +49,7 @@ private:
   std::string name_;
   std::string reason_;
   int error_ = 0;
-  int fd_ = -1;
+  std::intptr_t file_ = -1;  // a descriptor; a HANDLE on Windows
   bool committed_ = false;
 };
 

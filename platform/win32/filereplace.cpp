@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "replacingcopy.h"
+
 namespace {
 
 const int kMaxLinks = 40;  // as the kernel's own limit of links in one lookup
@@ -85,20 +87,20 @@ FileReplacement::FileReplacement(const std::string& path) : target_(FollowLinks(
   }
   int suffix = 0;
   std::string pattern = UniquePattern(target_, suffix);
-  fd_ = mkstemps(&pattern[0], suffix);
-  if (fd_ < 0) {
+  file_ = mkstemps(&pattern[0], suffix);
+  if (file_ < 0) {
     Fail();
     return;
   }
   name_ = pattern;
-  if (exists && fchown(fd_, old.st_uid, old.st_gid) != 0) {
+  if (exists && fchown(file_, old.st_uid, old.st_gid) != 0) {
     // Only root may give the file away; the new file stays ours.
   }
-  if (fchmod(fd_, NewMode(exists ? &old : nullptr)) != 0) Fail();
+  if (fchmod(file_, NewMode(exists ? &old : nullptr)) != 0) Fail();
 }
 
 FileReplacement::~FileReplacement() {
-  if (fd_ >= 0) close(fd_);
+  if (file_ >= 0) close(file_);
   if (!committed_ && !name_.empty()) unlink(name_.c_str());
 }
 
@@ -113,10 +115,10 @@ bool FileReplacement::Fail(int error) {
 }
 
 bool FileReplacement::Write(const void* data, std::size_t size) {
-  if (fd_ < 0 || error_ != 0) return false;
+  if (file_ < 0 || error_ != 0) return false;
   const char* bytes = static_cast<const char*>(data);
   while (size > 0) {
-    const ssize_t written = write(fd_, bytes, size);
+    const ssize_t written = write(file_, bytes, size);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) return Fail();
     bytes += written;
@@ -126,15 +128,15 @@ bool FileReplacement::Write(const void* data, std::size_t size) {
 }
 
 bool FileReplacement::SetTimes(const timespec (&times)[2]) {
-  if (fd_ < 0 || error_ != 0) return false;
-  return futimens(fd_, times) == 0 || Fail();
+  if (file_ < 0 || error_ != 0) return false;
+  return futimens(file_, times) == 0 || Fail();
 }
 
 bool FileReplacement::Close() {
-  if (fd_ < 0) return error_ == 0 && !name_.empty();
-  const bool synced = fsync(fd_) == 0 || Fail();
-  const bool closed = close(fd_) == 0 || Fail();
-  fd_ = -1;
+  if (file_ < 0) return error_ == 0 && !name_.empty();
+  const bool synced = fsync(file_) == 0 || Fail();
+  const bool closed = close(file_) == 0 || Fail();
+  file_ = -1;
   return synced && closed && error_ == 0;
 }
 
@@ -148,43 +150,26 @@ bool FileReplacement::Commit() {
 
 namespace {
 
-// Copies the rest of `source` into `file`; false with the reason.
-bool CopyBytes(int source, FileReplacement& file, std::string& reason) {
-  std::vector<char> chunk(65536);
-  for (;;) {
-    const ssize_t got = read(source, chunk.data(), chunk.size());
-    if (got == 0) return true;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    if (!file.Write(chunk.data(), static_cast<size_t>(got))) {
-      reason = file.Reason();
-      return false;
-    }
-  }
-}
-
 CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) {
   struct stat status{};
   if (fstat(source, &status) != 0 || S_ISDIR(status.st_mode)) {
     reason = std::strerror(S_ISDIR(status.st_mode) ? EISDIR : errno);
     return CopyResult::kFailed;
   }
-  FileReplacement file(to);
-  if (!file.IsOpen()) {
-    reason = file.Reason();
-    return CopyResult::kFailed;
-  }
-  if (!CopyBytes(source, file, reason)) return CopyResult::kFailed;
+  const ChunkReader read = [source](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
+    for (;;) {
+      const ssize_t count = ::read(source, buffer, size);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) {
+        why = std::strerror(errno);
+        return false;
+      }
+      got = static_cast<std::size_t>(count);
+      return true;
+    }
+  };
   const timespec times[2] = {status.st_atim, status.st_mtim};
-  if (!file.SetTimes(times)) return CopyResult::kTimesNotKept;
-  if (!file.Commit()) {
-    reason = file.Reason();
-    return CopyResult::kFailed;
-  }
-  return CopyResult::kCopied;
+  return CopyReplacing(read, times, to, reason);
 }
 
 }  // namespace

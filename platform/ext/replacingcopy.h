@@ -1,0 +1,17 @@
+// The part of CopyFileReplacing both builds share: the bytes read from an
+// open source into a replacement of the destination, with the source's times.
+#pragma once
+#include <time.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "filereplace.h"
+
+// Reads up to `size` bytes into `buffer` and sets `got` (0 at the end);
+// false with the system's text in `reason`.
+using ChunkReader = std::function<bool(char* buffer, std::size_t size, std::size_t& got, std::string& reason)>;
+
+CopyResult CopyReplacing(const ChunkReader& read, const timespec (&times)[2], const std::string& to,
+                         std::string& reason);
