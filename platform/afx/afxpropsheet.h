@@ -54,7 +54,7 @@ public:
   virtual BOOL Create(CWnd* parent = nullptr, DWORD style = static_cast<DWORD>(-1), DWORD exStyle = 0);
 
 protected:
-  bool LoadPage(CPropertyPage* page, SIZE* size);
+  bool LoadPage(CPropertyPage* page, SIZE* units);
   bool LoadPages(SIZE* largest);
   bool CreatePageWindow(CPropertyPage* page);
   RECT PageArea() const;

@@ -67,27 +67,25 @@ int CPropertySheet::GetActiveIndex() const { return m_nActivePage >= 0 ? m_nActi
 
 CTabCtrl* CPropertySheet::GetTabControl() const { return m_tabControl.m_hWnd != nullptr ? &m_tabControl : nullptr; }
 
-// The page's title and size in pixels, from its template.
-bool CPropertySheet::LoadPage(CPropertyPage* page, SIZE* size) {
+// The page's title, and its size in dialog units from its template.
+bool CPropertySheet::LoadPage(CPropertyPage* page, SIZE* units) {
   DialogResource resource;
   DialogTemplate dialog;
   if (!FindDialogResource(page->m_lpszTemplateName, &resource) ||
       !ParseDialogTemplate(resource.data, resource.size, &dialog))
     return false;
   page->m_strCaption = page->m_nIDCaption != 0 ? LoadCaption(page->m_nIDCaption) : DialogTextToAnsi(dialog.caption);
-  RECT pixels{0, 0, dialog.cx, dialog.cy};
-  MapDialogRect(nullptr, &pixels);
-  *size = SIZE{pixels.right, pixels.bottom};
+  *units = SIZE{dialog.cx, dialog.cy};
   return true;
 }
 
 bool CPropertySheet::LoadPages(SIZE* largest) {
   *largest = SIZE{0, 0};
   for (CPropertyPage* page : m_pages) {
-    SIZE size;
-    if (!LoadPage(page, &size)) return false;
-    largest->cx = std::max(largest->cx, size.cx);
-    largest->cy = std::max(largest->cy, size.cy);
+    SIZE units;
+    if (!LoadPage(page, &units)) return false;
+    largest->cx = std::max(largest->cx, units.cx);
+    largest->cy = std::max(largest->cy, units.cy);
   }
   return true;
 }
@@ -106,6 +104,8 @@ bool CPropertySheet::CreatePageWindow(CPropertyPage* page) {
   return page->CreateDlgIndirect(pageTemplate.data(), pageTemplate.size(), this, resource.instance) != FALSE;
 }
 
+// Dialog units are converted by a created page: Windows converts them only
+// for a dialog, by its font.
 BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   SIZE largest;
   if (m_hWnd != nullptr || m_pages.empty() || !LoadPages(&largest)) return FALSE;
@@ -114,20 +114,25 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
   m_nActivePage = -1;
   HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
   if (!CreateEx(exStyle, WC_DIALOG, m_strCaption.c_str(), style, 0, 0, 0, 0, owner, nullptr)) return FALSE;
+  UINT start = m_nStartPage < m_pages.size() ? m_nStartPage : 0;
+  CPropertyPage* startPage = m_pages[start];
   // The tab control first takes the page size, then grows to hold the pages.
-  if (!m_tabControl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{0, 0, largest.cx, largest.cy}, this,
-                           AFX_IDC_TAB_CONTROL)) {
+  if (!m_tabControl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 0, 0}, this, AFX_IDC_TAB_CONTROL)) {
     DestroyWindow();
     return FALSE;
   }
+  for (CPropertyPage* page : m_pages) m_tabControl.InsertItem(m_tabControl.GetItemCount(), page->m_strCaption.c_str());
   RECT tab{0, 0, largest.cx, largest.cy};
+  if (!CreatePageWindow(startPage) || !MapDialogRect(startPage->m_hWnd, &tab)) {
+    DestroyWindow();
+    return FALSE;
+  }
+  m_tabControl.SetWindowPos(nullptr, 0, 0, tab.right, tab.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   m_tabControl.AdjustRect(TRUE, &tab);
   LONG width = tab.right - tab.left;
   LONG height = tab.bottom - tab.top;
   m_tabControl.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  for (CPropertyPage* page : m_pages) m_tabControl.InsertItem(m_tabControl.GetItemCount(), page->m_strCaption.c_str());
   SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  UINT start = m_nStartPage < m_pages.size() ? m_nStartPage : 0;
   if (!SetActivePage(static_cast<int>(start))) {
     DestroyWindow();
     return FALSE;

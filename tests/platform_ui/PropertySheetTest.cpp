@@ -122,9 +122,10 @@ TEST_F(PropertySheetTest, TheSheetHoldsTheLargestPageBelowItsTabs) {
   ASSERT_TRUE(sheet.Create(&parent, WS_CHILD | WS_VISIBLE, 0));
   RECT rect;
   sheet.GetClientRect(&rect);
-  // Pages of 235x156 and 250x100 dialog units: 375 wide, 254 high in pixels.
+  // Pages of 235x156 and 250x100 dialog units in the pages' font (base units
+  // 6x12, not the system's 6x13): 375 wide, 234 high in pixels.
   EXPECT_EQ(375 + 2 * TAB_BORDER, rect.right);
-  EXPECT_EQ(254 + TAB_STRIP_HEIGHT + 2 * TAB_BORDER, rect.bottom);
+  EXPECT_EQ(234 + TAB_STRIP_HEIGHT + 2 * TAB_BORDER, rect.bottom);
   page.GetWindowRect(&rect);
   sheet.ScreenToClient(&rect);
   EXPECT_EQ(TAB_BORDER, rect.left);
