@@ -167,7 +167,12 @@ void RegisterDialogClass() {
 LONG GetDialogBaseUnits() { return MAKELONG(DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y); }
 
 // With the base units of the dialog's template font.
+// Windows converts only for a window; there are no units without one.
 BOOL MapDialogRect(HWND dialog, RECT* rect) {
+  if (!IsWindow(dialog)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
   if (rect == nullptr) return FALSE;
   auto found = Dialogs().find(dialog);
   SIZE base = found != Dialogs().end() ? found->second.baseUnits : DialogInfo{}.baseUnits;

@@ -211,13 +211,28 @@ TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
       {{457, 353, 0, 0}, {686, 574, 0, 0}},
       {{0x7FFFFFFF, -0x7FFFFFFF, 0x40000000, 0}, {-1, -1, 0x60000000, 0}},  // -1 where a LONG cannot hold it, as MulDiv
   };
+  HWND dialog = CreateWindowExA(0, WC_DIALOG, "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   for (const Case& c : cases) {
     RECT rect = c.units;
-    MapDialogRect(nullptr, &rect);
+    EXPECT_TRUE(MapDialogRect(dialog, &rect));
     EXPECT_EQ((std::vector<LONG>{c.pixels.left, c.pixels.top, c.pixels.right, c.pixels.bottom}),
               (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
   }
+  DestroyWindow(dialog);
   EXPECT_EQ(MAKELONG(6, 13), GetDialogBaseUnits());
+}
+
+// Without a window there are no units to convert by, as on Windows.
+TEST(DialogUnits, MapDialogRectWithoutAWindowFails) {
+  HWND gone = CreateWindowExA(0, WC_DIALOG, "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(gone);
+  for (HWND window : {static_cast<HWND>(nullptr), gone}) {
+    RECT rect{4, 8, 8, 16};
+    SetLastError(0);
+    EXPECT_FALSE(MapDialogRect(window, &rect));
+    EXPECT_EQ(ERROR_INVALID_WINDOW_HANDLE, GetLastError());
+    EXPECT_EQ((std::vector<LONG>{4, 8, 8, 16}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  }
 }
 
 }  // namespace
