@@ -78,7 +78,8 @@ TEST_F(InstallTest, NamesNoPathOfTheBuildAndSearchesOnlyBesideItself) {
     if (!IsElf(entry.path()))
       continue;
     ++elfFiles;
-    const std::string dynamic = CommandOutput("readelf -d " + ShellQuoted(entry.path().string()));
+    // readelf's words follow the locale; the pattern below is the C locale's.
+    const std::string dynamic = CommandOutput("LC_ALL=C readelf -d " + ShellQuoted(entry.path().string()));
     // readelf pads the tag column to the width of the file's class.
     EXPECT_THAT(dynamic, ::testing::ContainsRegex("\\(RUNPATH\\) +Library runpath: \\[\\$ORIGIN\\]\n")) << entry.path();
   }
