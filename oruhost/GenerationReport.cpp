@@ -1,20 +1,33 @@
 // Comparing the output directory before and after a generation.
 #include "oruhost/GenerationReport.h"
 
+#include "oruhost/PathKey.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// An empty top (a step's path with no native form) holds nothing.
-bool IsAtOrUnder(const std::string& path, const std::string& top) {
-  if (top.empty())
+using Key = fs::path::string_type;
+
+// An empty top (a path the system cannot resolve) holds nothing.
+bool IsAtOrUnder(const Key& path, const Key& top) {
+  if (top.empty() || path.size() < top.size() || path.compare(0, top.size(), top) != 0)
     return false;
-  return path == top || (path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '/');
+  // A root ends in its separator.
+  return path.size() == top.size() || top.back() == fs::path::preferred_separator ||
+         path[top.size()] == fs::path::preferred_separator;
+}
+
+std::vector<Key> Keys(const std::vector<std::string>& paths) {
+  std::vector<Key> keys;
+  for (const std::string& path : paths)
+    keys.push_back(PathKey(path));
+  return keys;
 }
 
 // The file lies at or under one of the tops.
-bool UnderAny(const std::string& file, const std::vector<std::string>& tops) {
-  for (const std::string& top : tops) {
+bool UnderAny(const Key& file, const std::vector<Key>& tops) {
+  for (const Key& top : tops) {
     if (IsAtOrUnder(file, top))
       return true;
   }
@@ -22,8 +35,8 @@ bool UnderAny(const std::string& file, const std::vector<std::string>& tops) {
 }
 
 // One of the paths lies at or under the top.
-bool AnyUnder(const std::vector<std::string>& paths, const std::string& top) {
-  for (const std::string& path : paths) {
+bool AnyUnder(const std::vector<Key>& paths, const Key& top) {
+  for (const Key& path : paths) {
     if (IsAtOrUnder(path, top))
       return true;
   }
@@ -53,9 +66,10 @@ FileStamps StampFiles(const std::string& directory) {
 
 std::vector<std::string> FileResults(const std::string& directory, const FileStamps& before,
                                      const FileStamps& after, const std::vector<std::string>& stepPaths) {
+  const std::vector<Key> steps = Keys(stepPaths);
   std::vector<std::string> results;
   for (const auto& file : after) {
-    if (!UnderAny(directory + "/" + file.first, stepPaths))
+    if (!UnderAny(PathKey(directory + "/" + file.first), steps))
       continue;
     const auto earlier = before.find(file.first);
     const bool unchanged = earlier != before.end() && earlier->second == file.second;
@@ -68,11 +82,11 @@ std::vector<std::string> CoreNotes(const std::string& directory, const std::vect
                                    const std::vector<std::string>& stepPaths) {
   if (cores.empty())
     return {"generated for a target without cores, into the output directory itself"};
+  const std::vector<Key> steps = Keys(stepPaths);
   std::vector<std::string> notes;
   std::vector<const CoreDescription*> without;
   for (const CoreDescription& core : cores) {
-    const std::string top = (fs::path(directory) / core.directory).lexically_normal().string();
-    if (AnyUnder(stepPaths, top))
+    if (AnyUnder(steps, PathKey(directory + "/" + core.directory)))
       notes.push_back("generated for " + CoreText(core));
     else
       without.push_back(&core);

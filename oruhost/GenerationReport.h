@@ -25,7 +25,8 @@ using FileStamps = std::map<std::string, FileStamp>;
 FileStamps StampFiles(const std::string& directory);
 
 // "written REL" or "unchanged REL" for each file now under `directory` that
-// lies at or under one of the steps' paths (absolute, native), by path.
+// lies at or under one of the steps' paths (native, in any form the system
+// resolves to the same file), by path.
 std::vector<std::string> FileResults(const std::string& directory, const FileStamps& before,
                                      const FileStamps& after, const std::vector<std::string>& stepPaths);
 

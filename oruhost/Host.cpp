@@ -55,10 +55,10 @@ std::string FieldsText(const KernelObject& object, KernelObject::Naming naming =
   return text;
 }
 
-// The path of a progress line "PATH :WORD", native.
+// The path of a progress line "PATH :WORD" (in the plug-in's code page), native.
 std::string StepPath(const std::string& line) {
   const size_t end = line.rfind(" :");
-  return AbsolutePath(WinPathToNative(line.substr(0, end)));
+  return WinPathToNative(line.substr(0, end));
 }
 
 // A core's directory must lie inside the output directory.
@@ -306,7 +306,7 @@ void Host::OnOutputLine(const OutputLine& line) {
   const std::string text = BoundedText(line.text, line.length);
   Print("line " + std::to_string(line.kind) + " " + Show(text.c_str()));
   if (generating_ && line.kind == kLineProgress)
-    stepPaths_.push_back(StepPath(ShowPluginText(text, false)));
+    stepPaths_.push_back(StepPath(text));
   // Only a failed step adds a detail line to its progress line.
   if (line.kind == kLineDetail && lastLineKind_ == kLineProgress) {
     ++progressFailures_;

@@ -157,6 +157,8 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
       "note nothing generated for core 1 CM4 (core1): the plug-in generates for the first core only"};
   const StatusCase runs[] = {
       {{"-c", cores + "open " + mtu185 + generate}, "", 0, written, ""},
+      // The plug-in names the files in its code page.
+      {{"-c", cores + "open " + mtu185 + "; generate " + dir.Native("出力")}, "", 0, written, ""},
       {{"-c", cores + "open " + mtu185 + generate}, "", 0,
        {"= GenerateSources 0\nfile unchanged core0/include/wisp.h", "file unchanged core0/wisp_config.h",
         "file unchanged core0/wisp_core.c"},

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <filesystem>
 
 #include "oruhost/GenerationReport.h"
 
@@ -42,6 +44,34 @@ TEST(GenerationReport, TheCoreIsTheOneWhoseDirectoryTheStepsReached) {
               ElementsAre("generated into the output directory itself, for none of the target's cores"));
   EXPECT_THAT(CoreNotes("/out", {}, {"/out/a.h"}),
               ElementsAre("generated for a target without cores, into the output directory itself"));
+}
+
+// The plug-in names the files it wrote in its own form, not in the one the
+// output directory was given in: both are resolved to the file they name.
+TEST(GenerationReport, AStepNamesItsFileInAnyFormTheSystemResolves) {
+  const FileStamps before = {{"core0/include/x.h", {5, kThen}}, {"core01/y.h", {1, kThen}}};
+  FileStamps after = before;
+  after["core0/a.h"] = {10, kThen};
+  after["core0/b.c"] = {8, kThen};
+#ifdef _WIN32
+  // "/out" is on the working directory's drive; names differ in case, separators and drive.
+  std::string drive = std::filesystem::current_path().root_name().string();
+  const std::vector<std::string> steps = {drive + "\\OUT\\core0\\a.h", "\\out\\Core0\\b.c",
+                                          drive + "/out/core0/include\\"};
+  drive[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(drive[0])));
+  const std::vector<std::string> core01 = {drive + "\\out\\CORE01\\y.h"};
+#else
+  const std::vector<std::string> steps = {"/out/./core0/a.h", "//out//core0/b.c", "/out/core01/../core0/include/"};
+  const std::vector<std::string> core01 = {"/out/core0/../core01/y.h"};
+#endif
+  EXPECT_THAT(FileResults("/out", before, after, steps),
+              ElementsAre("written core0/a.h", "written core0/b.c", "unchanged core0/include/x.h"));
+  const std::vector<CoreDescription> cores = {{0, "CM33", "core0"}, {1, "CM4", "core01"}};
+  EXPECT_THAT(CoreNotes("/out", cores, steps),
+              ElementsAre("generated for core 0 CM33 (core0)",
+                          "nothing generated for core 1 CM4 (core01): the plug-in generates for the first core "
+                          "only"));
+  EXPECT_THAT(CoreNotes("/out", cores, core01), testing::Contains("generated for core 1 CM4 (core01)"));
 }
 
 }  // namespace
