@@ -152,10 +152,20 @@ void Host::Start() {
   const std::string root = PluginPath(options_.root);
   const std::string cfg = PluginPath(options_.cfg);
   const std::string definition = PluginPath(options_.pluginDef);
+  NoteJapaneseUnshown();
   TARNpStartInfo start = {frame_.get(), options_.language, root.c_str(), cfg.c_str()};
   const int result = library_.StartPlugin(&start, kCpuRecord, definition.c_str());
   started_ = true;
   PrintEntryCall("TARNpStartPlugin", result, 0);
+}
+
+// The plug-in's texts reach the host in the system's ANSI code page (the
+// process cannot choose it): without 932, Japanese characters come as '?'.
+void Host::NoteJapaneseUnshown() const {
+  const UINT codePage = GetACP();
+  if (options_.language == kLanguageJapanese && codePage != kPluginCodePage)
+    Note("the system's ANSI code page is " + std::to_string(codePage) +
+         ", not 932: the plug-in's Japanese texts come as '?'; give --lang 1033, or run where the code page is 932");
 }
 
 void Host::Finish() {

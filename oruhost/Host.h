@@ -121,6 +121,7 @@ private:
   // A remark of the host: "note TEXT".
   void Note(const std::string& text) const;
   void NoteNothingGenerated(size_t filesThere);
+  void NoteJapaneseUnshown() const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
   // The call's line; a result other than `success` is a failure of the plug-in.

@@ -28,9 +28,6 @@ void MoveStdout(int file) {
 
 PluginConsole::PluginConsole(bool show, bool raw) : raw_(raw) {
   std::fflush(stdout);
-  // Lines end in a line feed, as on Linux.
-  _setmode(kStdout, _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
   const int lines = _dup(kStdout);
   FILE* out = lines >= 0 ? _fdopen(lines, "wb") : nullptr;
   if (!out) {

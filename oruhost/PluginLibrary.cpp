@@ -1,6 +1,8 @@
 // Loading the plug-in library and resolving its boundary.
 #include "oruhost/PluginLibrary.h"
 
+#include "oruhost/SystemReason.h"
+
 // Through the function type that stands for any, as FARPROC's own type differs between systems.
 template <class Fn> static Fn Export(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
@@ -17,23 +19,13 @@ static std::string CheckTable(TARNpApiEntry* table) {
   return std::string();
 }
 
-// The system's text for the error, or its number.
-static std::string SystemReason(DWORD error) {
-  char text[1024] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
-                                sizeof text, nullptr);
-  while (length > 0 && (text[length - 1] == '\n' || text[length - 1] == '\r' || text[length - 1] == ' '))
-    --length;
-  return length > 0 ? std::string(text, length) : "system error " + std::to_string(error);
-}
-
 PluginLibrary::~PluginLibrary() { Unload(); }
 
 bool PluginLibrary::Load(const std::string& winPath, const std::string& given, std::string& error) {
   Unload();
   HMODULE module = LoadLibraryA(winPath.c_str());
   if (!module) {
-    error = "cannot load the plug-in '" + given + "': " + SystemReason(GetLastError());
+    error = "cannot load the plug-in '" + given + "': " + SystemReason(GetLastError(), given);
     return false;
   }
   auto getApi = Export<GetPluginApiFn>(module, "GetPluginApi");

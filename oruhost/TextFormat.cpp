@@ -4,9 +4,6 @@
 #include <cstring>
 #include <vector>
 
-// The plug-in's texts are in the Japanese Windows code page.
-static const UINT kPluginCodePage = 932;
-
 std::string ShowPluginText(const std::string& text, bool raw) {
   if (raw || text.empty())
     return text;

@@ -7,6 +7,9 @@
 
 #include "windows.h"
 
+// The code page of the plug-in's texts.
+constexpr UINT kPluginCodePage = 932;
+
 // The bytes of a plug-in text converted from code page 932 to UTF-8 (a
 // byte that starts no 932 character shows as U+30FB), or unchanged when
 // raw is set.

@@ -9,6 +9,7 @@
 
 #include "oruhost/CommandLine.h"
 #include "oruhost/Demo.h"
+#include "oruhost/LineEnds.h"
 #include "oruhost/NearestName.h"
 #include "oruhost/PluginConsole.h"
 #include "oruhost/ProgramDirectory.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   // over all of them at the next large allocation (a fifth of an open).
   mallopt(M_MXFAST, 0);
 #endif
+  WriteLineFeedsAsTheyAre();
   Invocation invocation;
   std::string error;
   if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ProgramDirectory(), invocation, error)) {

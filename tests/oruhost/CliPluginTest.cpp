@@ -95,6 +95,8 @@ void CliPluginTest::Expect(const StatusCase& c) {
   for (const std::string& line : c.out)
     EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
   EXPECT_THAT(run.err, HasSubstr(c.err)) << what;
+  // Lines end in a line feed alone on either system.
+  EXPECT_THAT(run.out + run.err, Not(HasSubstr("\r"))) << what;
 }
 
 TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
@@ -124,6 +126,12 @@ TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
 }
 
 TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
+  // The loader's reason: the dynamic linker's, or Windows' message (Wine's, in Japanese) with the path in it.
+  const std::string text = dir.Write("text.dll", "text");
+  const bool windows = RunsWindowsHost();
+  const std::string missingReason =
+      windows ? "モジュールが見つかりません。" : "cannot open shared object file: No such file or directory";
+  const std::string badReason = windows ? text + " の EXE フォーマットが不正です。" : "file too short";
   const StatusCase cases[] = {
       {{"genrate", "p.3cf", "out"}, "", 2, {},
        "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check and demo"},
@@ -135,10 +143,8 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
       {{"-c", "new; show 5; forms"}, "", 1, {"= ExecuteCommand 33027 0"},
        "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
       {{"--plugin", "/nope/Wisp.dll", "-c", "info"}, "", 1, {},
-       "oruhost: cannot load the plug-in '/nope/Wisp.dll': cannot open shared object file: No such file or "
-       "directory; give the plug-in with --plugin FILE"},
-      {{"--plugin", dir.Write("text.dll", "text"), "-c", "info"}, "", 1, {},
-       "oruhost: cannot load the plug-in '" + dir.Native("text.dll") + "': file too short"},
+       "oruhost: cannot load the plug-in '/nope/Wisp.dll': " + missingReason + "; give the plug-in with --plugin FILE"},
+      {{"--plugin", text, "-c", "info"}, "", 1, {}, "oruhost: cannot load the plug-in '" + text + "': " + badReason},
   };
   for (const StatusCase& c : cases)
     Expect(c);
@@ -227,17 +233,26 @@ TEST_F(CliPluginTest, TheLanguageIsTheLocalesUnlessGiven) {
   const std::vector<std::string> english = {"form 0 \"BLE Settings\" ",
                                             "line 3 Do not set the number of memory blocks of ID_BLE_EVT_MPF below 6.",
                                             "\\wisp_config.h :Success"};
+  // On Windows the plug-in's texts come in the system's ANSI code page, which is not 932 in the C locale
+  // (Wine's is 1252): the host says why it cannot show Japanese.
+  const std::string unshown = "note the system's ANSI code page is 1252, not 932: the plug-in's Japanese texts come as "
+                              "'?'; give --lang 1033, or run where the code page is 932";
+  const std::vector<std::string> japaneseInC = RunsWindowsHost() ? std::vector<std::string>{unshown} : japanese;
   const LanguageCase cases[] = {
       {"ja_JP.UTF-8", {}, japanese}, {"ja", {}, japanese},          {"C", {}, english},
-      {"en_US.UTF-8", {}, english},  {"C", {"--lang", "1041"}, japanese}, {"ja_JP.UTF-8", {"--lang", "1033"}, english},
+      {"en_US.UTF-8", {}, english},  {"C", {"--lang", "1041"}, japaneseInC}, {"ja_JP.UTF-8", {"--lang", "1033"}, english},
   };
   for (const LanguageCase& c : cases) {
     std::vector<std::string> args = c.options;
     args.insert(args.end(), {"-c", session});
     const CliRun run = RunOruhost(dir, args, "", c.locale);
+    const std::string what = std::string(c.locale) + " " + testing::PrintToString(c.options);
     EXPECT_EQ(run.status, 3) << run.err;  // the check fails
     for (const std::string& text : c.out)
-      EXPECT_THAT(run.out, HasSubstr(text)) << c.locale << " " << testing::PrintToString(c.options);
+      EXPECT_THAT(run.out, HasSubstr(text)) << what;
+    if (c.out != std::vector<std::string>{unshown}) {
+      EXPECT_THAT(run.out, Not(HasSubstr("ANSI code page"))) << what;
+    }
   }
   const CliRun help = RunOruhost(dir, {"--help"}, "", "C");
   EXPECT_THAT(help.out, HasSubstr("1041 Japanese, 1033 English"));

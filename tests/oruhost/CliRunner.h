@@ -41,6 +41,12 @@ inline std::string OruhostCommand() {
   return command && *command ? std::string(command) : ShellQuoted(ORUHOST);
 }
 
+// The host run is oruhost.exe under Wine: the system's texts are Windows' own.
+inline bool RunsWindowsHost() {
+  const char* command = std::getenv("ORUHOST_COMMAND");
+  return command && *command;
+}
+
 // Runs the shell command `program` with args; standard input, output and
 // error go through files in `dir`. The locale is Japanese, so the plug-in
 // shows its own texts, unless one is given.
