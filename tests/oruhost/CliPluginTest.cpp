@@ -150,33 +150,21 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
     Expect(c);
 }
 
+// The cores' directories of the generation the tests run.
+const char kCores[] = "cpu cores 0:CM33:core0 1:CM4:core1; ";
+
+// What a first generation into a new directory reports.
+const std::vector<std::string> kWritten = {
+    "file written core0/include/wisp.h", "file written core0/wisp_config.c", "file written core0/wisp_config.h",
+    "file written core0/wisp_core.c",    "note generated for core 0 CM33 (core0)",
+    "note nothing generated for core 1 CM4 (core1): the plug-in generates for the first core only"};
+
 // The runs one after another into one output directory.
 TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
-  const std::string cores = "cpu cores 0:CM33:core0 1:CM4:core1; ";
   const std::string mtu185 = Project("185.3cf", kUseSection);
-  std::string mtu200 = kUseSection;
-  mtu200.replace(mtu200.find("185"), 3, "200");
   const std::string generate = "; generate " + dir.Native("out");
-  const std::vector<std::string> written = {
-      "file written core0/include/wisp.h", "file written core0/wisp_config.c", "file written core0/wisp_config.h",
-      "file written core0/wisp_core.c",    "note generated for core 0 CM33 (core0)",
-      "note nothing generated for core 1 CM4 (core1): the plug-in generates for the first core only"};
   const StatusCase runs[] = {
-      {{"-c", cores + "open " + mtu185 + generate}, "", 0, written, ""},
-      // The plug-in names the files in its code page.
-      {{"-c", cores + "open " + mtu185 + "; generate " + dir.Native("出力")}, "", 0, written, ""},
-      {{"-c", cores + "open " + mtu185 + generate}, "", 0,
-       {"= GenerateSources 0\nfile unchanged core0/include/wisp.h", "file unchanged core0/wisp_config.h",
-        "file unchanged core0/wisp_core.c"},
-       ""},
-      {{"-c", cores + "open " + Project("200.3cf", mtu200) + generate}, "", 0,
-       {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"}, ""},
-      // Switched off: no step, and the files of the earlier runs stay.
-      {{"-c", cores + "new" + generate}, "", 0,
-       {"= GenerateSources 0\n= ExecuteCommand 32780 1\n"
-        "note nothing was generated: the middleware is switched off in this project (CFG_WISP_USE is 0)",
-        "note 5 files already under the output directory were left as they were"},
-       ""},
+      {{"-c", kCores + ("open " + mtu185) + generate}, "", 0, kWritten, ""},
       {{"-c", "cpu cores; open " + mtu185 + generate}, "", 0,
        {"file written wisp_config.h", "note generated for a target without cores, into the output directory itself"},
        ""},
@@ -187,6 +175,40 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
     Expect(run);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Native("out/core1")));
   EXPECT_FALSE(std::filesystem::exists(dir.Native("x")));
+}
+
+// The runs one after another into one output directory.
+TEST_F(CliPluginTest, AnotherGenerateTellsRewrittenFilesFromUnchanged) {
+  const std::string mtu185 = Project("185.3cf", kUseSection);
+  std::string mtu200 = kUseSection;
+  mtu200.replace(mtu200.find("185"), 3, "200");
+  const std::string generate = "; generate " + dir.Native("out");
+  const StatusCase runs[] = {
+      {{"-c", kCores + ("open " + mtu185) + generate}, "", 0, kWritten, ""},
+      {{"-c", kCores + ("open " + mtu185) + generate}, "", 0,
+       {"= GenerateSources 0\nfile unchanged core0/include/wisp.h", "file unchanged core0/wisp_config.h",
+        "file unchanged core0/wisp_core.c"},
+       ""},
+      {{"-c", kCores + ("open " + Project("200.3cf", mtu200)) + generate}, "", 0,
+       {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"}, ""},
+      // Switched off: no step, and the files of the earlier runs stay.
+      {{"-c", kCores + std::string("new") + generate}, "", 0,
+       {"= GenerateSources 0\n= ExecuteCommand 32780 1\n"
+        "note nothing was generated: the middleware is switched off in this project (CFG_WISP_USE is 0)",
+        "note 5 files already under the output directory were left as they were"},
+       ""},
+  };
+  for (const StatusCase& run : runs)
+    Expect(run);
+}
+
+// The plug-in names the files it wrote in its code page.
+TEST_F(CliPluginTest, GenerateIntoADirectoryNamedInJapanese) {
+  Expect({{"-c", kCores + ("open " + Project("p.3cf", kUseSection)) + "; generate " + dir.Native("出力")},
+          "",
+          0,
+          kWritten,
+          ""});
 }
 
 // Every key the list shows is one 'kernel set' takes, with the value shown.
