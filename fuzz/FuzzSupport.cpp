@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "messageboxhandler.h"
 #include "windows.h"
 
 namespace {

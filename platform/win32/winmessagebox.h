@@ -1,4 +1,4 @@
-// Message boxes. The host installs the handler that shows and answers them.
+// Message boxes. A handler the program installs answers them (messageboxhandler.h).
 #pragma once
 #include "exportsbegin.h"
 
@@ -35,12 +35,4 @@
 #define IDNO     7
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
-
-// Layer extension: the process-wide handler behind MessageBoxA. Without one,
-// the box goes to standard error and is answered with its default button.
-typedef int (*MessageBoxHandler)(HWND owner, const char* text, const char* caption, UINT type);
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
-
-// The button a box of this type answers by default (IDOK, IDYES, ...).
-int DefaultMessageBoxAnswer(UINT type);
 #include "exportsend.h"

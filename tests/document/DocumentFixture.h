@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DefaultBoxCaption.h"
 #include "FakePluginServices.h"
 #include "TempDir.h"
 #include "document/CoreInfo.h"
 #include "document/MWispDocument.h"
+#include "messageboxhandler.h"
 #include "windows.h"
 
 // One question of message 32774 as the host received it.
@@ -133,7 +135,11 @@ private:
 // Records the message boxes while it lives and answers OK.
 class BoxRecorder {
 public:
-  BoxRecorder() : previous(SetMessageBoxHandler(&Record)) { Texts().clear(); }
+  BoxRecorder() {
+    NoCaption() = DefaultBoxCaption();
+    previous = SetMessageBoxHandler(&Record);
+    Texts().clear();
+  }
   ~BoxRecorder() { SetMessageBoxHandler(previous); }
   BoxRecorder(const BoxRecorder&) = delete;
   BoxRecorder& operator=(const BoxRecorder&) = delete;
@@ -144,9 +150,13 @@ public:
   }
 
 private:
+  static std::string& NoCaption() {
+    static std::string caption;
+    return caption;
+  }
   static int Record(HWND owner, const char* text, const char* caption, UINT type) {
     EXPECT_EQ(owner, nullptr);
-    EXPECT_EQ(caption, nullptr);
+    EXPECT_STREQ(caption, NoCaption().c_str()) << "a box without a caption of its own";
     EXPECT_EQ(type, MB_ICONERROR);
     Texts().push_back(text);
     return IDOK;

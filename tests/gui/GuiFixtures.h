@@ -13,6 +13,7 @@
 #include "document/MWispDocument.h"
 #include "gui/GeneralView.h"
 #include "gui/TARNpFormManager.h"
+#include "messageboxhandler.h"
 #include "resources/resource.h"
 #include "support/TARNpModuleResource.h"
 #include "windows.h"

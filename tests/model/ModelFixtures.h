@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "DefaultBoxCaption.h"
 #include "TempDir.h"
+#include "messageboxhandler.h"
 #include "support/XmlReader.h"
 #include "velm/TARNVelmElement.h"
 #include "windows.h"
@@ -34,7 +36,7 @@ std::unique_ptr<Element> LoadXml(const std::string& xml, VELM::CTARNVelmElement*
 struct RecordedBox {
   HWND owner;
   std::string text;
-  bool hasCaption;
+  std::string caption;
   UINT type;
 };
 
@@ -54,7 +56,7 @@ private:
     return boxes;
   }
   static int Record(HWND owner, const char* text, const char* caption, UINT type) {
-    Boxes().push_back({owner, text ? text : "", caption != nullptr, type});
+    Boxes().push_back({owner, text ? text : "", caption ? caption : "", type});
     return IDOK;
   }
 

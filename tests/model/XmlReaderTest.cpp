@@ -78,6 +78,7 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
 
   CKVXXmlReader reader(path.c_str());
   reader.tree.put("kept", "yes");
+  const std::string noCaption = DefaultBoxCaption();
   MessageBoxRecorder recorder;
   std::string message;
   EXPECT_FALSE(reader.Read(message));
@@ -96,7 +97,7 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   const RecordedBox& box = recorder.boxes()[0];
   EXPECT_EQ(box.text, message);
   EXPECT_EQ(box.owner, nullptr);
-  EXPECT_FALSE(box.hasCaption);
+  EXPECT_EQ(box.caption, noCaption) << "a box without a caption of its own";
   EXPECT_EQ(box.type, MB_ICONERROR);
 
   EXPECT_EQ(reader.tree.get<std::string>("kept"), "yes");

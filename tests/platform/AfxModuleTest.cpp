@@ -6,6 +6,7 @@
 
 #include "LoadedLibrary.h"
 #include "afxmodule.h"
+#include "messageboxhandler.h"
 
 namespace {
 

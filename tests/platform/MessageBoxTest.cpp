@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "messageboxhandler.h"
 #include "winmessagebox.h"
 
 namespace {
@@ -34,6 +35,16 @@ TEST(MessageBox, GoesToTheHandlerWhichAnswers) {
   EXPECT_EQ("Clear all?", boxes[0].text);
   EXPECT_EQ("Wisp", boxes[0].caption);
   EXPECT_EQ(MB_YESNO | MB_ICONQUESTION, boxes[0].type);
+}
+
+TEST(MessageBox, GivenNoCaptionHasTheSystemsOne) {
+  boxes.clear();
+  MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+  MessageBoxA(nullptr, "Clear all?", nullptr, MB_OK);
+  SetMessageBoxHandler(previous);
+
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ("Error", boxes[0].caption);
 }
 
 TEST(MessageBox, WithoutHandlerIsPrintedAndAnsweredByDefault) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "afxwin.h"
+#include "messageboxhandler.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "PluginFixture.h"
 #include "support/TARNpApi.h"
-#include "winmodule.h"
+#include "windows.h"
 #include "winpath.h"
 
 namespace {
@@ -16,9 +16,9 @@ protected:
   void SetUp() override {
     module = LoadLibraryA(NativePathToWin(BinDir() + "/Wisp.dll").c_str());
     ASSERT_NE(nullptr, module);
-    getApi = reinterpret_cast<GetPluginApiFn>(GetProcAddress(module, "GetPluginApi"));
-    start = reinterpret_cast<TARNpStartPluginFn>(GetProcAddress(module, "TARNpStartPlugin"));
-    finish = reinterpret_cast<TARNpFinishPluginFn>(GetProcAddress(module, "TARNpFinishPlugin"));
+    getApi = Export<GetPluginApiFn>(module, "GetPluginApi");
+    start = Export<TARNpStartPluginFn>(module, "TARNpStartPlugin");
+    finish = Export<TARNpFinishPluginFn>(module, "TARNpFinishPlugin");
     ASSERT_TRUE(getApi && start && finish);
     table = getApi();
   }

@@ -6,8 +6,8 @@
 #include "PluginFixture.h"
 #include "afxwin.h"
 #include "support/TARNpApi.h"
-#include "winmessagebox.h"
-#include "winmodule.h"
+#include "messageboxhandler.h"
+#include "windows.h"
 #include "winpath.h"
 
 namespace {
@@ -28,9 +28,9 @@ protected:
     ASSERT_TRUE(frame.Create(nullptr, "host"));
     module = LoadLibraryA(NativePathToWin(BinDir() + "/Wisp.dll").c_str());
     ASSERT_NE(nullptr, module);
-    auto getApi = reinterpret_cast<GetPluginApiFn>(GetProcAddress(module, "GetPluginApi"));
-    auto start = reinterpret_cast<TARNpStartPluginFn>(GetProcAddress(module, "TARNpStartPlugin"));
-    finish = reinterpret_cast<TARNpFinishPluginFn>(GetProcAddress(module, "TARNpFinishPlugin"));
+    auto getApi = Export<GetPluginApiFn>(module, "GetPluginApi");
+    auto start = Export<TARNpStartPluginFn>(module, "TARNpStartPlugin");
+    finish = Export<TARNpFinishPluginFn>(module, "TARNpFinishPlugin");
     table = getApi();
     std::string root = NativePathToWin(BinDir() + "/root");
     std::string cfg = NativePathToWin(BinDir() + "/cfg");

@@ -9,10 +9,17 @@
 
 #include "TempDir.h"
 #include "oruhost/Session.h"
+#include "windows.h"
 
 inline std::string BinDir() {
   const char* dir = std::getenv("WISP_BIN_DIR");
   return dir ? dir : ".";
+}
+
+// A function the library exports, through the function type that stands for any (FARPROC's
+// own type differs between systems).
+template <class Fn> Fn Export(HMODULE module, const char* name) {
+  return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
 inline HostOptions BundleOptions() {

@@ -1,6 +1,8 @@
 // The box hook over the layer's message-box handler.
 #include "oruhost/BoxHook.h"
 
+#include "messageboxhandler.h"
+
 namespace {
 
 BoxAnswer hostAnswer = nullptr;
@@ -12,8 +14,9 @@ int AnswerBox(HWND, const char* text, const char*, UINT type) { return hostAnswe
 
 bool InstallBoxHook(BoxAnswer answer) {
   hostAnswer = answer;
+  SetLastError(ERROR_SUCCESS);
   previousHandler = SetMessageBoxHandler(AnswerBox);
-  return true;
+  return GetLastError() == ERROR_SUCCESS;
 }
 
 void RemoveBoxHook() {

@@ -1,16 +1,17 @@
-// The box hook on Windows: a CBT hook sees each message box as it is
-// activated, reads its text, buttons and icon from its controls, and
-// presses the answer's button by posting the command the click would send.
-#include "oruhost/BoxHook.h"
+// The message-box handler on Windows: a CBT hook on the thread that set it
+// sees each message box as it is activated, reads its owner, text, caption,
+// buttons and icon from the box and its controls, and presses the
+// handler's answer by posting the command the click would send.
+#include "messageboxhandler.h"
 
 #include <string>
 
 namespace {
 
-// The controls of a message box: its text and icon.
+// The control of a message box that holds its text.
 const int kBoxTextId = 0xFFFF;
 
-BoxAnswer hostAnswer = nullptr;
+MessageBoxHandler handler = nullptr;
 HHOOK hook = nullptr;
 HWND answeredBox = nullptr;  // open and answered: activated again, it is not answered twice
 
@@ -55,10 +56,10 @@ UINT IconOf(HWND box) {
   return flag;
 }
 
-std::string TextOf(HWND control) {
-  const int length = GetWindowTextLengthA(control);
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthA(window);
   std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-  text.resize(static_cast<size_t>(GetWindowTextA(control, &text[0], static_cast<int>(text.size()))));
+  text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
   return text;
 }
 
@@ -71,13 +72,14 @@ bool IsMessageBox(HWND window) {
 
 void AnswerBox(HWND box) {
   const std::string text = TextOf(GetDlgItem(box, kBoxTextId));
-  const int button = hostAnswer(text.c_str(), ButtonsOf(box) | IconOf(box));
+  const std::string caption = TextOf(box);
+  const int button = handler(GetWindow(box, GW_OWNER), text.c_str(), caption.c_str(), ButtonsOf(box) | IconOf(box));
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
 }
 
 LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
   const HWND window = reinterpret_cast<HWND>(wParam);
-  if (code == HCBT_ACTIVATE && hostAnswer && window != answeredBox && IsMessageBox(window)) {
+  if (code == HCBT_ACTIVATE && handler && window != answeredBox && IsMessageBox(window)) {
     answeredBox = window;
     AnswerBox(window);
   } else if (code == HCBT_DESTROYWND && window == answeredBox) {
@@ -86,19 +88,27 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(hook, code, wParam, lParam);
 }
 
-}  // namespace
-
-bool InstallBoxHook(BoxAnswer answer) {
-  RemoveBoxHook();
-  hook = SetWindowsHookExA(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
-  hostAnswer = hook ? answer : nullptr;
-  return hook != nullptr;
-}
-
-void RemoveBoxHook() {
+void RemoveHook() {
   if (hook)
     UnhookWindowsHookEx(hook);
   hook = nullptr;
-  hostAnswer = nullptr;
   answeredBox = nullptr;
+}
+
+}  // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler newHandler) {
+  const MessageBoxHandler previous = handler;
+  if (!newHandler) {
+    RemoveHook();
+  } else {
+    // The calling thread's hook replaces the last one only once it is set.
+    const HHOOK threadHook = SetWindowsHookExA(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
+    if (!threadHook)
+      return previous;
+    RemoveHook();
+    hook = threadHook;
+  }
+  handler = newHandler;
+  return previous;
 }

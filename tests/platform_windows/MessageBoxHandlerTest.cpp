@@ -1,25 +1,31 @@
-// The box hook against real message boxes: what the host reads from each
-// box, and the button it presses.
+// The message-box handler against real message boxes: what the hook reads
+// from each box, and the button it presses.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "oruhost/BoxHook.h"
+#include "messageboxhandler.h"
 
 namespace {
 
-std::vector<std::pair<std::string, UINT>> boxes;  // text and type of each box seen
+struct SeenBox {
+  HWND owner;
+  std::string text;
+  std::string caption;
+  UINT type;
+};
+
+std::vector<SeenBox> boxes;
 int answer = IDOK;
 
-int Answer(const char* text, UINT type) {
-  boxes.emplace_back(text, type);
+int Answer(HWND owner, const char* text, const char* caption, UINT type) {
+  boxes.push_back({owner, text, caption, type});
   return answer;
 }
 
-TEST(BoxHookTest, EachBoxIsReadAndAnsweredWithTheHostsButton) {
+TEST(MessageBoxHandlerTest, EachBoxIsReadAndAnsweredWithTheHandlersButton) {
   const struct {
     UINT type;
     const char* text;  // code page 932
@@ -36,18 +42,22 @@ TEST(BoxHookTest, EachBoxIsReadAndAnsweredWithTheHostsButton) {
   // Boxes without an owner, and owned by a hidden frame as the plug-in's are by the host's.
   const HWND frame = CreateWindowExA(0, "Static", "host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
                                      nullptr, nullptr);
-  ASSERT_TRUE(InstallBoxHook(Answer));
+  SetLastError(ERROR_SUCCESS);
+  const MessageBoxHandler previous = SetMessageBoxHandler(Answer);
+  ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));
   for (const HWND owner : {HWND(nullptr), frame}) {
     for (const auto& box : cases) {
       boxes.clear();
       answer = box.answer;
-      EXPECT_EQ(MessageBoxA(owner, box.text, "Wisp", box.type), box.answer) << box.text;
+      EXPECT_EQ(MessageBoxA(owner, box.text, "\x83\x45\x83\x42\x83\x58\x83\x76", box.type), box.answer) << box.text;
       ASSERT_EQ(boxes.size(), 1u) << box.text;
-      EXPECT_EQ(boxes[0].first, box.text);
-      EXPECT_EQ(boxes[0].second, box.type) << box.text;
+      EXPECT_EQ(boxes[0].owner, owner) << box.text;
+      EXPECT_EQ(boxes[0].text, box.text);
+      EXPECT_EQ(boxes[0].caption, "\x83\x45\x83\x42\x83\x58\x83\x76") << box.text;
+      EXPECT_EQ(boxes[0].type, box.type) << box.text;
     }
   }
-  RemoveBoxHook();
+  EXPECT_EQ(SetMessageBoxHandler(previous), Answer);
   DestroyWindow(frame);
 }
 
