@@ -1,6 +1,19 @@
 // Runs a piece of a test in a child process whose files cannot grow past a
-// size: a write beyond it fails with EFBIG, as on a full disk.
+// size: a write beyond it fails with EFBIG, as on a full disk. Windows has
+// no such limit; a test that needs it is skipped there:
+//   #ifdef _WIN32
+//     GTEST_SKIP() << kNoFileSizeLimit;
+//   #else
+//     ... RunWithFileSizeLimit(...) ...
+//   #endif
 #pragma once
+
+#ifdef _WIN32
+
+inline constexpr const char* kNoFileSizeLimit =
+    "Windows cannot limit the size of a process's files (there is no RLIMIT_FSIZE) to make a write fail";
+
+#else
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,3 +36,5 @@ inline int RunWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body) 
   if (child < 0 || waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+#endif

@@ -1,18 +1,26 @@
 // A temporary directory for one test, removed with everything in it.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "winpath.h"
 
 class TempDir {
 public:
+  // A new directory of its own under the system's temporary directory
+  // (empty path when none could be made).
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wisp-test-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : std::string();
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+      const std::filesystem::path candidate = base / ("wisp-test-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(candidate, error))
+        path = candidate.string();
+    }
   }
   ~TempDir() {
     std::error_code ignored;

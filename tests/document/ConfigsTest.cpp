@@ -251,6 +251,9 @@ TEST_F(ConfigsTest, AReadOnlyFileIsNotWritten) {
 // The new file cannot grow to its full size (as on a full disk): the old
 // file stays whole and nothing else is left beside it.
 TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   const std::string old = "<OruProject><Host/></OruProject>";
   std::string path = Write("project/project.3cf", old);
   const std::string expected = "XMLException Error at file \"" + path + "\", line 0\n  Message: write error";
@@ -261,6 +264,7 @@ TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
   EXPECT_EQ(status, 0) << "1: written, 2: another message";
   EXPECT_EQ(Read("project/project.3cf"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("project")), {}), 1);
+#endif
 }
 
 TEST_F(ConfigsTest, DefinitionDefaultsComeFromTheUseSwitchAndTheSpinBoxes) {

@@ -94,6 +94,9 @@ TEST_F(FileCopyTest, AnUnreadableSourceOrDestinationGivesTheIoErrorsDescription)
 // destination with its old time, so a later copy of an out-of-date
 // destination still happens; the detail names the system's reason.
 TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   dir.Write("out/lib.a", "old");
   Age("out/lib.a", 5);
   const auto oldTime = fs::last_write_time(dir.Native("out/lib.a"));
@@ -108,6 +111,7 @@ TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("out")), {}), 1);
   ASSERT_TRUE(Copy("lib.a", "out/lib.a", false));
   EXPECT_EQ(Read("out/lib.a"), std::string(4096, 'x'));
+#endif
 }
 
 class ShellCopyTest : public FileCopyTest {
@@ -142,11 +146,15 @@ TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
 }
 
 TEST_F(ShellCopyTest, AFileThatCannotBeCopiedWholeStaysAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoFileSizeLimit;
+#else
   dir.Write("tree/a.h", std::string(4096, 'a'));
   dir.Write("copy/a.h", "old");
   EXPECT_NE(RunWithFileSizeLimit(1000, [&] { return ShellCopy("tree", "copy"); }), 0);
   EXPECT_EQ(Read("copy/a.h"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("copy")), {}), 1);
+#endif
 }
 
 TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {

@@ -12,6 +12,7 @@
 
 #include "ScriptServices.h"
 #include "script/ScriptBound.h"
+#include "ScopedEnvironment.h"
 #include "TempDir.h"
 
 using ::testing::AllOf;
@@ -257,26 +258,6 @@ TEST_F(ScriptEngineTest, FileSystemLibraryIsOpen) {
   EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')"));
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    if (old) old_ = old;
-    had_ = old != nullptr;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnvironment() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
-  }
-
-private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
-
 TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
   ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", "1");
   const std::vector<RunCase> cases = {
@@ -307,7 +288,7 @@ TEST(ScriptTimeout, ComesFromTheEnvironmentWhenItIsAPositiveWholeNumber) {
     ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", c.first);
     EXPECT_EQ(c.second, ScriptTimeoutSeconds());
   }
-  unsetenv("WISP_SCRIPT_TIMEOUT");
+  ScopedEnvironment unset("WISP_SCRIPT_TIMEOUT", nullptr);
   EXPECT_EQ(60, ScriptTimeoutSeconds());
 }
 
