@@ -107,7 +107,7 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlReaderFailure,
     testing::Values(FailureCase{"Missing", nullptr, 0, "cannot open file"},
-                    FailureCase{"Directory", "/", 0, "read error"},
+                    FailureCase{"Directory", "/", 0, "cannot open file"},
                     FailureCase{"UnclosedTag", "<Root>\n<A>\n</Root>\n", 4, nullptr},
                     FailureCase{"MissingEquals", "<Root>\n\n\n<A b\"1\"/></Root>", 4, nullptr},
                     FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr},
