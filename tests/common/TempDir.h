@@ -29,8 +29,10 @@ public:
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  // Native path of a file inside.
-  std::string Native(const std::string& name) const { return path + "/" + name; }
+  // Native path of a file inside (name's '/' becomes the system's separator).
+  std::string Native(const std::string& name) const {
+    return (std::filesystem::path(path) / name).make_preferred().string();
+  }
   // The same in Windows form, as the plug-in takes paths.
   std::string Win(const std::string& name) const { return NativePathToWin(Native(name)); }
 

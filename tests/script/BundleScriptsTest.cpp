@@ -21,6 +21,9 @@ namespace {
 
 const std::string kSourceDir = WISP_SOURCE_DIR;
 const std::string kIncludeDir = kSourceDir + "/bundle/root/middleware/wisp/include";
+#ifdef _WIN32
+const char* const kNoCompiler = "no C compiler runs under Windows here: the build machine's cc is a Linux program";
+#endif
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -70,7 +73,8 @@ protected:
     }
   }
 
-  // cc -fsyntax-only on a file, with the middleware headers and the generated ones.
+  // cc -fsyntax-only on a file, with the middleware headers and the generated ones (not under
+  // Windows: see kNoCompiler).
   static bool Compiles(const std::string& file, const std::string& outDir) {
     std::string command = "cc -std=c99 -Wall -Wextra -Werror -fsyntax-only -DWISP_HAVE_CONFIG_H -I'" + kIncludeDir +
                           "' -I'" + outDir + "' '" + file + "'";
@@ -103,13 +107,36 @@ struct CoreCase {
   const char* binding;  // the core's line in wisp_core.c, or null for none
 };
 
-TEST_F(BundleScriptsTest, GeneratedSourcesCompileAndNameTheCoreGeneratedFor) {
-  const std::vector<CoreCase> cases = {
-      {"c1", "CM33/wisp_core.c.lua", "\n    .core_name = \"CM33\",\n"},
-      {"core \"A\" 1", "CM4/wisp_core.c.lua", "\n    .core_name = \"CM4\",\n"},
-      {"no cores", "wisp_core.c.lua", nullptr},
-  };
-  for (const CoreCase& c : cases) {
+// Output directories of each kind of core, one with spaces and quotes in its name (Windows
+// allows no '"' in a name).
+const CoreCase kCoreCases[] = {
+    {"c1", "CM33/wisp_core.c.lua", "\n    .core_name = \"CM33\",\n"},
+#ifdef _WIN32
+    {"core 'A' 1", "CM4/wisp_core.c.lua", "\n    .core_name = \"CM4\",\n"},
+#else
+    {"core \"A\" 1", "CM4/wisp_core.c.lua", "\n    .core_name = \"CM4\",\n"},
+#endif
+    {"no cores", "wisp_core.c.lua", nullptr},
+};
+
+TEST_F(BundleScriptsTest, GeneratedSourcesNameTheCoreGeneratedFor) {
+  for (const CoreCase& c : kCoreCases) {
+    SCOPED_TRACE(c.out);
+    Generate(c.out, c.script);
+    std::string core = ReadFile(dir.Native(std::string(c.out) + "/wisp_core.c"));
+    if (c.binding) {
+      EXPECT_NE(std::string::npos, core.find(c.binding)) << core;
+    } else {
+      EXPECT_EQ(std::string::npos, core.find("core_name")) << core;
+    }
+  }
+}
+
+TEST_F(BundleScriptsTest, GeneratedSourcesCompile) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoCompiler;
+#endif
+  for (const CoreCase& c : kCoreCases) {
     SCOPED_TRACE(c.out);
     Generate(c.out, c.script);
     std::string outDir = dir.Native(c.out);
@@ -122,16 +149,13 @@ TEST_F(BundleScriptsTest, GeneratedSourcesCompileAndNameTheCoreGeneratedFor) {
     EXPECT_TRUE(Compiles(outDir + "/wisp_config.c", outDir));
     EXPECT_TRUE(Compiles(outDir + "/wisp_core.c", outDir));
     EXPECT_TRUE(Compiles(probe, outDir));
-    std::string core = ReadFile(outDir + "/wisp_core.c");
-    if (c.binding) {
-      EXPECT_NE(std::string::npos, core.find(c.binding)) << core;
-    } else {
-      EXPECT_EQ(std::string::npos, core.find("core_name")) << core;
-    }
   }
 }
 
 TEST_F(BundleScriptsTest, HeaderRejectsValuesOutOfRange) {
+#ifdef _WIN32
+  GTEST_SKIP() << kNoCompiler;
+#endif
   struct Case {
     const char* key;
     int32_t value;

@@ -255,7 +255,7 @@ TEST_F(ScriptEngineTest, BitLibraryRaisesOnBadArguments) {
 }
 
 TEST_F(ScriptEngineTest, FileSystemLibraryIsOpen) {
-  EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)/'), 'mode')"));
+  EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)[/\\\\]'), 'mode')"));
 }
 
 TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
