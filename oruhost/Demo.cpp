@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "oruhost/FilePath.h"
 #include "oruhost/Session.h"
 #include "oruhost/TextFormat.h"
 
@@ -61,15 +62,16 @@ std::string CommandText(const std::vector<std::string>& words) {
 // when it cannot be used.
 std::string PrepareDirectory(const std::string& directory) {
   const std::string retry = "; give the demo a new or empty directory: oruhost demo DIR";
+  const fs::path path = FilePath(directory);
   std::error_code error;
-  if (!fs::exists(directory, error)) {
-    if (!fs::create_directories(directory, error) && error)
+  if (!fs::exists(path, error)) {
+    if (!fs::create_directories(path, error) && error)
       return "cannot create the directory '" + directory + "': " + error.message() + retry;
     return std::string();
   }
-  if (!fs::is_directory(directory, error))
+  if (!fs::is_directory(path, error))
     return "'" + directory + "' is not a directory" + retry;
-  if (!fs::is_empty(directory, error))
+  if (!fs::is_empty(path, error))
     return "'" + directory + "' is not empty" + retry;
   return std::string();
 }
@@ -77,9 +79,9 @@ std::string PrepareDirectory(const std::string& directory) {
 std::vector<std::string> FilesUnder(const std::string& directory) {
   std::vector<std::string> files;
   std::error_code error;
-  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+  for (fs::recursive_directory_iterator it(FilePath(directory), error), end; !error && it != end; it.increment(error)) {
     if (it->is_regular_file(error))
-      files.push_back(it->path().string());
+      files.push_back(it->path().u8string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -90,7 +92,7 @@ void PrintFile(const LineSink& out, const std::string& what, const std::string& 
   const size_t column = 14;
   std::error_code error;
   out("#   " + what + std::string(column - std::min(what.size(), column - 1), ' ') + path +
-      (fs::is_regular_file(path, error) ? "" : " (not written)"));
+      (fs::is_regular_file(FilePath(path), error) ? "" : " (not written)"));
 }
 
 void PrintSummary(const LineSink& out, const std::string& directory) {

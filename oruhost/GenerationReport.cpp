@@ -1,6 +1,7 @@
 // Comparing the output directory before and after a generation.
 #include "oruhost/GenerationReport.h"
 
+#include "oruhost/FilePath.h"
 #include "oruhost/PathKey.h"
 
 namespace fs = std::filesystem;
@@ -51,15 +52,16 @@ std::string CoreText(const CoreDescription& core) {
 
 FileStamps StampFiles(const std::string& directory) {
   FileStamps stamps;
+  const fs::path top = FilePath(directory);
   std::error_code error;
-  for (fs::recursive_directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+  for (fs::recursive_directory_iterator it(top, error), end; !error && it != end; it.increment(error)) {
     std::error_code fileError;
     if (!it->is_regular_file(fileError))
       continue;
     const uintmax_t size = it->file_size(fileError);
     const fs::file_time_type time = it->last_write_time(fileError);
     if (!fileError)
-      stamps[it->path().lexically_relative(directory).generic_string()] = {size, time};
+      stamps[it->path().lexically_relative(top).generic_u8string()] = {size, time};
   }
   return stamps;
 }

@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "oruhost/BoxHook.h"
+#include "oruhost/FilePath.h"
 #include "oruhost/GenerationReport.h"
 #include "oruhost/HostAnswers.h"
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
 #include "oruhost/HostPaths.h"
 #include "oruhost/ProjectFile.h"
+#include "oruhost/SystemPath.h"
 #include "oruhost/TextFormat.h"
 #include "winpath.h"
 
@@ -55,16 +57,16 @@ std::string FieldsText(const KernelObject& object, KernelObject::Naming naming =
   return text;
 }
 
-// The path of a progress line "PATH :WORD" (in the plug-in's code page), native.
+// The path of a progress line "PATH :WORD" (in the plug-in's code page), as the host's.
 std::string StepPath(const std::string& line) {
   const size_t end = line.rfind(" :");
-  return WinPathToNative(line.substr(0, end));
+  return HostPath(WinPathToNative(line.substr(0, end)));
 }
 
 // A core's directory must lie inside the output directory.
 void CheckCoreDirectory(const CoreDescription& core) {
-  const std::filesystem::path directory = std::filesystem::path(core.directory).lexically_normal();
-  const std::string leads = directory.empty() ? std::string() : directory.begin()->string();
+  const std::filesystem::path directory = FilePath(core.directory).lexically_normal();
+  const std::string leads = directory.empty() ? std::string() : directory.begin()->u8string();
   if (directory.is_absolute() || leads == "..")
     throw HostError("the directory '" + core.directory + "' of core " + std::to_string(core.id) +
                     " leads out of the output directory; give a directory inside it (cpu cores ID:NAME:DIR)");
@@ -72,7 +74,7 @@ void CheckCoreDirectory(const CoreDescription& core) {
 
 void CreateDirectory(const std::string& path) {
   std::error_code error;
-  std::filesystem::create_directories(path, error);
+  std::filesystem::create_directories(FilePath(path), error);
   if (error)
     throw HostError("cannot create the directory '" + path + "': " + error.message() +
                     "; check the path and its permissions");
@@ -80,7 +82,7 @@ void CreateDirectory(const std::string& path) {
 
 // Why the plug-in may have refused a save: it takes only two extensions.
 std::string SaveHint(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
+  const std::string name = FilePath(path).filename().u8string();
   const size_t dot = name.rfind('.');
   const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot + 1);
   if (extension == "3cf" || extension == "xml")
@@ -235,7 +237,7 @@ void Host::ReloadProject() {
 bool Host::SaveProject(const std::string& path, std::string& refusal) {
   const std::string target = AbsolutePath(path);
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
-  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(file->NewName()).c_str());
+  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
   PrintEntryCall("SaveProject", saved, 1);
   if (saved != 1) {
     refusal = "the plug-in did not save the project (SaveProject answered " + std::to_string(saved) + "); '" + path +

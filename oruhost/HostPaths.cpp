@@ -3,17 +3,19 @@
 
 #include <filesystem>
 
+#include "oruhost/FilePath.h"
 #include "oruhost/HostError.h"
+#include "oruhost/SystemPath.h"
 #include "winpath.h"
 
 std::string AbsolutePath(const std::string& nativePath) {
   if (nativePath.empty())
     return nativePath;
   std::error_code error;
-  std::filesystem::path absolute = std::filesystem::absolute(nativePath, error);
+  std::filesystem::path absolute = std::filesystem::absolute(FilePath(nativePath), error);
   if (error)
     return nativePath;
-  std::string normal = absolute.lexically_normal().string();
+  std::string normal = absolute.lexically_normal().u8string();
   while (normal.size() > 1 && normal.back() == '/')
     normal.pop_back();
   return normal;
@@ -21,9 +23,9 @@ std::string AbsolutePath(const std::string& nativePath) {
 
 std::string PluginPath(const std::string& nativePath) {
   std::string absolute = AbsolutePath(nativePath);
-  std::string win = NativePathToWin(absolute);
+  std::string win = NativePathToWin(SystemPath(absolute));
   // The plug-in takes paths in code page 932: one that does not come back whole cannot be handed over.
-  if (WinPathToNative(win) != absolute)
+  if (HostPath(WinPathToNative(win)) != absolute)
     throw HostError("'" + nativePath + "' holds a character that code page 932 cannot hold; the plug-in cannot take it");
   return win;
 }

@@ -1,12 +1,13 @@
-// The full path of a name in the ANSI code page, by GetFullPathNameW, in upper case.
+// The full path of a UTF-8 name, by GetFullPathNameW, in upper case.
 #include "oruhost/PathKey.h"
 
 #include <windows.h>
 
+#include "oruhost/CodePages.h"
+
 std::wstring PathKey(const std::string& path) {
-  const int length = static_cast<int>(path.size());
-  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, path.data(), length, nullptr, 0)), L'\0');
-  if (wide.empty() || MultiByteToWideChar(CP_ACP, 0, path.data(), length, &wide[0], static_cast<int>(wide.size())) <= 0)
+  const std::wstring wide = ToWide(path, CP_UTF8);
+  if (wide.empty())
     return {};
   std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
   const DWORD fullLength = full.empty() ? 0 : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);

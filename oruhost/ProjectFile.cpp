@@ -1,19 +1,19 @@
 // Reading and writing the host's sections of the project file.
 #include "oruhost/ProjectFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/DecimalNumber.h"
+#include "oruhost/FilePath.h"
 #include "oruhost/HostError.h"
+#include "oruhost/SystemPath.h"
 #include "oruhost/XmlDepth.h"
 
 namespace pt = boost::property_tree;
@@ -172,11 +172,12 @@ std::string ReadWhole(std::ifstream& in) {
 }  // namespace
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
-  std::ifstream in(path, std::ios::binary);
+  const std::filesystem::path file = FilePath(path);
+  std::ifstream in(file, std::ios::binary);
   if (!in)
     BadFile(path, std::string(std::strerror(errno)) + "; check the path");
-  struct stat status;
-  if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
     BadFile(path, "it is a directory; give the project file in it");
   const std::string text = ReadWhole(in);
   if (NestsDeeperThan(text, kMaxDepth))
@@ -207,9 +208,10 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
 }
 
 std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::string& path) {
-  if (IsReadOnlyFile(FollowLinks(path)))
+  const std::string systemPath = SystemPath(path);
+  if (IsReadOnlyFile(FollowLinks(systemPath)))
     throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
-  auto file = std::make_unique<FileReplacement>(path);
+  auto file = std::make_unique<FileReplacement>(systemPath);
   if (!file->IsOpen())
     CannotWrite(path, file->Reason());
   pt::ptree& root = ProjectRoot(state.document);

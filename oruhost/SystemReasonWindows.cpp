@@ -1,17 +1,17 @@
 // The system's message in its language, taken in UTF-16 and written in UTF-8.
 #include "oruhost/SystemReason.h"
 
+#include "oruhost/CodePages.h"
+
 std::string SystemReason(DWORD error, const std::string& subject) {
   WCHAR wide[1024] = {};
   DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, wide,
                                 sizeof wide / sizeof wide[0], nullptr);
   while (length > 0 && (wide[length - 1] == L'\n' || wide[length - 1] == L'\r' || wide[length - 1] == L' '))
     --length;
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-  if (length == 0 || size <= 0)
+  std::string text = FromWide(WideText(wide, length), CP_UTF8);
+  if (text.empty())
     return "system error " + std::to_string(error);
-  std::string text(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), &text[0], size, nullptr, nullptr);
   const size_t insert = text.find("%1");
   if (insert != std::string::npos)
     text.replace(insert, 2, subject);

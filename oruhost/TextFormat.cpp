@@ -2,25 +2,14 @@
 #include "oruhost/TextFormat.h"
 
 #include <cstring>
-#include <vector>
+
+#include "oruhost/CodePages.h"
 
 std::string ShowPluginText(const std::string& text, bool raw) {
   if (raw || text.empty())
     return text;
-  const int length = static_cast<int>(text.size());
-  const int wideLength = MultiByteToWideChar(kPluginCodePage, 0, text.data(), length, nullptr, 0);
-  if (wideLength <= 0)
-    return text;
-  std::vector<WCHAR> wide(static_cast<size_t>(wideLength));
-  if (MultiByteToWideChar(kPluginCodePage, 0, text.data(), length, wide.data(), wideLength) != wideLength)
-    return text;
-  const int utf8Length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  if (utf8Length <= 0)
-    return text;
-  std::string utf8(static_cast<size_t>(utf8Length), '\0');
-  if (WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, &utf8[0], utf8Length, nullptr, nullptr) != utf8Length)
-    return text;
-  return utf8;
+  const std::string utf8 = FromWide(ToWide(text, kPluginCodePage), CP_UTF8);
+  return utf8.empty() ? text : utf8;
 }
 
 static const char* ControlEscape(char c) {
@@ -73,22 +62,10 @@ bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
   text.clear();
   if (utf8.empty())
     return true;
-  const int length = static_cast<int>(utf8.size());
-  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-  if (wideLength <= 0)
-    return false;
-  std::vector<WCHAR> wide(static_cast<size_t>(wideLength));
-  if (MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), wideLength) != wideLength)
-    return false;
   // Bad UTF-8 became U+FFFD, which 932 has no form for either.
-  BOOL usedDefault = FALSE;
-  const int textLength =
-      WideCharToMultiByte(kPluginCodePage, 0, wide.data(), wideLength, nullptr, 0, nullptr, &usedDefault);
-  if (textLength <= 0 || usedDefault)
-    return false;
-  text.assign(static_cast<size_t>(textLength), '\0');
-  return WideCharToMultiByte(kPluginCodePage, 0, wide.data(), wideLength, &text[0], textLength, nullptr, nullptr) ==
-         textLength;
+  bool lost = false;
+  text = FromWide(ToWide(utf8, CP_UTF8), kPluginCodePage, &lost);
+  return !text.empty() && !lost;
 }
 
 std::string BoundedText(const char* text, size_t size) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "oruhost/FilePath.h"
 #include "oruhost/TextFormat.h"
 #include "oruhost/WindowTree.h"
 #include "commctrl.h"
@@ -269,7 +270,7 @@ bool WriteWindowPicture(HWND window, const std::string& path, std::string& error
     return false;
   }
   const std::string svg = SvgPicture(window).Draw();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(FilePath(path), std::ios::binary | std::ios::trunc);
   if (file)
     file << svg;
   if (!file || !file.flush()) {

@@ -6,8 +6,7 @@
 
 #include <gdiplus.h>
 
-#include <algorithm>
-#include <vector>
+#include "oruhost/CodePages.h"
 
 namespace {
 
@@ -39,19 +38,12 @@ HBITMAP CopyFromScreen(const RECT& rect) {
   return bitmap;
 }
 
-std::wstring WidePath(const std::string& path) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  std::vector<wchar_t> wide(static_cast<size_t>(std::max(length, 1)), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-  return wide.data();
-}
-
 Gdiplus::Status SavePng(HBITMAP bitmap, const std::string& path) {
   Gdiplus::GpBitmap* image = nullptr;
   Gdiplus::Status status = Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image);
   if (status != Gdiplus::Ok)
     return status;
-  status = Gdiplus::DllExports::GdipSaveImageToFile(image, WidePath(path).c_str(), &kPngEncoder, nullptr);
+  status = Gdiplus::DllExports::GdipSaveImageToFile(image, ToWide(path, CP_UTF8).c_str(), &kPngEncoder, nullptr);
   Gdiplus::DllExports::GdipDisposeImage(image);
   return status;
 }

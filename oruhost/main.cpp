@@ -11,7 +11,9 @@
 #include "oruhost/Demo.h"
 #include "oruhost/LineEnds.h"
 #include "oruhost/NearestName.h"
+#include "oruhost/FilePath.h"
 #include "oruhost/PluginConsole.h"
+#include "oruhost/ProgramArguments.h"
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
 #include "oruhost/Terminal.h"
@@ -62,7 +64,7 @@ int RunInvocation(const Invocation& invocation) {
   case Invocation::Source::kFile: {
     if (invocation.sessionFile == "-")
       return RunStandardInput(invocation.options, print);
-    std::ifstream in(invocation.sessionFile);
+    std::ifstream in(FilePath(invocation.sessionFile));
     if (!in) {
       const std::string& file = invocation.sessionFile;
       PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
   WriteLineFeedsAsTheyAre();
   Invocation invocation;
   std::string error;
-  if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ProgramDirectory(), invocation, error)) {
+  if (!ParseCommandLine(ProgramArguments(argc, argv), ProgramDirectory(), invocation, error)) {
     PrintError("oruhost: " + error);
     return kUsageError;
   }

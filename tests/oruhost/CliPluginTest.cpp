@@ -128,10 +128,13 @@ TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
 TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
   // The loader's reason: the dynamic linker's, or Windows' message (Wine's, in Japanese) with the path in it.
   const std::string text = dir.Write("text.dll", "text");
+  const std::string japaneseText = dir.Write("文書/text.dll", "text");  // the loader finds it by its name
   const bool windows = RunsWindowsHost();
   const std::string missingReason =
       windows ? "モジュールが見つかりません。" : "cannot open shared object file: No such file or directory";
-  const std::string badReason = windows ? text + " の EXE フォーマットが不正です。" : "file too short";
+  auto badReason = [windows](const std::string& file) {
+    return windows ? file + " の EXE フォーマットが不正です。" : "file too short";
+  };
   const StatusCase cases[] = {
       {{"genrate", "p.3cf", "out"}, "", 2, {},
        "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check and demo"},
@@ -144,7 +147,9 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
        "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
       {{"--plugin", "/nope/Wisp.dll", "-c", "info"}, "", 1, {},
        "oruhost: cannot load the plug-in '/nope/Wisp.dll': " + missingReason + "; give the plug-in with --plugin FILE"},
-      {{"--plugin", text, "-c", "info"}, "", 1, {}, "oruhost: cannot load the plug-in '" + text + "': " + badReason},
+      {{"--plugin", text, "-c", "info"}, "", 1, {}, "oruhost: cannot load the plug-in '" + text + "': " + badReason(text)},
+      {{"--plugin", japaneseText, "-c", "info"}, "", 1, {},
+       "oruhost: cannot load the plug-in '" + japaneseText + "': " + badReason(japaneseText)},
   };
   for (const StatusCase& c : cases)
     Expect(c);
@@ -209,6 +214,36 @@ TEST_F(CliPluginTest, GenerateIntoADirectoryNamedInJapanese) {
           0,
           kWritten,
           ""});
+}
+
+// Names and a typed text in Japanese, in UTF-8 on the command line, in a
+// session file and on standard input alike: the host's files, the plug-in's
+// and the form's box all get them.
+TEST_F(CliPluginTest, JapaneseNamesAndTextsReachTheFilesAndTheForm) {
+  const std::string project = Project("案件/p.3cf", kUseSection);
+  auto session = [&](const std::string& n) {
+    return kCores + ("open " + project) + "; show 0; type 1009 1あ50; commit; value CFG_WISP_MTU; save " +
+           dir.Native("案件/保存" + n + ".3cf") + "; generate " + dir.Native("案件/出力" + n);
+  };
+  std::vector<std::string> out = kWritten;
+  out.insert(out.end(), {"note control 1009 shows \"150\", not the typed \"1あ50\"", "value CFG_WISP_MTU 1 150",
+                         "= SaveProject 1"});
+  const StatusCase cases[] = {
+      {{"-c", session("1")}, "", 0, out, ""},
+      {{dir.Write("設定/セッション.txt", session("2") + "\n")}, "", 0, out, ""},
+      {{}, session("3") + "\n", 0, out, ""},
+  };
+  for (const StatusCase& c : cases)
+    Expect(c);
+  for (const char* n : {"1", "2", "3"})
+    EXPECT_THAT(ReadAll(dir.Native(std::string("案件/保存") + n + ".3cf")), HasSubstr(">150<")) << n;
+  // A name that the plug-in's code page cannot hold is refused before the plug-in sees it.
+  Expect({{"-c", "open " + project + "; save " + dir.Native("案件/€.3cf")},
+          "",
+          1,
+          {},
+          "cannot hold; the plug-in cannot take it"});
+  EXPECT_FALSE(std::filesystem::exists(dir.Native("案件/€.3cf")));
 }
 
 // Every key the list shows is one 'kernel set' takes, with the value shown.

@@ -6,9 +6,9 @@
 
 #include <gdiplus.h>
 
-#include <cstdio>
 #include <string>
 
+#include "oruhost/CodePages.h"
 #include "oruhost/WindowPicture.h"
 
 namespace {
@@ -43,15 +43,17 @@ protected:
     halves.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     halves.lpszClassName = "PictureTestHalves";
     RegisterClassA(&halves);
-    char directory[MAX_PATH];
-    GetTempPathA(sizeof directory, directory);
-    path = std::string(directory) + "wisp-picture-test.png";
+    WCHAR directory[MAX_PATH];
+    GetTempPathW(MAX_PATH, directory);
+    // The host's paths are UTF-8; the name holds what the ANSI code page may not.
+    path = FromWide(directory, CP_UTF8) + "wisp-picture-写真.png";
+    widePath = ToWide(path, CP_UTF8);
     Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr);
   }
   void TearDown() override {
     if (top)
       DestroyWindow(top);
-    std::remove(path.c_str());
+    DeleteFileW(widePath.c_str());
     Gdiplus::GdiplusShutdown(gdiplus);
   }
 
@@ -65,9 +67,8 @@ protected:
 
   // The colour of a pixel of the PNG (0xRRGGBB); the size through width and height.
   unsigned PixelOfPng(int x, int y, unsigned& width, unsigned& height) {
-    const std::wstring wide(path.begin(), path.end());
     Gdiplus::GpBitmap* bitmap = nullptr;
-    if (Gdiplus::DllExports::GdipCreateBitmapFromFile(wide.c_str(), &bitmap) != Gdiplus::Ok)
+    if (Gdiplus::DllExports::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) != Gdiplus::Ok)
       return 0xFFFFFFFF;
     Gdiplus::DllExports::GdipGetImageWidth(bitmap, &width);
     Gdiplus::DllExports::GdipGetImageHeight(bitmap, &height);
@@ -79,6 +80,7 @@ protected:
 
   HWND top = nullptr;
   std::string path;
+  std::wstring widePath;
   Gdiplus::GdiplusStartupInput input;
   ULONG_PTR gdiplus = 0;
 };
@@ -100,7 +102,7 @@ TEST_F(WindowPictureTest, AWindowBeyondTheScreenIsRefused) {
   std::string error;
   EXPECT_FALSE(WriteWindowPicture(child, path, error));
   EXPECT_EQ(error, "the window is hidden or does not fit on the screen");
-  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(widePath.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace
