@@ -12,8 +12,9 @@
 // exclusively under a unique name that keeps the old name's extension
 // ("p.3cf" -> "p.~Ab3xYz.3cf"), beside the target of a symbolic link (the
 // link stays a link), with the old file's permission bits (and owner, where
-// allowed). Commit flushes it to disk and renames it over the old file, so
-// a reader sees the old or the new file whole. A replacement that is not
+// allowed); on Windows with its hidden, system, archive and not-indexed
+// attributes. Commit flushes it to disk and renames it over the old file,
+// so a reader sees the old or the new file whole. A replacement that is not
 // committed removes its new file.
 class FileReplacement {
 public:

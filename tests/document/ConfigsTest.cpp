@@ -35,6 +35,23 @@ protected:
     return {configs.maxConnectedDevices, configs.maxGattAttributes, configs.mtu, configs.rpaInterval};
   }
   // A project file whose section holds `general` inside its General element.
+  // Marks the file in a way a replacement must keep: a mode of its own on
+  // POSIX, the hidden attribute on Windows, which has no modes.
+  void GiveOwnMode(const std::string& name) {
+#ifdef _WIN32
+    ASSERT_TRUE(SetFileAttributesA(dir.Win(name).c_str(), FILE_ATTRIBUTE_HIDDEN));
+#else
+    std::filesystem::permissions(dir.Native(name), std::filesystem::perms(0640));
+#endif
+  }
+  bool HasOwnMode(const std::string& name) const {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesA(dir.Win(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) != 0;
+#else
+    return std::filesystem::status(dir.Native(name)).permissions() == std::filesystem::perms(0640);
+#endif
+  }
   std::string ProjectWith(const std::string& attributes, const std::string& general) {
     return Write("project.3cf", "<OruProject><Host/><Middle-Wisp name=\"Wisp\"" + attributes + "><General>" +
                                     general + "</General></Middle-Wisp></OruProject>");
@@ -215,19 +232,23 @@ TEST_F(ConfigsTest, ReplacesTheFileWholeKeepingItsModeAndLeavesNoOtherFile) {
   for (int i = 0; i < 100; ++i) stale.push_back("project.3cf.~" + std::to_string(i));
   stale.push_back("project.~AAAAAA.3cf");
   for (const std::string& name : stale) Write("project/" + name, "stale");
-  std::filesystem::permissions(dir.Native("project/project.3cf"), std::filesystem::perms(0640));
+  GiveOwnMode("project/project.3cf");
   ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Native("project")))
     names.push_back(entry.path().filename().string());
   stale.push_back("project.3cf");
   EXPECT_THAT(names, UnorderedElementsAreArray(stale));
-  EXPECT_EQ(std::filesystem::status(dir.Native("project/project.3cf")).permissions(), std::filesystem::perms(0640));
+  EXPECT_TRUE(HasOwnMode("project/project.3cf"));
   SectionVersions versions{};
   EXPECT_TRUE(configs.ReadSection(path.c_str(), versions));
 }
 
 TEST_F(ConfigsTest, ALinkedProjectIsWrittenThroughTheLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "std::filesystem::create_symlink built by mingw fails (ENOSYS), and the Windows build "
+                  "follows no symbolic links";
+#else
   Write("real/project.3cf", "<OruProject/>");
   std::filesystem::permissions(dir.Native("real/project.3cf"), std::filesystem::perms(0600));
   std::filesystem::create_symlink("real/project.3cf", dir.Native("link.3cf"));
@@ -236,6 +257,7 @@ TEST_F(ConfigsTest, ALinkedProjectIsWrittenThroughTheLink) {
   EXPECT_THAT(Read("real/project.3cf"), HasSubstr("<Middle-Wisp"));
   EXPECT_EQ(std::filesystem::status(dir.Native("real/project.3cf")).permissions(), std::filesystem::perms(0600));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("real")), {}), 1);
+#endif
 }
 
 // Windows refuses to write a read-only file, even for an administrator.
@@ -248,23 +270,31 @@ TEST_F(ConfigsTest, AReadOnlyFileIsNotWritten) {
               ElementsAre("XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file"));
 }
 
-// The new file cannot grow to its full size (as on a full disk): the old
-// file stays whole and nothing else is left beside it.
+// The new file cannot be written whole (as on a full disk) or cannot take
+// the old one's place: the old file stays whole and nothing else is left
+// beside it.
 TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNoFileSizeLimit;
-#else
   const std::string old = "<OruProject><Host/></OruProject>";
   std::string path = Write("project/project.3cf", old);
   const std::string expected = "XMLException Error at file \"" + path + "\", line 0\n  Message: write error";
-  const int status = RunWithFileSizeLimit(old.size() + 20, [&] {
+  const auto failedWithTheMessage = [&] {
     if (configs.WriteSection(path.c_str(), kWritten)) return 1;
     return BoxRecorder::Texts() == std::vector<std::string>{expected} ? 0 : 2;
-  });
+  };
+#ifdef _WIN32
+  // Windows has no file-size limit; a file open without delete sharing
+  // cannot be replaced.
+  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const int status = failedWithTheMessage();
+  CloseHandle(held);
+#else
+  const int status = RunWithFileSizeLimit(old.size() + 20, failedWithTheMessage);
+#endif
   EXPECT_EQ(status, 0) << "1: written, 2: another message";
   EXPECT_EQ(Read("project/project.3cf"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("project")), {}), 1);
-#endif
 }
 
 TEST_F(ConfigsTest, DefinitionDefaultsComeFromTheUseSwitchAndTheSpinBoxes) {
