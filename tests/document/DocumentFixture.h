@@ -2,6 +2,7 @@
 // host's answers to message 32774, the lines reported and the message boxes.
 #pragma once
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "TempDir.h"
 #include "document/CoreInfo.h"
 #include "document/MWispDocument.h"
+#include "filetimes.h"
 #include "messageboxhandler.h"
 #include "windows.h"
 
@@ -169,6 +171,46 @@ inline std::string ReadNativeFile(const std::string& path) {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+// Times in the past, each a whole number of 100-nanosecond intervals as
+// Windows keeps them. Reading the file's bytes may set its access time to
+// now (Linux' relatime does for an access a day old), so times are checked
+// before the content.
+const FileTimes kPastTimes = {1600000000123456700LL, 1600000100987654300LL};
+
+// A file's times through the system's calls, to its full precision
+// (std::filesystem built by mingw sets and reads whole seconds only).
+inline FileTimes TimesOf(const TempDir& dir, const std::string& name) {
+  FileTimes times{};
+  EXPECT_TRUE(GetFileTimesA(dir.Win(name).c_str(), &times)) << name;
+  return times;
+}
+
+inline void SetTimes(const TempDir& dir, const std::string& name, const FileTimes& times) {
+  EXPECT_TRUE(SetFileTimesA(dir.Win(name).c_str(), &times)) << name;
+}
+
+inline bool operator==(const FileTimes& a, const FileTimes& b) {
+  return a.access == b.access && a.modification == b.modification;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const FileTimes& times) {
+  return out << "{access " << times.access << ", modification " << times.modification << "}";
+}
+
+// The system's reason for a refused access, in its own language: Windows'
+// message text, the C library's elsewhere.
+inline std::string AccessDeniedText() {
+#ifdef _WIN32
+  char text[512] = {};
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                ERROR_ACCESS_DENIED, 0, text, sizeof text, nullptr);
+  while (length > 0 && std::strchr("\r\n ", text[length - 1])) --length;
+  return std::string(text, length);
+#else
+  return std::strerror(EACCES);
+#endif
 }
 
 // The plug-in's module is a copy of the test strings library in the

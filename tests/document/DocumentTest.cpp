@@ -295,11 +295,10 @@ TEST_F(SaveTest, ExportsTheSectionWithTheStyleSheetOfTheLanguage) {
 }
 
 TEST_F(SaveTest, TheExportedStyleSheetKeepsTheSourcesTimes) {
-  fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours(48);
-  fs::last_write_time(dir.Native("cfg/Wisp.xsl"), past);
+  SetTimes(dir, "cfg/Wisp.xsl", kPastTimes);
   std::string path = Write("export/project.xml", "<OruProject/>");
   ASSERT_TRUE(document.SaveFile(path.c_str()));
-  EXPECT_EQ(fs::last_write_time(dir.Native("export/Wisp.xsl")), past);
+  EXPECT_EQ(TimesOf(dir, "export/Wisp.xsl"), kPastTimes);
 }
 
 TEST_F(SaveTest, ALanguageWithoutItsStyleSheetExportsThePlainOne) {

@@ -37,11 +37,11 @@ protected:
 
 TEST_F(FileCopyTest, CopiesTheBytesAndTheTimes) {
   dir.Write("source.bin", std::string("a\r\nb\0c", 6));
-  Age("source.bin", 30);
+  SetTimes(dir, "source.bin", kPastTimes);
   dir.Write("destination.bin", "a longer old content");
   ASSERT_TRUE(Copy("source.bin", "destination.bin", true));
+  EXPECT_EQ(TimesOf(dir, "destination.bin"), kPastTimes);
   EXPECT_EQ(Read("destination.bin"), std::string("a\r\nb\0c", 6));
-  EXPECT_EQ(fs::last_write_time(dir.Native("destination.bin")), fs::last_write_time(dir.Native("source.bin")));
   EXPECT_EQ(error, "");
 }
 
@@ -114,6 +114,15 @@ TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
 #endif
 }
 
+bool RunsUnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+  return false;
+#endif
+}
+
 class ShellCopyTest : public FileCopyTest {
 protected:
   int ShellCopy(const std::string& from, const std::string& to, UINT function = FO_COPY) {
@@ -135,14 +144,29 @@ TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
   dir.Write("tree/a.h", "a");
   dir.Write("tree/sub/b.h", "b");
   fs::create_directories(dir.Native("tree/empty"));
-  Age("tree/sub/b.h", 5);
-  dir.Write("out/copy/a.h", "old");
+  SetTimes(dir, "tree/sub/b.h", kPastTimes);
+  fs::create_directories(dir.Native("out"));
   ASSERT_EQ(ShellCopy("tree", "out/copy"), 0);
+  EXPECT_EQ(TimesOf(dir, "out/copy/sub/b.h").modification, kPastTimes.modification);
   EXPECT_EQ(Read("out/copy/a.h"), "a");
   EXPECT_EQ(Read("out/copy/sub/b.h"), "b");
   EXPECT_TRUE(fs::is_directory(dir.Native("out/copy/empty")));
-  EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub/b.h")), fs::last_write_time(dir.Native("tree/sub/b.h")));
-  EXPECT_EQ(fs::last_write_time(dir.Native("out/copy/sub")), fs::last_write_time(dir.Native("tree/sub")));
+}
+
+// With FOF_MULTIDESTFILES the destination names the copy itself, so an
+// existing directory takes the tree's contents.
+TEST_F(ShellCopyTest, MergesATreeIntoAnExistingDestination) {
+  if (RunsUnderWine())
+    GTEST_SKIP() << "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and "
+                    "otherwise copies the source into an existing destination directory";
+  dir.Write("tree/a.h", "a");
+  dir.Write("tree/sub/b.h", "b");
+  dir.Write("copy/a.h", "old");
+  dir.Write("copy/kept.h", "kept");
+  ASSERT_EQ(ShellCopy("tree", "copy"), 0);
+  EXPECT_EQ(Read("copy/a.h"), "a");
+  EXPECT_EQ(Read("copy/sub/b.h"), "b");
+  EXPECT_EQ(Read("copy/kept.h"), "kept");
 }
 
 TEST_F(ShellCopyTest, AFileThatCannotBeCopiedWholeStaysAsItWas) {
@@ -163,13 +187,9 @@ TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {
   EXPECT_EQ(Read("deep/er/copy/a.h"), "a");
 }
 
-TEST_F(ShellCopyTest, FailsForAMissingSourceOrAnotherOperation) {
+TEST_F(ShellCopyTest, FailsForAMissingSource) {
   EXPECT_NE(ShellCopy("missing", "copy"), 0);
   EXPECT_FALSE(fs::exists(dir.Native("copy")));
-  dir.Write("tree/a.h", "a");
-  EXPECT_NE(ShellCopy("tree", "moved", 1), 0);
-  EXPECT_FALSE(fs::exists(dir.Native("moved")));
-  EXPECT_NE(SHFileOperationA(nullptr), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Source generation: script lists, copy lists, cores, compilers and the FPU filter.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -211,17 +212,16 @@ TEST_F(GenerateTest, CopiesFilesWithTheirTimesAndDirectoriesWhole) {
   Write("root/inc/ble.h", "header");
   Write("root/tree/a.h", "a");
   Write("root/tree/sub/b.h", "b");
-  fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours(24);
-  fs::last_write_time(dir.Native("root/inc/ble.h"), past);
-  fs::last_write_time(dir.Native("root/tree/sub/b.h"), past);
+  SetTimes(dir, "root/inc/ble.h", kPastTimes);
+  SetTimes(dir, "root/tree/sub/b.h", kPastTimes);
   ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h", "$(ORU_ROOT)\\tree"}))));
   Generate();
   EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/ble.h"), Ok("out/tree")));
+  EXPECT_EQ(TimesOf(dir, "out/ble.h"), kPastTimes);
+  EXPECT_EQ(TimesOf(dir, "out/tree/sub/b.h").modification, kPastTimes.modification);
   EXPECT_EQ(Read("out/ble.h"), "header");
-  EXPECT_EQ(fs::last_write_time(dir.Native("out/ble.h")), past);
   EXPECT_EQ(Read("out/tree/a.h"), "a");
   EXPECT_EQ(Read("out/tree/sub/b.h"), "b");
-  EXPECT_EQ(fs::last_write_time(dir.Native("out/tree/sub/b.h")), past);
 }
 
 TEST_F(GenerateTest, AMissingSourceIsAFailureWithAnEmptyDetail) {
@@ -240,7 +240,7 @@ TEST_F(GenerateTest, AFailedCopyGivesTheSystemsReasonAndKeepsTheOldFile) {
   fs::permissions(dir.Native("out/ble.h"), fs::perms(0444));
   ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h"}))));
   Generate();
-  EXPECT_THAT(ReportedLines(), ElementsAre(Failed("out/ble.h"), ReportedLine{kLineDetail, "\tPermission denied"}));
+  EXPECT_THAT(ReportedLines(), ElementsAre(Failed("out/ble.h"), ReportedLine{kLineDetail, "\t" + AccessDeniedText()}));
   EXPECT_EQ(Read("out/ble.h"), "old");
 }
 
@@ -316,12 +316,15 @@ TEST_F(FpuFilterTest, E2studioGetsTheLibraryThatSuitsTheFpu) {
 TEST_F(FpuFilterTest, TheFilterMatchesWholeCharactersOfCodePage932) {
   // The trail byte of this character (katakana ha) is "n", followed by "l".
   const std::string katakana = "\x83\x6E";
-  const std::string native = "\xE3\x83\x8F";  // the same in UTF-8, as the file system names it
-  Write("root/lib/" + native + "l_fl.lib", "fpu, odd name");
+  // The same in UTF-8, from which each system names the file (std::filesystem
+  // built by mingw takes no code page 932 name).
+  const fs::path source = fs::path(dir.path) / fs::u8path("root/lib/\xE3\x83\x8Fl_fl.lib");
+  std::ofstream(source, std::ios::binary) << "fpu, odd name";
   LoadEntry({"$(ORU_ROOT)\\lib\\" + katakana + "l_fl.lib", "$(ORU_ROOT)\\lib\\ble_nl.lib"});
   host.SetInteger("CFG_FPU", 0, 1);
   Generate("e2studio");
-  EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/core0/" + native + "l_fl.lib")));
+  EXPECT_THAT(ReportedLines(),
+              ElementsAre(ReportedLine{kLineProgress, dir.Win("out/core0") + "\\" + katakana + "l_fl.lib :ok"}));
 }
 
 TEST_F(FpuFilterTest, TheCopyListOfTheDefinitionIsNotChangedByTheFilter) {

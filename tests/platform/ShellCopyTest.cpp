@@ -1,0 +1,49 @@
+// The layer's own choices in the shell's copy; the plug-in's tests check
+// what it shares with Windows.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "filetimes.h"
+#include "shellapi.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int ShellOperation(const TempDir& dir, UINT function, const std::string& from, const std::string& to) {
+  const std::string source = dir.Win(from) + '\0';
+  const std::string destination = dir.Win(to) + '\0';
+  SHFILEOPSTRUCTA operation = {};
+  operation.wFunc = function;
+  operation.pFrom = source.c_str();
+  operation.pTo = destination.c_str();
+  operation.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
+  return SHFileOperationA(&operation);
+}
+
+TEST(SHFileOperation, PerformsOnlyTheCopy) {
+  TempDir dir;
+  dir.Write("tree/a.h", "a");
+  const UINT kMove = 1;
+  EXPECT_EQ(ShellOperation(dir, kMove, "tree", "moved"), static_cast<int>(ERROR_INVALID_PARAMETER));
+  EXPECT_FALSE(fs::exists(dir.Native("moved")));
+  EXPECT_TRUE(fs::exists(dir.Native("tree/a.h")));
+  EXPECT_EQ(SHFileOperationA(nullptr), static_cast<int>(ERROR_INVALID_PARAMETER));
+}
+
+// The layer keeps the times of directories too; Wine's copy gives a copied
+// directory the time it was made.
+TEST(SHFileOperation, KeepsTheTimesOfTheDirectories) {
+  TempDir dir;
+  dir.Write("tree/sub/b.h", "b");
+  const FileTimes past = {1600000000123456789LL, 1600000100987654321LL};
+  ASSERT_TRUE(SetFileTimesA(dir.Win("tree/sub").c_str(), &past));
+  ASSERT_EQ(ShellOperation(dir, FO_COPY, "tree", "copy"), 0);
+  FileTimes copied{};
+  ASSERT_TRUE(GetFileTimesA(dir.Win("copy/sub").c_str(), &copied));
+  EXPECT_EQ(copied.modification, past.modification);
+}
+
+}  // namespace
