@@ -96,15 +96,42 @@ TEST_F(Exports, StartAfterFinishWorks) {
   }
 }
 
-TEST(ExportedSymbols, AreExactlyTheThreeFunctions) {
-  std::string command = "nm -D --defined-only '" + BinDir() + "/Wisp.dll'";
+#ifdef _WIN32
+// The names in the export directory of the library as loaded; a function exported by
+// ordinal alone counts as an empty name.
+void ReadExportedNames(const std::string& library, std::multiset<std::string>* names) {
+  HMODULE module = LoadLibraryA(NativePathToWin(library).c_str());
+  ASSERT_NE(nullptr, module);
+  const auto* base = reinterpret_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  ASSERT_EQ(IMAGE_DOS_SIGNATURE, dos->e_magic);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  ASSERT_EQ(static_cast<DWORD>(IMAGE_NT_SIGNATURE), nt->Signature);
+  const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  ASSERT_NE(0u, entry.VirtualAddress);
+  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+  const auto* nameAddresses = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+    names->insert(reinterpret_cast<const char*>(base + nameAddresses[i]));
+  for (DWORD i = exports->NumberOfNames; i < exports->NumberOfFunctions; ++i) names->insert("");
+  FreeLibrary(module);
+}
+#else
+// The dynamic symbols the library defines, as nm lists them.
+void ReadExportedNames(const std::string& library, std::multiset<std::string>* names) {
+  std::string command = "nm -D --defined-only '" + library + "'";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(nullptr, pipe);
-  std::set<std::string> names;
   char address[64], type[8], name[512];
-  while (std::fscanf(pipe, "%63s %7s %511s", address, type, name) == 3) names.insert(name);
+  while (std::fscanf(pipe, "%63s %7s %511s", address, type, name) == 3) names->insert(name);
   ASSERT_EQ(0, pclose(pipe));
-  EXPECT_EQ((std::set<std::string>{"GetPluginApi", "TARNpFinishPlugin", "TARNpStartPlugin"}), names);
+}
+#endif
+
+TEST(ExportedSymbols, AreExactlyTheThreeFunctions) {
+  std::multiset<std::string> names;
+  ASSERT_NO_FATAL_FAILURE(ReadExportedNames(BinDir() + "/Wisp.dll", &names));
+  EXPECT_EQ((std::multiset<std::string>{"GetPluginApi", "TARNpFinishPlugin", "TARNpStartPlugin"}), names);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Where the plug-in and its files lie: paths outside ASCII, deep install directories, language libraries.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "PluginFixture.h"
+#ifdef _WIN32
+#include "oruhost/SystemReason.h"
+#endif
 
 namespace {
 
@@ -46,26 +50,50 @@ TEST_F(Installation, APathCodePage932CannotHoldIsRefused) {
   EXPECT_EQ(1u, Containing(result.errors, "code page 932").size()) << Joined(result.errors);
 }
 
-// A directory whose path is longer than `length` bytes, made of 200-byte names.
-std::string DeepDirectory(const std::string& base, std::size_t length) {
-  std::string path = base;
-  while (path.size() <= length) path += "/" + std::string(200, 'd');
+// A directory of `dir` whose path is `length` bytes long, made of names of at most 200 bytes.
+std::string DeepDirectory(const TempDir& dir, std::size_t length) {
+  std::string name;
+  while (dir.path.size() + 1 + name.size() < length) {
+    if (!name.empty()) name += "/";
+    name += std::string(std::min<std::size_t>(200, length - dir.path.size() - 1 - name.size()), 'd');
+  }
+  std::string path = dir.Native(name);
   fs::create_directories(path);
   return path;
+}
+
+// Copies `name` of the product's installation into `directory`.
+void CopyFromBin(const std::string& name, const std::string& directory) {
+  fs::copy(fs::path(BinDir()) / name, fs::path(directory) / name, fs::copy_options::recursive);
 }
 
 // An installation of the plug-in in its own directory, language libraries added.
 std::string InstallPlugin(const std::string& directory) {
   fs::create_directories(directory);
-  for (const char* name : {"Wisp.dll", "gen"})
-    fs::create_symlink(fs::absolute(BinDir() + "/" + name), directory + "/" + name);
-  return directory + "/Wisp.dll";
+  for (const char* name : {"Wisp.dll", "gen"}) CopyFromBin(name, directory);
+  return (fs::path(directory) / "Wisp.dll").string();
 }
 
-TEST_F(Installation, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScripts) {
-  std::string install = DeepDirectory(dir.path, 1100);
+#ifdef _WIN32
+// The longest name, inside the installation, of a file the plug-in reads there.
+std::size_t LongestInstalledName() {
+  std::size_t longest = std::string("Wisp.1033.dll").size();
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(BinDir()) / "gen"))
+    longest = std::max(longest, fs::relative(entry.path(), BinDir()).string().size());
+  return longest;
+}
+
+// The A functions take a path of MAX_PATH characters with its terminating zero: the deepest
+// installation whose every file they reach.
+std::size_t DeepestInstallation() { return MAX_PATH - 1 - 1 - LongestInstalledName(); }
+#else
+std::size_t DeepestInstallation() { return 1100; }  // past any fixed limit
+#endif
+
+TEST_F(Installation, ADeepInstallDirectoryFindsItsVersionLanguageAndScripts) {
+  std::string install = DeepDirectory(dir, DeepestInstallation());
   options.plugin = InstallPlugin(install);
-  fs::create_symlink(fs::absolute(BinDir() + "/Wisp.1033.dll"), install + "/Wisp.1033.dll");
+  CopyFromBin("Wisp.1033.dll", install);
   options.language = 1033;
   std::string out = dir.Native("out");
   SessionResult result = Run("info; open " + BinDir() + "/samples/ble_demo.3cf; forms; generate " + out);
@@ -76,6 +104,35 @@ TEST_F(Installation, AnInstallDirectoryOfAnyLengthFindsItsVersionLanguageAndScri
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress, Containing(progress, " :Success")) << Joined(result.lines);
 }
+
+#ifdef _WIN32
+// The plug-in's name one byte short of MAX_PATH: it loads and reads its version by its whole
+// name, while its language library's longer name is out of the A functions' reach.
+TEST_F(Installation, ALanguageLibraryPastMaxPathLeavesThePluginsOwnResources) {
+  std::string install = DeepDirectory(dir, MAX_PATH - 1 - std::string("\\Wisp.dll").size());
+  options.plugin = InstallPlugin(install);
+  ASSERT_EQ(MAX_PATH - 1u, options.plugin.size());
+  CopyFromBin("Wisp.1033.dll", install);
+  options.language = 1033;
+  SessionResult result = Run("info; new; forms");
+  EXPECT_EQ(1u, LinesStartingWith(result.lines, "info text 2 Wisp BLE Configuration Plug-in").size())
+      << Joined(result.lines);
+  EXPECT_EQ(1u, Containing(LinesStartingWith(result.lines, "form 0 "), "BLE\xE8\xA8\xAD\xE5\xAE\x9A").size())  // BLE設定
+      << Joined(result.lines);
+}
+
+// Past MAX_PATH (Wine takes MAX_PATH characters without the zero too) the plug-in never loads.
+TEST_F(Installation, APluginPathPastMaxPathIsRefusedByTheLoaderWithItsReason) {
+  std::string install = DeepDirectory(dir, MAX_PATH + 1 - std::string("\\Wisp.dll").size());
+  options.plugin = InstallPlugin(install);
+  ASSERT_EQ(MAX_PATH + 1u, options.plugin.size());
+  SessionResult result = RunSession(options, "info");
+  EXPECT_EQ(kSessionError, result.status);
+  std::string reason = SystemReason(ERROR_FILENAME_EXCED_RANGE, options.plugin);
+  EXPECT_EQ(1u, Containing(result.errors, "cannot load the plug-in '" + options.plugin + "': " + reason).size())
+      << Joined(result.errors);
+}
+#endif
 
 TEST_F(Installation, WhatALanguageLibraryLacksComesFromThePlugin) {
   std::string install = dir.Native("install");
