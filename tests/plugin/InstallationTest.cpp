@@ -27,27 +27,42 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
   return found;
 }
 
+// A file of `dir` named in UTF-8, the host's text (std::filesystem reads a narrow name in
+// UTF-8 only through u8path on Windows).
+fs::path Utf8File(const TempDir& dir, const std::string& name) {
+  return (fs::u8path(dir.path) / fs::u8path(name)).make_preferred();
+}
+
+// A copy of the sample project at `project`, its directories made.
+void CopySample(const fs::path& project) {
+  fs::create_directories(project.parent_path());
+  fs::copy_file(fs::path(BinDir()) / "samples" / "ble_demo.3cf", project);
+}
+
 TEST_F(Installation, PathsOutsideAsciiReachThePluginAndComeBackWhole) {
-  std::string project = dir.Native(kProject + "/" + kHyoSo + "/p.3cf");
-  fs::create_directories(fs::path(project).parent_path());
-  fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
-  std::string out = dir.Native(kProject + "/" + kHyoSo + "/out");
-  SessionResult result = Run("open " + project + "; generate " + out);
+  fs::path project = Utf8File(dir, kProject + "/" + kHyoSo + "/p.3cf");
+  CopySample(project);
+  fs::path out = Utf8File(dir, kProject + "/" + kHyoSo + "/out");
+  SessionResult result = Run("open " + project.u8string() + "; generate " + out.u8string());
   std::vector<std::string> progress = LinesStartingWith(result.lines, "line 1 ");
   ASSERT_FALSE(progress.empty()) << Joined(result.lines);
   std::string outWin = "\\" + kProject + "\\" + kHyoSo + "\\out\\";
   EXPECT_EQ(progress, Containing(progress, outWin)) << Joined(result.lines);
   EXPECT_TRUE(Containing(result.lines, "\xE5\xA4\xB1\xE6\x95\x97").empty()) << Joined(result.lines);  // 失敗
-  EXPECT_TRUE(fs::exists(out + "/core0/wisp_config.h")) << Joined(result.lines);
+  EXPECT_TRUE(fs::exists(out / "core0" / "wisp_config.h")) << Joined(result.lines);
 }
 
 TEST_F(Installation, APathCodePage932CannotHoldIsRefused) {
-  std::string project = dir.Native("\xF0\x9F\x98\x80/p.3cf");  // an emoji
-  fs::create_directories(fs::path(project).parent_path());
-  fs::copy_file(BinDir() + "/samples/ble_demo.3cf", project);
-  SessionResult result = RunSession(options, "open " + project);
+  fs::path project = Utf8File(dir, "\xF0\x9F\x98\x80/p.3cf");  // an emoji
+  CopySample(project);
+  SessionResult result = RunSession(options, "open " + project.u8string());
   EXPECT_EQ(kSessionError, result.status);
-  EXPECT_EQ(1u, Containing(result.errors, "code page 932").size()) << Joined(result.errors);
+  std::vector<std::string> refusals = Containing(result.errors, "cannot hold; the plug-in cannot take it");
+  ASSERT_EQ(1u, refusals.size()) << Joined(result.errors);
+  // Code page 932 by name, on Windows as the system's ANSI code page.
+  EXPECT_NE(std::string::npos, refusals[0].find("code page")) << refusals[0];
+  EXPECT_NE(std::string::npos, refusals[0].find("932")) << refusals[0];
+  EXPECT_NE(std::string::npos, refusals[0].find("'" + project.u8string() + "'")) << refusals[0];
 }
 
 // A directory of `dir` whose path is `length` bytes long, made of names of at most 200 bytes.
