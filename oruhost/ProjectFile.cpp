@@ -173,12 +173,13 @@ std::string ReadWhole(std::ifstream& in) {
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
   const std::filesystem::path file = FilePath(path);
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    BadFile(path, std::string(std::strerror(errno)) + "; check the path");
+  // Before opening: Windows opens no directory as a file, Linux does.
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
     BadFile(path, "it is a directory; give the project file in it");
+  std::ifstream in(file, std::ios::binary);
+  if (!in)
+    BadFile(path, std::string(std::strerror(errno)) + "; check the path");
   const std::string text = ReadWhole(in);
   if (NestsDeeperThan(text, kMaxDepth))
     BadFile(path, "its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");

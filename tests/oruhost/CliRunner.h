@@ -1,10 +1,14 @@
 // Runs the built oruhost program and collects its exit status and streams.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <pty.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnvironment.h"
 #include "TempDir.h"
 
 struct CliRun {
@@ -27,6 +32,77 @@ inline std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+#ifdef _WIN32
+// The Windows build runs oruhost.exe itself: the system's texts are Windows' own.
+inline bool RunsWindowsHost() { return true; }
+
+inline std::wstring WideOfUtf8(const std::string& text) {
+  std::wstring wide(text.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                                      wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
+// One word of a command line, as CommandLineToArgvW splits it back.
+inline std::wstring ArgumentQuoted(const std::wstring& arg) {
+  std::wstring quoted = L"\"";
+  size_t backslashes = 0;
+  for (wchar_t c : arg) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+    backslashes = 0;
+    quoted += c;
+  }
+  quoted.append(2 * backslashes, L'\\');
+  return quoted + L"\"";
+}
+
+// A file of `dir` as a handle the child inherits.
+inline HANDLE InheritedFile(const std::string& path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  return CreateFileW(WideOfUtf8(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs the program file with args (UTF-8, taken wide by the program); standard
+// input, output and error go through files in `dir`. The locale is Japanese,
+// so the plug-in shows its own texts, unless one is given.
+inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
+  std::wstring commandLine = ArgumentQuoted(WideOfUtf8(program));
+  for (const std::string& arg : args)
+    commandLine += L" " + ArgumentQuoted(WideOfUtf8(arg));
+  const ScopedEnvironment environment("LC_ALL", locale.c_str());
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = InheritedFile(dir.Write("stdin.txt", input), GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = InheritedFile(dir.Native("stdout.txt"), GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = InheritedFile(dir.Native("stderr.txt"), GENERIC_WRITE, CREATE_ALWAYS);
+  PROCESS_INFORMATION process = {};
+  const bool started = CreateProcessW(WideOfUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                      nullptr, nullptr, &startup, &process);
+  for (HANDLE file : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+    CloseHandle(file);
+  if (!started)
+    return {-1, "", "CreateProcessW failed, error " + std::to_string(GetLastError())};
+  DWORD status = 0;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return {static_cast<int>(status), ReadAll(dir.Native("stdout.txt")), ReadAll(dir.Native("stderr.txt"))};
+}
+
+// The built oruhost.
+inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+                         const std::string& locale = "ja_JP.UTF-8") {
+  return RunProgram(dir, ORUHOST, args, input, locale);
+}
+#else
 inline std::string ShellQuoted(const std::string& arg) {
   std::string quoted = "'";
   for (char c : arg)
@@ -110,3 +186,4 @@ inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const s
   waitpid(child, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, shown, ""};
 }
+#endif

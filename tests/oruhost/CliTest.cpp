@@ -64,7 +64,9 @@ TEST_F(CliTest, ThePluginsConsoleEchoIsDroppedOrShownOnStandardError) {
     EXPECT_THAT(run.out, HasSubstr("line 1 new (none)\n"));
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
-      EXPECT_THAT(line, testing::MatchesRegex("(=|line|add|file|note) .*")) << "not a host line";
+      EXPECT_THAT(line, testing::AnyOf(StartsWith("= "), StartsWith("line "), StartsWith("add "), StartsWith("file "),
+                                       StartsWith("note ")))
+          << "not a host line";
   }
 }
 
@@ -88,6 +90,9 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
 }
 
 TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no pseudo-terminal to run the host on";
+#else
   const CliRun run = RunOruhostOnTerminal(Fake({}), "help\ninfo\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
   EXPECT_THAT(run.out, HasSubstr("'help' lists them"));
@@ -101,6 +106,7 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
   EXPECT_EQ(value, run.out.rfind("value CFG_WISP_MTU 1 247")) << run.out;
   EXPECT_GT(value, run.out.find("unknown command")) << run.out;
   EXPECT_THAT(run.out, HasSubstr("line 1 finished"));
+#endif
 }
 
 TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "ScopedEnvironment.h"
 #include "oruhost/CommandLine.h"
 
 namespace {
@@ -17,9 +18,10 @@ Invocation Parsed(const Args& args) {
 }
 
 TEST(CommandLine, DefaultsComeFromTheExecutableDirectory) {
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
-  const Invocation invocation = Parsed({});
-  unsetenv("LC_ALL");
+  const Invocation invocation = [] {
+    const ScopedEnvironment locale("LC_ALL", "ja_JP.UTF-8");
+    return Parsed({});
+  }();
   EXPECT_EQ(invocation.source, Invocation::Source::kStandardInput);
   EXPECT_EQ(invocation.options.plugin, "/opt/bin/Wisp.dll");
   EXPECT_EQ(invocation.options.pluginDef, "/opt/bin/WispPlugin.xml");

@@ -175,11 +175,12 @@ TEST_F(HostTest, NewWithoutAProjectKeepsTheTargetAndDropsTheObjects) {
 }
 
 struct ErrorCase {
-  const char* session;
-  const char* message;
+  std::string session;
+  std::string message;
 };
 
 TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
+  const std::string missing = dir.Native("nonexistent/p.3cf");
   const ErrorCase cases[] = {
       {"info\nsav x", "oruhost: unknown command 'sav' (line 2); did you mean 'save'? 'help' lists the commands"},
       {"frobnicate", "oruhost: unknown command 'frobnicate' (line 1); 'help' lists the commands"},
@@ -187,8 +188,8 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"value K float", "'value' takes int or text as its type, not 'float' (line 1)"},
       {"value K int x", "'value' takes a decimal INDEX, not 'x' (line 1)"},
       {"answer maybe", "'answer' takes yes, no or ok, not 'maybe' (line 1)"},
-      {"open /nonexistent/p.3cf",
-       "cannot read the project file '/nonexistent/p.3cf': No such file or directory; check the path (line 1)"},
+      {"open " + missing,
+       "cannot read the project file '" + missing + "': No such file or directory; check the path (line 1)"},
       {"new; kernel set ID_NONE CFG_ITSKPRI 1", "the project has no kernel object 'ID_NONE'; 'kernel' lists them"},
       {"new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI high", "CFG_ITSKPRI takes a decimal number, not 'high'"},
       {"kernel get", "usage: kernel | kernel set OBJECT-ID KEY VALUE"},
@@ -201,7 +202,7 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
   };
   for (const ErrorCase& c : cases) {
     // The command after the error must not run.
-    const SessionResult result = Run(std::string(c.session) + "\nvalue AFTER_THE_ERROR");
+    const SessionResult result = Run(c.session + "\nvalue AFTER_THE_ERROR");
     EXPECT_EQ(result.status, kSessionError) << c.session;
     ASSERT_EQ(result.errors.size(), 1u) << c.session;
     EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
@@ -223,12 +224,18 @@ TEST_F(HostTest, HostStateCommandsDoNotStartThePlugin) {
 }
 
 TEST_F(HostTest, APluginThatCannotBeLoadedIsASessionError) {
+  // The loader's reason: the dynamic linker's, or Windows' message (Wine's, in Japanese).
+#ifdef _WIN32
+  const std::string missingReason = "モジュールが見つかりません。";
+#else
+  const std::string missingReason = "cannot open shared object file: No such file or directory";
+#endif
   options.plugin = dir.Native("NoSuch.dll");
   const SessionResult result = Run("info");
   EXPECT_EQ(result.status, kSessionError);
   ASSERT_EQ(result.errors.size(), 1u);
-  EXPECT_THAT(result.errors[0], HasSubstr("cannot load the plug-in '" + dir.Native("NoSuch.dll") +
-                                          "': cannot open shared object file: No such file or directory;"));
+  EXPECT_THAT(result.errors[0],
+              HasSubstr("cannot load the plug-in '" + dir.Native("NoSuch.dll") + "': " + missingReason + ";"));
   EXPECT_THAT(result.errors[0], HasSubstr("give the plug-in with --plugin FILE (line 1)"));
 }
 

@@ -21,8 +21,8 @@ HWND Child(HWND parent, const char* className, int id, DWORD style, const char* 
                          reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
 }
 
-// A form with a check box, a hidden placeholder, a disabled page with an
-// edit and its up-down control, and a later edit with the same id.
+// A form without a frame, with a check box, a hidden placeholder, a page with
+// an edit and its up-down control, and a later, disabled edit with the same id.
 class WindowTreeTest : public testing::Test {
 protected:
   WindowTreeTest() {
@@ -30,20 +30,22 @@ protected:
     windowClass.lpfnWndProc = FormProc;
     windowClass.lpszClassName = kFormClass;
     RegisterClassA(&windowClass);
-    form = CreateWindowExA(0, kFormClass, "", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    form = CreateWindowExA(0, kFormClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                           nullptr);
     HWND check = Child(form, WC_BUTTONA, 1004, WS_VISIBLE | BS_AUTOCHECKBOX, kUseText932);
     SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
     Child(form, WC_STATICA, 1015, SS_BLACKFRAME);
-    HWND page = Child(form, kFormClass, 7, WS_VISIBLE | WS_DISABLED);
+    HWND page = Child(form, kFormClass, 7, WS_VISIBLE);
     MoveWindow(page, 20, 30, 60, 40, FALSE);
     nestedEdit = Child(page, WC_EDITA, 1009, WS_VISIBLE);
     MoveWindow(nestedEdit, 5, 6, 30, 14, FALSE);
     HWND upDown = Child(page, UPDOWN_CLASSA, 1010, WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT);
+    MoveWindow(upDown, 0, 0, 10, 10, FALSE);  // Windows gives it its own width at creation
     SendMessageA(upDown, UDM_SETRANGE32, 23, 247);
     const UDACCEL accels[] = {{0, 1}, {2, 8}};
     SendMessageA(upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accels));
     SendMessageA(upDown, UDM_SETPOS32, 0, 185);
-    Child(form, WC_EDITA, 1009, WS_VISIBLE, "later");
+    Child(form, WC_EDITA, 1009, WS_VISIBLE | WS_DISABLED, "later");
   }
   ~WindowTreeTest() override {
     SetFocus(nullptr);
@@ -61,10 +63,10 @@ TEST_F(WindowTreeTest, DumpShowsEveryWindowIndentedByLevel) {
               ElementsAre(std::string("0 ") + kFormClass + " \"\" rect=0,0,100,100",
                           "  1004 Button \"Wispを使用する\" checked rect=0,0,10,10",
                           "  1015 Static \"\" hidden rect=0,0,10,10",
-                          std::string("  7 ") + kFormClass + " \"\" disabled rect=20,30,60,40",
+                          std::string("  7 ") + kFormClass + " \"\" rect=20,30,60,40",
                           "    1009 Edit \"185\" focus rect=25,36,30,14",
                           "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,10,10",
-                          "  1009 Edit \"later\" rect=0,0,10,10"));
+                          "  1009 Edit \"later\" disabled rect=0,0,10,10"));
   EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked rect=0,0,10,10");
 }
 
