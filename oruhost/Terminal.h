@@ -2,3 +2,6 @@
 #pragma once
 
 bool StandardInputIsTerminal();
+
+// What the person types to end the session there, as the banner names it.
+extern const char kEndOfInputKeys[];

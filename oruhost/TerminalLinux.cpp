@@ -4,3 +4,5 @@
 #include <unistd.h>
 
 bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) != 0; }
+
+const char kEndOfInputKeys[] = "Ctrl-D";

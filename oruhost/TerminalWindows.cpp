@@ -6,3 +6,6 @@
 #include <cstdio>
 
 bool StandardInputIsTerminal() { return _isatty(_fileno(stdin)) != 0; }
+
+// A console ends its input at Ctrl-Z alone on a line.
+const char kEndOfInputKeys[] = "Ctrl-Z, then Enter";

@@ -36,7 +36,7 @@ void ShowPrompt() {
 int RunStandardInput(const HostOptions& options, const LineSink& print) {
   if (!StandardInputIsTerminal())
     return RunSession(options, std::cin, print, PrintError);
-  PrintError("oruhost: type commands, 'help' lists them; end with Ctrl-D");
+  PrintError(std::string("oruhost: type commands, 'help' lists them; end with ") + kEndOfInputKeys);
   const int status = RunSession(options, std::cin, print, PrintError, ShowPrompt);
   std::fputs("\n", stderr);
   return status;

@@ -91,11 +91,13 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
 
 TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
 #ifdef _WIN32
-  GTEST_SKIP() << "Windows has no pseudo-terminal to run the host on";
+  GTEST_SKIP() << "the case types through a POSIX pseudo-terminal (forkpty), which Windows has not; on a pseudo "
+                  "console (CreatePseudoConsole) under Wine 8 the host shows its banner and prompt, then reads the "
+                  "end of its input before any typed line";
 #else
   const CliRun run = RunOruhostOnTerminal(Fake({}), "help\ninfo\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
-  EXPECT_THAT(run.out, HasSubstr("'help' lists them"));
+  EXPECT_THAT(run.out, HasSubstr("'help' lists them; end with Ctrl-D"));
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
   EXPECT_THAT(run.out, HasSubstr("\n  show N "));
   EXPECT_THAT(run.out, HasSubstr("info api 110"));
