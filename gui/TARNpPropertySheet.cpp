@@ -28,9 +28,14 @@ void CTARNpPropertySheet::EnablePages(BOOL enable) {
 }
 
 void CTARNpPropertySheet::PreSubclassWindow() {
-  ModifyStyleEx(0, WS_EX_CONTROLPARENT);
   ModifyStyle(0, WS_TABSTOP);
   CMFCPropertySheet::PreSubclassWindow();
+}
+
+// The extended style set while the window is hooked does not last.
+int CTARNpPropertySheet::OnCreate(LPCREATESTRUCT create) {
+  ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+  return CMFCPropertySheet::OnCreate(create);
 }
 
 }  // namespace GUI

@@ -22,6 +22,7 @@ public:
 protected:
   // Keyboard navigation enters the pages.
   void PreSubclassWindow() override;
+  int OnCreate(LPCREATESTRUCT create) override;
 
 private:
   template <typename Visit>

@@ -226,6 +226,8 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     }
     return nullptr;
   }
+  // The hook may change the style; the extended style is the one asked for.
+  FindWindowRecord(window)->exStyle = exStyle;
   if (!SendMessageA(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
     FreeWindow(window);
     return nullptr;

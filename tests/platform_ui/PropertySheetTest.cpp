@@ -46,9 +46,12 @@ public:
 class CEmbeddedSheet : public CMFCPropertySheet {
 public:
   void PreSubclassWindow() override {
-    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
     ModifyStyle(0, WS_TABSTOP);
     CMFCPropertySheet::PreSubclassWindow();
+  }
+  int OnCreate(LPCREATESTRUCT create) override {
+    ModifyStyleEx(0, WS_EX_CONTROLPARENT);
+    return CMFCPropertySheet::OnCreate(create);
   }
 };
 

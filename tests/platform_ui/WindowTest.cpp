@@ -246,6 +246,39 @@ LRESULT CALLBACK CountingHook(int code, WPARAM, LPARAM) {
   return 0;
 }
 
+// A creation hook that adds a border and makes the window a control parent.
+DWORD exStyleAtNcCreate = 0;
+LRESULT CALLBACK RestylingHook(int code, WPARAM wParam, LPARAM) {
+  if (code != HCBT_CREATEWND) return 0;
+  HWND window = reinterpret_cast<HWND>(wParam);
+  SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_BORDER);
+  SetWindowLongPtrA(window, GWL_EXSTYLE, GetWindowLongPtrA(window, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  return 0;
+}
+LRESULT CALLBACK ExStyleRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) exStyleAtNcCreate = static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE));
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(WindowHooks, TheCreationHookChangesTheStyleButNotTheExtendedStyle) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = ExStyleRecordingProc;
+  windowClass.lpszClassName = "ExStyleRecording";
+  static const ATOM registered = RegisterClassA(&windowClass);
+  ASSERT_NE(0, registered);
+  HHOOK hook = SetWindowsHookExA(WH_CBT, RestylingHook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(nullptr, hook);
+  exStyleAtNcCreate = WS_EX_CONTROLPARENT;
+  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "ExStyleRecording", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+  UnhookWindowsHookEx(hook);
+  ASSERT_NE(nullptr, window);
+  EXPECT_TRUE(GetWindowLongPtrA(window, GWL_STYLE) & WS_BORDER);
+  EXPECT_EQ(static_cast<DWORD>(WS_EX_CLIENTEDGE), exStyleAtNcCreate);
+  EXPECT_EQ(WS_EX_CLIENTEDGE, GetWindowLongPtrA(window, GWL_EXSTYLE));
+  DestroyWindow(window);
+}
+
 HMODULE ModuleOf(HOOKPROC proc) {
   HMODULE module = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
