@@ -35,9 +35,11 @@ public:
   explicit SvgPicture(HWND root) : root_(root) {}
 
   std::string Draw() {
+    // Positions are in the root's client area; its edge lies outside it.
     RECT rect = WindowRectIn(root_, root_);
-    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << rect.right << "\" height=\"" << rect.bottom
-         << "\" viewBox=\"0 0 " << rect.right << " " << rect.bottom << "\">\n";
+    LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
+    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
+         << "\" viewBox=\"" << rect.left << " " << rect.top << " " << width << " " << height << "\">\n";
     DrawWindow(root_);
     out_ << "</svg>\n";
     return out_.str();

@@ -1,5 +1,7 @@
 // Dialog boxes: the dialog class, its default procedure and creation from
 // templates.
+#include <strings.h>
+
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -60,11 +62,14 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& dialog, HWND p
     style &= ~(WS_CAPTION | WS_SYSMENU);
     exStyle |= WS_EX_CONTROLPARENT;
   }
+  if (style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
   std::string className = dialog.windowClass.name.empty() ? std::string() : DialogTextToAnsi(dialog.windowClass.name);
   const char* windowClass = dialog.windowClass.isOrdinal ? MAKEINTATOM(dialog.windowClass.ordinal)
                             : className.empty()          ? WC_DIALOG
                                                          : className.c_str();
+  // The template gives the client area.
   RECT rect = DialogUnitsToPixels(dialog.x, dialog.y, dialog.cx, dialog.cy, base);
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
   return CreateWindowExA(exStyle, windowClass, DialogTextToAnsi(dialog.caption).c_str(), style, rect.left, rect.top,
                          rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, instance, nullptr);
 }
@@ -77,8 +82,15 @@ bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND d
   RECT rect = DialogUnitsToPixels(item.x, item.y, item.cx, item.cy, base);
   void* creationData = item.creationData.empty() ? nullptr : const_cast<BYTE*>(item.creationData.data());
   HMENU id = reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id));
-  HWND control = CreateWindowExA(item.exStyle | WS_EX_NOPARENTNOTIFY, className.c_str(), text.c_str(),
-                                 item.style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+  DWORD style = item.style | WS_CHILD;
+  DWORD exStyle = item.exStyle | WS_EX_NOPARENTNOTIFY;
+  // An edit box's border is drawn as a client edge.
+  if (strcasecmp(className.c_str(), WC_EDITA) == 0 && (style & WS_BORDER)) {
+    style &= ~WS_BORDER;
+    exStyle |= WS_EX_CLIENTEDGE;
+  }
+  HWND control = CreateWindowExA(exStyle, className.c_str(), text.c_str(),
+                                 style, rect.left, rect.top, rect.right - rect.left,
                                  rect.bottom - rect.top, dialog, id, instance, creationData);
   if (control != nullptr && font != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control != nullptr;

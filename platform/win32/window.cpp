@@ -197,6 +197,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
   record->parent = child ? parent : nullptr;
   record->owner = child ? nullptr : parent;
   record->rect = InitialRect(style, x, y, width, height);
+  record->client = record->rect;  // until WM_NCCREATE is answered
   record->proc = windowClass->proc;
   record->instance = instance;
   record->userData = 0;
@@ -232,13 +233,16 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     FreeWindow(window);
     return nullptr;
   }
+  WindowRecord* framed = FindWindowRecord(window);
+  if (framed == nullptr) return nullptr;
+  framed->client = CalculateClientRect(*framed);
   if (SendMessageA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
     DestroyWindow(window);
     return nullptr;
   }
   WindowRecord* created = FindWindowRecord(window);
   if (created == nullptr) return nullptr;
-  RECT now = created->rect;
+  RECT now = created->client;
   SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(now.right - now.left, now.bottom - now.top));
   SendMessageA(window, WM_MOVE, 0, MAKELPARAM(now.left, now.top));
   return IsWindow(window) ? window : nullptr;
@@ -308,10 +312,10 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_WINDOWPOSCHANGED: {
       const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (position == nullptr) return 0;
-      RECT rect = record->rect;
-      if (!(position->flags & SWP_NOSIZE))
+      RECT rect = record->client;
+      if (!(position->flags & SWP_NOCLIENTMOVE)) SendMessageA(window, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
+      if (!(position->flags & SWP_NOCLIENTSIZE))
         SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
-      if (!(position->flags & SWP_NOMOVE)) SendMessageA(window, WM_MOVE, 0, MAKELPARAM(rect.left, rect.top));
       return 0;
     }
     default:

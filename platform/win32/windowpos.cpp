@@ -27,14 +27,39 @@ void MoveFocusOutOf(HWND window, HWND to) {
   if (focus != nullptr && IsSelfOrDescendant(window, focus)) SetFocus(to);
 }
 
+// The frame is calculated again when the size or the frame changed; a move
+// carries the client area along. The flags tell what became of it.
+void UpdateClientRect(WindowRecord& record, const RECT& oldRect, UINT& flags) {
+  const RECT before = record.client;
+  if (!(flags & SWP_NOSIZE) || (flags & SWP_FRAMECHANGED)) {
+    record.client = CalculateClientRect(record);
+  } else {
+    LONG dx = record.rect.left - oldRect.left, dy = record.rect.top - oldRect.top;
+    record.client = RECT{before.left + dx, before.top + dy, before.right + dx, before.bottom + dy};
+  }
+  const RECT& after = record.client;
+  if (after.right - after.left == before.right - before.left && after.bottom - after.top == before.bottom - before.top)
+    flags |= SWP_NOCLIENTSIZE;
+  if (after.left == before.left && after.top == before.top) flags |= SWP_NOCLIENTMOVE;
+}
+
 }  // namespace
+
+RECT CalculateClientRect(const WindowRecord& record) {
+  RECT insets = NonClientInsets(record.style, record.exStyle);
+  RECT client{record.rect.left + insets.left, record.rect.top + insets.top, record.rect.right - insets.right,
+              record.rect.bottom - insets.bottom};
+  client.right = std::max(client.right, client.left);
+  client.bottom = std::max(client.bottom, client.top);
+  return client;
+}
 
 POINT ClientOriginOnScreen(HWND window) {
   POINT origin{0, 0};
   for (const WindowRecord* record = FindWindowRecord(window); record != nullptr;
        record = FindWindowRecord(record->parent)) {
-    origin.x += record->rect.left;
-    origin.y += record->rect.top;
+    origin.x += record->client.left;
+    origin.y += record->client.top;
   }
   return origin;
 }
@@ -59,6 +84,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     record = FindWindowRecord(window);
     if (record == nullptr) return FALSE;
   }
+  const RECT oldRect = record->rect;
   if (!(position.flags & SWP_NOMOVE)) {
     record->rect.right += position.x - record->rect.left;
     record->rect.bottom += position.y - record->rect.top;
@@ -69,6 +95,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     record->rect.right = record->rect.left + std::max(position.cx, 0);
     record->rect.bottom = record->rect.top + std::max(position.cy, 0);
   }
+  UpdateClientRect(*record, oldRect, position.flags);
   if (!(position.flags & SWP_NOZORDER)) MoveInZOrder(*record, position.hwndInsertAfter);
   if (position.flags & SWP_SHOWWINDOW) record->style |= WS_VISIBLE;
   if (position.flags & SWP_HIDEWINDOW) {
@@ -89,10 +116,9 @@ BOOL GetWindowRect(HWND window, RECT* rect) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  POINT origin = ClientOriginOnScreen(window);
-  LONG width = record->rect.right - record->rect.left;
-  LONG height = record->rect.bottom - record->rect.top;
-  *rect = RECT{origin.x, origin.y, origin.x + width, origin.y + height};
+  POINT origin = ClientOriginOnScreen(record->parent);
+  const RECT& own = record->rect;
+  *rect = RECT{own.left + origin.x, own.top + origin.y, own.right + origin.x, own.bottom + origin.y};
   return TRUE;
 }
 
@@ -102,7 +128,8 @@ BOOL GetClientRect(HWND window, RECT* rect) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  *rect = RECT{0, 0, record->rect.right - record->rect.left, record->rect.bottom - record->rect.top};
+  const RECT& client = record->client;
+  *rect = RECT{0, 0, client.right - client.left, client.bottom - client.top};
   return TRUE;
 }
 

@@ -26,6 +26,7 @@ struct WindowRecord {
   HWND owner;                // top-level windows only
   std::vector<HWND> children;  // Z order, topmost first
   RECT rect;                 // parent's client coordinates (screen for top-level windows)
+  RECT client;               // the client area in the same coordinates, as last calculated
   WNDPROC proc;
   HINSTANCE instance;
   LONG_PTR userData;
@@ -42,6 +43,18 @@ std::vector<HWND>& SiblingsOf(const WindowRecord& record);
 
 // The point (0, 0) of the window's client area in screen coordinates.
 POINT ClientOriginOnScreen(HWND window);
+
+// The width of the non-client area on each side of a window of these styles.
+RECT NonClientInsets(DWORD style, DWORD exStyle);
+
+// The client area the window's rectangle and styles give now, in its
+// parent's client coordinates.
+RECT CalculateClientRect(const WindowRecord& record);
+
+// Flags of WM_WINDOWPOSCHANGED inside the layer: the client area kept its
+// size, its place.
+#define SWP_NOCLIENTSIZE 0x0800u
+#define SWP_NOCLIENTMOVE 0x1000u
 
 // Whether window is ancestor or one of its descendants.
 bool IsSelfOrDescendant(HWND ancestor, HWND window);

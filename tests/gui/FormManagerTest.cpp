@@ -33,11 +33,13 @@ TEST_F(FormManagerTest, NewFormIsHiddenUntilShown) {
   EXPECT_TRUE(view->IsWindowVisible());
   EXPECT_EQ(view, frame->GetActiveView());
   EXPECT_EQ(0u, forms.GetCurrent());
+  // the form's window, its edge included, fills the frame's client area
   RECT client, form;
   frame->GetClientRect(&client);
-  view->GetClientRect(&form);
-  EXPECT_EQ(client.right, form.right);
-  EXPECT_EQ(client.bottom, form.bottom);
+  view->GetWindowRect(&form);
+  frame->ScreenToClient(&form);
+  EXPECT_EQ((std::vector<LONG>{0, 0, client.right, client.bottom}),
+            (std::vector<LONG>{form.left, form.top, form.right, form.bottom}));
 }
 
 TEST_F(FormManagerTest, ShowingAnotherFormHidesTheShownOne) {

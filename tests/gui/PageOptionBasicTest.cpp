@@ -63,7 +63,8 @@ TEST_F(PageOptionBasicTest, EachUpDownTakesItsOwnSpinBox) {
 }
 
 TEST_F(PageOptionBasicTest, TemplateGivesEachEditItsUpDown) {
-  const DWORD editStyle = ES_AUTOHSCROLL | ES_NUMBER | WS_BORDER | WS_TABSTOP;
+  // the template's border of an edit box becomes its client edge
+  const DWORD editStyle = ES_AUTOHSCROLL | ES_NUMBER | WS_TABSTOP;
   const DWORD upDownStyle = UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
   const int pairs[][2] = {{IDC_ED_MAX_CON_DEV_NUM, IDC_SPIN_MAX_CON_DEV_NUM},
                           {IDC_ED_MAX_GATT_ATTR_NUM, IDC_SPIN_MAX_GATT_ATTR_NUM},
@@ -73,6 +74,7 @@ TEST_F(PageOptionBasicTest, TemplateGivesEachEditItsUpDown) {
     HWND edit = Control(pair[0]);
     HWND upDown = Control(pair[1]);
     EXPECT_EQ(editStyle, static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE)) & editStyle) << "edit " << pair[0];
+    EXPECT_TRUE(GetWindowLongPtrA(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "edit " << pair[0];
     EXPECT_EQ(upDownStyle, static_cast<DWORD>(GetWindowLongPtrA(upDown, GWL_STYLE)) & upDownStyle)
         << "up-down " << pair[1];
     EXPECT_EQ(edit, reinterpret_cast<HWND>(SendMessageA(upDown, UDM_GETBUDDY, 0, 0))) << "buddy of " << pair[1];

@@ -54,8 +54,8 @@ struct Rect {
 };
 
 // The rect=X,Y,W,H of control id in the dump.
-Rect RectOf(const std::vector<std::string>& lines, int id) {
-  const std::regex line("^ *" + std::to_string(id) + " .* rect=([0-9]+),([0-9]+),([0-9]+),([0-9]+)$");
+Rect DumpedRectOf(const std::vector<std::string>& lines, int id) {
+  const std::regex line("^ *" + std::to_string(id) + " .* rect=(-?[0-9]+),(-?[0-9]+),([0-9]+),([0-9]+)$");
   for (const std::string& text : lines) {
     std::smatch match;
     if (std::regex_match(text, match, line))
@@ -63,6 +63,17 @@ Rect RectOf(const std::vector<std::string>& lines, int id) {
   }
   ADD_FAILURE() << "no control " << id << " in the dump";
   return Rect{};
+}
+
+// The control's place in the picture, which shows the form's window whole:
+// the dump places controls in the form's client area, inside its edge.
+Rect RectOf(const std::vector<std::string>& lines, int id) {
+  const int kFormId = 59648;
+  const Rect form = DumpedRectOf(lines, kFormId);
+  Rect rect = DumpedRectOf(lines, id);
+  rect.x -= form.x;
+  rect.y -= form.y;
+  return rect;
 }
 
 class PicturePluginTest : public testing::Test {

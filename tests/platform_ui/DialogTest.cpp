@@ -165,6 +165,25 @@ TEST_F(DialogTest, AChildDialogLosesItsCaptionStyleAndShowsOnlyWhenAsked) {
   EXPECT_TRUE(IsWindowVisible(shown));
 }
 
+// The template's size is the client area's; an edit box's border becomes its
+// client edge.
+TEST_F(DialogTest, TheFrameIsOutsideTheTemplateAndAnEditsBorderIsAClientEdge) {
+  auto bytes = TemplateBuilder(WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 200, 100, u"Box")
+                   .Add({ES_NUMBER | WS_BORDER | WS_VISIBLE, 8, 8, 100, 14, 1005, 0, u"EDIT", u"", {}})
+                   .Build();
+  HWND dialog = Create(bytes);
+  ASSERT_NE(nullptr, dialog);
+  RECT client, units{0, 0, 200, 100};
+  GetClientRect(dialog, &client);
+  MapDialogRect(dialog, &units);
+  EXPECT_EQ((std::vector<LONG>{units.right, units.bottom}), (std::vector<LONG>{client.right, client.bottom}));
+  EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+  HWND edit = GetDlgItem(dialog, 1005);
+  EXPECT_FALSE(GetWindowLongPtrA(edit, GWL_STYLE) & WS_BORDER);
+  EXPECT_TRUE(GetWindowLongPtrA(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, TheDialogProcedureAnswersThroughItsMessageResult) {
   HWND dialog = Create(PageTemplate());
   EXPECT_EQ(55, SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1005, EN_KILLFOCUS), 0));

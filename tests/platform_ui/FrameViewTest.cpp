@@ -75,6 +75,18 @@ protected:
     return view;
   }
 
+  // The pane fills the frame's client area with its window (edges and all).
+  std::vector<LONG> FrameClientSize() const {
+    RECT client;
+    frame.GetClientRect(&client);
+    return {client.right, client.bottom};
+  }
+  static std::vector<LONG> WindowSize(const CWnd& window) {
+    RECT rect;
+    window.GetWindowRect(&rect);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+  }
+
   CHostFrame frame;
 };
 
@@ -129,12 +141,8 @@ TEST_F(FrameViewTest, TheActiveViewIsToldAndTheLayoutFillsTheClientArea) {
   frame.SetActiveView(first);
   frame.RecalcLayout();
   EXPECT_EQ(first, frame.GetActiveView());
-  RECT rect;
-  first->GetClientRect(&rect);
-  EXPECT_EQ(640, rect.right);
-  EXPECT_EQ(480, rect.bottom);
-  second->GetClientRect(&rect);
-  EXPECT_EQ(0, rect.right);  // not the pane, not laid out
+  EXPECT_EQ(FrameClientSize(), WindowSize(*first));
+  EXPECT_EQ((std::vector<LONG>{0, 0}), WindowSize(*second));  // not the pane, not laid out
 
   first->SetDlgCtrlID(AFX_IDW_PANE_FIRST + 1);
   second->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
@@ -145,9 +153,7 @@ TEST_F(FrameViewTest, TheActiveViewIsToldAndTheLayoutFillsTheClientArea) {
   EXPECT_EQ(2u, first->events.size());
 
   frame.SetWindowPos(nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);  // resizing lays out again
-  second->GetClientRect(&rect);
-  EXPECT_EQ(300, rect.right);
-  EXPECT_EQ(200, rect.bottom);
+  EXPECT_EQ(FrameClientSize(), WindowSize(*second));
 }
 
 TEST_F(FrameViewTest, ADestroyedViewDeletesItselfAndStopsBeingActive) {

@@ -162,11 +162,94 @@ TEST_F(WindowTreeTest, RectanglesAreScreenBasedAndPointsMapBetweenWindows) {
   EXPECT_EQ(27, points[1].y);
 }
 
+// Frames, edges and captions take their width from the window; the client
+// area is what is left (the default theme's metrics).
+TEST(WindowFrame, TheClientAreaIsInsideTheFrameEdgesAndCaption) {
+  struct Case {
+    DWORD style;
+    DWORD exStyle;
+    RECT client;  // in window coordinates
+  };
+  const Case cases[] = {
+      {WS_CHILD, 0, {0, 0, 300, 200}},
+      {WS_CHILD | WS_BORDER, 0, {1, 1, 299, 199}},
+      {WS_CHILD, WS_EX_CLIENTEDGE, {2, 2, 298, 198}},
+      {WS_CHILD | WS_BORDER, WS_EX_CLIENTEDGE, {3, 3, 297, 197}},
+      {WS_CHILD, WS_EX_STATICEDGE | WS_EX_CLIENTEDGE, {3, 3, 297, 197}},
+      {WS_CHILD | WS_BORDER, WS_EX_STATICEDGE, {2, 2, 298, 198}},
+      {WS_CHILD | WS_DLGFRAME, WS_EX_STATICEDGE, {2, 2, 298, 198}},
+      {WS_CHILD | WS_DLGFRAME, 0, {3, 3, 297, 197}},
+      {WS_CHILD | WS_THICKFRAME, 0, {3, 3, 297, 197}},
+      {WS_CHILD, WS_EX_DLGMODALFRAME, {3, 3, 297, 197}},
+      {WS_CHILD | WS_CAPTION, 0, {3, 22, 297, 197}},
+      {WS_POPUP | WS_THICKFRAME | WS_BORDER, 0, {4, 4, 296, 196}},
+      {WS_POPUP | WS_OVERLAPPEDWINDOW, WS_EX_CLIENTEDGE, {6, 25, 294, 194}},
+  };
+  MessageLog log({});
+  HWND parent = log.Create("parent", WS_VISIBLE, nullptr, 0, RECT{0, 0, 500, 400});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << "style " << c.style << " ex " << c.exStyle);
+    HWND window = CreateWindowExA(c.exStyle, WC_STATICA, "", c.style, 10, 20, 300, 200,
+                                  (c.style & WS_CHILD) ? parent : nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    EXPECT_EQ((std::vector<LONG>{c.client.left, c.client.top, c.client.right, c.client.bottom}),
+              (std::vector<LONG>{origin.x - frame.left, origin.y - frame.top, origin.x - frame.left + client.right,
+                                 origin.y - frame.top + client.bottom}));
+    RECT adjusted = client;
+    AdjustWindowRectEx(&adjusted, c.style, FALSE, c.exStyle);
+    EXPECT_EQ(frame.right - frame.left, adjusted.right - adjusted.left);
+    EXPECT_EQ(frame.bottom - frame.top, adjusted.bottom - adjusted.top);
+    DestroyWindow(window);
+  }
+  DestroyWindow(parent);
+}
+
+// WM_SIZE tells the client area's size, WM_MOVE its place in the parent.
+std::vector<std::string> placementLog;
+WNDPROC staticProc = nullptr;
+LRESULT CALLBACK PlacementRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SIZE || message == WM_MOVE)
+    placementLog.push_back(std::string(message == WM_SIZE ? "size " : "move ") + std::to_string(LOWORD(lParam)) +
+                           " " + std::to_string(HIWORD(lParam)));
+  return CallWindowProcA(staticProc, window, message, wParam, lParam);
+}
+
+TEST(WindowFrame, SizeAndMoveTellTheClientArea) {
+  MessageLog log({});
+  HWND parent = log.Create("parent", WS_VISIBLE, nullptr, 0, RECT{0, 0, 500, 400});
+  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, WC_STATICA, "", WS_CHILD, 10, 20, 300, 200, parent, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(nullptr, window);
+  staticProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PlacementRecordingProc)));
+  placementLog.clear();
+  SetWindowPos(window, nullptr, 5, 6, 100, 50, SWP_NOZORDER);
+  EXPECT_EQ((std::vector<std::string>{"move 7 8", "size 96 46"}), placementLog);
+  placementLog.clear();
+  SetWindowLongPtrA(window, GWL_EXSTYLE, 0);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(96, client.right);  // the frame changes when told
+  const UINT frameChanged = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, frameChanged);
+  EXPECT_EQ((std::vector<std::string>{"move 5 6", "size 100 50"}), placementLog);
+  placementLog.clear();
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, frameChanged);
+  SetWindowPos(window, nullptr, 5, 6, 100, 50, SWP_NOZORDER);
+  EXPECT_TRUE(placementLog.empty());  // the client area is where it was
+  DestroyWindow(parent);
+}
+
 TEST_F(WindowTreeTest, SetWindowPosTellsTheWindowOfWhatChanged) {
   log.Take();
   SetWindowPos(second, nullptr, 1, 2, 30, 40, SWP_NOZORDER);
-  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE",
-                            "second WM_MOVE"},
+  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_MOVE",
+                            "second WM_SIZE"},
                            log.Take()));
   SetWindowPos(second, nullptr, 0, 0, 50, 60, SWP_NOZORDER | SWP_NOMOVE);
   EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE"},
