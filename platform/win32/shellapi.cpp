@@ -43,7 +43,7 @@ bool CopyTree(const fs::path& from, const fs::path& to) {
   return !error && copied && KeepTimes(to, status);
 }
 
-int ShellCopy(const char* from, const char* to) {
+int ShellCopy(const char* from, const char* to, BOOL& aborted) {
   std::string source = WinPathToNative(from);
   std::string destination = WinPathToNative(to);
   struct stat status{};
@@ -52,7 +52,9 @@ int ShellCopy(const char* from, const char* to) {
   std::error_code error;
   fs::path target(destination);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  return CopyTree(source, target) ? 0 : static_cast<int>(ERROR_ACCESS_DENIED);
+  if (CopyTree(source, target)) return 0;
+  aborted = TRUE;  // stopped partway, as Windows does when it may show no error
+  return static_cast<int>(ERROR_ACCESS_DENIED);
 }
 
 }  // namespace
@@ -62,5 +64,5 @@ int SHFileOperationA(SHFILEOPSTRUCTA* operation) {
   operation->fAnyOperationsAborted = FALSE;
   if (operation->wFunc != FO_COPY) return static_cast<int>(ERROR_INVALID_PARAMETER);
   // Only the first path of each list is used: the plug-in copies one at a time.
-  return ShellCopy(operation->pFrom, operation->pTo);
+  return ShellCopy(operation->pFrom, operation->pTo, operation->fAnyOperationsAborted);
 }

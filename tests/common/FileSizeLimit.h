@@ -1,19 +1,7 @@
 // Runs a piece of a test in a child process whose files cannot grow past a
-// size: a write beyond it fails with EFBIG, as on a full disk. Windows has
-// no such limit; a test that needs it is skipped there:
-//   #ifdef _WIN32
-//     GTEST_SKIP() << kNoFileSizeLimit;
-//   #else
-//     ... RunWithFileSizeLimit(...) ...
-//   #endif
+// size: a write beyond it fails with EFBIG, as on a full disk. POSIX only:
+// Windows has no such limit.
 #pragma once
-
-#ifdef _WIN32
-
-inline constexpr const char* kNoFileSizeLimit =
-    "Windows cannot limit the size of a process's files (there is no RLIMIT_FSIZE) to make a write fail";
-
-#else
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -36,5 +24,3 @@ inline int RunWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body) 
   if (child < 0 || waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-#endif

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
-#include "FileSizeLimit.h"
+#include "FailedReplacement.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -281,17 +281,7 @@ TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
     if (configs.WriteSection(path.c_str(), kWritten)) return 1;
     return BoxRecorder::Texts() == std::vector<std::string>{expected} ? 0 : 2;
   };
-#ifdef _WIN32
-  // Windows has no file-size limit; a file open without delete sharing
-  // cannot be replaced.
-  const HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  const int status = failedWithTheMessage();
-  CloseHandle(held);
-#else
-  const int status = RunWithFileSizeLimit(old.size() + 20, failedWithTheMessage);
-#endif
+  const int status = RunWithFileNotReplaceable(path, old.size() + 20, failedWithTheMessage);
   EXPECT_EQ(status, 0) << "1: written, 2: another message";
   EXPECT_EQ(Read("project/project.3cf"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Native("project")), {}), 1);

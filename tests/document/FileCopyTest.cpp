@@ -2,6 +2,7 @@
 #include "document/FileCopy.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
-#include "FileSizeLimit.h"
+#include "FailedReplacement.h"
 #include "TempDir.h"
 #include "shellapi.h"
 
@@ -90,28 +91,25 @@ TEST_F(FileCopyTest, AnUnreadableSourceOrDestinationGivesTheIoErrorsDescription)
   EXPECT_EQ(Read("destination"), "untouched");
 }
 
-// A copy that cannot be written whole (as on a full disk) leaves the old
-// destination with its old time, so a later copy of an out-of-date
-// destination still happens; the detail names the system's reason.
+// A copy that cannot replace the destination (written whole, as on a full
+// disk, or renamed over a file in use) leaves the old destination with its
+// old time, so a later copy of an out-of-date destination still happens; the
+// detail names the system's reason.
 TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNoFileSizeLimit;
-#else
   dir.Write("out/lib.a", "old");
   Age("out/lib.a", 5);
-  const auto oldTime = fs::last_write_time(dir.Native("out/lib.a"));
+  const std::int64_t oldTime = TimesOf(dir, "out/lib.a").modification;
   dir.Write("lib.a", std::string(4096, 'x'));
-  const int status = RunWithFileSizeLimit(1000, [&] {
+  const int status = RunWithFileNotReplaceable(dir.Win("out/lib.a"), 1000, [&] {
     if (Copy("lib.a", "out/lib.a", false)) return 1;
-    return error == "File too large" ? 0 : 2;
+    return error == NotReplaceableText() ? 0 : 2;
   });
   EXPECT_EQ(status, 0) << "1: copied, 2: another error text";
+  EXPECT_EQ(TimesOf(dir, "out/lib.a").modification, oldTime);
   EXPECT_EQ(Read("out/lib.a"), "old");
-  EXPECT_EQ(fs::last_write_time(dir.Native("out/lib.a")), oldTime);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("out")), {}), 1);
   ASSERT_TRUE(Copy("lib.a", "out/lib.a", false));
   EXPECT_EQ(Read("out/lib.a"), std::string(4096, 'x'));
-#endif
 }
 
 bool RunsUnderWine() {
@@ -123,21 +121,31 @@ bool RunsUnderWine() {
 #endif
 }
 
+const char* const kWineDoesNotMerge =
+    "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and otherwise copies "
+    "the source into an existing destination directory";
+
 class ShellCopyTest : public FileCopyTest {
 protected:
-  int ShellCopy(const std::string& from, const std::string& to, UINT function = FO_COPY) {
+  // The shell's answer; `aborted` tells whether it stopped a copy partway.
+  int ShellCopy(const std::string& from, const std::string& to) {
     std::string source = dir.Win(from) + '\0';
     std::string destination = dir.Win(to) + '\0';
     SHFILEOPSTRUCTA operation = {};
-    operation.wFunc = function;
+    operation.wFunc = FO_COPY;
     operation.pFrom = source.c_str();
     operation.pTo = destination.c_str();
     operation.fFlags = FOF_MULTIDESTFILES | FOF_SILENT | FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI;
     operation.fAnyOperationsAborted = TRUE;
     int result = SHFileOperationA(&operation);
-    EXPECT_EQ(operation.fAnyOperationsAborted, FALSE);
+    aborted = operation.fAnyOperationsAborted != FALSE;
+    if (result == 0) {
+      EXPECT_FALSE(aborted);
+    }
     return result;
   }
+
+  bool aborted = false;
 };
 
 TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
@@ -156,9 +164,7 @@ TEST_F(ShellCopyTest, CopiesATreeUnderTheDestinationNameWithItsTimes) {
 // With FOF_MULTIDESTFILES the destination names the copy itself, so an
 // existing directory takes the tree's contents.
 TEST_F(ShellCopyTest, MergesATreeIntoAnExistingDestination) {
-  if (RunsUnderWine())
-    GTEST_SKIP() << "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and "
-                    "otherwise copies the source into an existing destination directory";
+  if (RunsUnderWine()) GTEST_SKIP() << kWineDoesNotMerge;
   dir.Write("tree/a.h", "a");
   dir.Write("tree/sub/b.h", "b");
   dir.Write("copy/a.h", "old");
@@ -169,17 +175,36 @@ TEST_F(ShellCopyTest, MergesATreeIntoAnExistingDestination) {
   EXPECT_EQ(Read("copy/kept.h"), "kept");
 }
 
-TEST_F(ShellCopyTest, AFileThatCannotBeCopiedWholeStaysAsItWas) {
-#ifdef _WIN32
-  GTEST_SKIP() << kNoFileSizeLimit;
-#else
+// A file copied by itself, or inside a tree merged into an existing
+// directory, that cannot replace the old file: the shell fails, says it
+// stopped partway (it asks no one with FOF_NOERRORUI), and the old file stays
+// as it was, with nothing left beside it.
+struct UnreplaceableCopy {
+  const char* from;
+  const char* to;
+  bool merges;
+};
+
+class ShellCopyFailureTest : public ShellCopyTest, public ::testing::WithParamInterface<UnreplaceableCopy> {};
+
+TEST_P(ShellCopyFailureTest, AFileThatCannotBeCopiedWholeStaysAsItWas) {
+  const UnreplaceableCopy copy = GetParam();
+  if (copy.merges && RunsUnderWine()) GTEST_SKIP() << kWineDoesNotMerge;
   dir.Write("tree/a.h", std::string(4096, 'a'));
   dir.Write("copy/a.h", "old");
-  EXPECT_NE(RunWithFileSizeLimit(1000, [&] { return ShellCopy("tree", "copy"); }), 0);
+  const int status = RunWithFileNotReplaceable(dir.Win("copy/a.h"), 1000, [&] {
+    if (ShellCopy(copy.from, copy.to) == 0) return 1;
+    return aborted ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0) << "1: copied, 2: not stopped partway";
   EXPECT_EQ(Read("copy/a.h"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("copy")), {}), 1);
-#endif
 }
+
+INSTANTIATE_TEST_SUITE_P(FileAndTree, ShellCopyFailureTest,
+                         ::testing::Values(UnreplaceableCopy{"tree/a.h", "copy/a.h", false},
+                                           UnreplaceableCopy{"tree", "copy", true}),
+                         [](const auto& info) { return std::string(info.param.merges ? "InATree" : "ByItself"); });
 
 TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {
   dir.Write("tree/a.h", "a");
@@ -189,6 +214,7 @@ TEST_F(ShellCopyTest, CreatesTheDestinationsDirectories) {
 
 TEST_F(ShellCopyTest, FailsForAMissingSource) {
   EXPECT_NE(ShellCopy("missing", "copy"), 0);
+  EXPECT_FALSE(aborted) << "nothing was begun";
   EXPECT_FALSE(fs::exists(dir.Native("copy")));
 }
 
