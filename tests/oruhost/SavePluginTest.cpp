@@ -3,21 +3,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "CliRunner.h"
-#include "FileSizeLimit.h"
 #include "PluginProject.h"
+#ifndef _WIN32
+#include "FileSizeLimit.h"
+#endif
 
 namespace {
 
@@ -38,6 +45,7 @@ bool IsSavedProject(const std::string& text) {
          text.find("<Task id=\"ID_BLE_SM_TSK\"") != std::string::npos && text.rfind("</OruProject>\n") + 14 == text.size();
 }
 
+#ifndef _WIN32
 // The system calls of a save in a trace: each one's name and its number
 // among the calls of that name, from the project's new file being made to
 // the directory flushed after the last rename.
@@ -70,6 +78,7 @@ std::vector<std::pair<std::string, int>> CallsOfTheSave(const std::string& trace
   }
   return calls;
 }
+#endif
 
 class SavePluginTest : public testing::Test {
 protected:
@@ -78,6 +87,11 @@ protected:
   }
   CliRun Run(const std::string& commands) { return RunOruhost(dir, {"-c", commands}); }
   CliRun OpenAndSave(const std::string& path) { return Run("open " + path + "; save " + path); }
+  // oruhost started on `commands`, left running; its output goes to NAME.out and NAME.err.
+  std::unique_ptr<StartedProgram> Start(const std::string& commands, const std::string& name) {
+    return std::make_unique<StartedProgram>(ORUHOST, std::vector<std::string>{"-c", commands}, dir.Write("stdin.txt", ""),
+                                            dir.Native(name + ".out"), dir.Native(name + ".err"), "ja_JP.UTF-8");
+  }
   std::set<std::string> ProjectDirectory() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir.Native("project")))
@@ -117,17 +131,30 @@ TEST_F(SavePluginTest, ARefusedSaveLeavesTheFileAsItWas) {
   }
 }
 
-// The plug-in's half cannot be written whole (as on a full disk).
-TEST_F(SavePluginTest, AWriteErrorInThePluginsHalfLeavesTheFileAsItWas) {
+// The save cannot reach the file: the plug-in's half cannot be written
+// whole (as on a full disk) on POSIX; on Windows, which cannot limit a file's
+// size, the project is held open by another program without delete sharing,
+// so the new file cannot take its place.
+TEST_F(SavePluginTest, AWriteErrorLeavesTheFileAsItWas) {
   const std::string project = Project("p.3cf");
+  const std::string before = ReadAll(project);
+#ifdef _WIN32
+  const HANDLE held = CreateFileA(project.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const CliRun save = OpenAndSave(project);
+  CloseHandle(held);
+  EXPECT_EQ(save.status, 1);
+  EXPECT_THAT(save.out, HasSubstr("= SaveProject 1\n"));
+  EXPECT_THAT(save.err, HasSubstr("cannot write the project file '"));
+#else
   const std::string measure = dir.Native("measure.3cf");
   ASSERT_EQ(Run("open " + project + "; save " + measure).status, 0);
-  const std::string before = ReadAll(project);
   // The host's part fits, the whole file does not.
   const int status = RunWithFileSizeLimit(fs::file_size(measure) - 1, [&] { return OpenAndSave(project).status; });
   EXPECT_EQ(status, 3);
-  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")),
-              HasSubstr("Message: write error -> ok\n= SaveProject 0\n"));
+  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error -> ok\n= SaveProject 0\n"));
+#endif
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
@@ -149,7 +176,31 @@ TEST_F(SavePluginTest, WhatTheHostDoesNotModelSurvivesOpenAndSave) {
   EXPECT_TRUE(IsSavedProject(text)) << text;
 }
 
-TEST_F(SavePluginTest, TheFilesModeAndLinkAreKept) {
+// A mark of the file's own that the new file takes over: a mode on POSIX,
+// the hidden attribute on Windows, which has no modes.
+TEST_F(SavePluginTest, TheFilesOwnModeIsKept) {
+  const std::string project = Project("p.3cf");
+#ifdef _WIN32
+  ASSERT_TRUE(SetFileAttributesA(project.c_str(), FILE_ATTRIBUTE_HIDDEN));
+#else
+  fs::permissions(project, fs::perms(0600));
+#endif
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+#ifdef _WIN32
+  EXPECT_EQ(GetFileAttributesA(project.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY),
+            DWORD{FILE_ATTRIBUTE_HIDDEN});
+#else
+  EXPECT_EQ(fs::status(project).permissions(), fs::perms(0600));
+#endif
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+TEST_F(SavePluginTest, ASaveThroughALinkReplacesItsTarget) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the Windows build follows no symbolic links (mingw's create_symlink is not implemented)";
+#else
   const std::string project = Project("p.3cf");
   fs::permissions(project, fs::perms(0600));
   const std::string link = dir.Native("link.3cf");
@@ -159,6 +210,7 @@ TEST_F(SavePluginTest, TheFilesModeAndLinkAreKept) {
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
   EXPECT_EQ(fs::status(project).permissions(), fs::perms(0600));
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+#endif
 }
 
 // As Windows refuses a read-only file, even for an administrator.
@@ -172,6 +224,7 @@ TEST_F(SavePluginTest, AReadOnlyFileIsRefused) {
                                   "under another name"));
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+  fs::permissions(project, fs::perms::owner_write, fs::perm_options::add);  // Windows removes no read-only file
 }
 
 // Names that earlier saves, cut short, left beside the project.
@@ -188,22 +241,49 @@ TEST_F(SavePluginTest, StaleTemporaryFilesDoNotStopASave) {
   EXPECT_EQ(ProjectDirectory(), names);
 }
 
-// Savers and readers at once: every round ends with one whole file holding
-// one section, and every reader saw a whole file.
+// The pool's block count a file holds, 0 when none.
+int BlockCount(const std::string& text) {
+  const size_t at = text.find("<count>");
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 7);
+}
+
+// Savers, each of its own block count, and readers at once: every round ends
+// with one whole file holding one section and the count of a saver that said
+// it saved; a saver that did not says why, and every reader saw a whole file.
 TEST_F(SavePluginTest, ConcurrentSavesLeaveOneWholeFile) {
   const std::string project = Project("p.3cf");
-  const std::string save = ShellQuoted("open " + project + "; save " + project);
-  const std::string read = ShellQuoted("open " + project + "; value CFG_WISP_MTU");
-  const std::string oruhost = ShellQuoted(ORUHOST);
-  const std::string script = "cd " + ShellQuoted(dir.path) + " && for i in 1 2 3 4 5 6; do " + oruhost + " -c " +
-                             save + " >save.$i 2>&1 & done; for i in 1 2; do " + oruhost + " -c " + read +
-                             " >read.$i 2>&1 & done; wait";
+  const int savers = 6;
   for (int round = 0; round < 4; ++round) {
-    ASSERT_EQ(std::system(script.c_str()), 0);
-    EXPECT_TRUE(IsSavedProject(ReadAll(project))) << round << "\n" << ReadAll(project);
+    const std::string before = ReadAll(project);
+    std::vector<std::unique_ptr<StartedProgram>> hosts;
+    for (int i = 0; i < savers; ++i)
+      hosts.push_back(Start("open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT " + std::to_string(10 + i) +
+                                "; save " + project,
+                            "save." + std::to_string(i)));
+    for (const char* reader : {"read.1", "read.2"})
+      hosts.push_back(Start("open " + project + "; value CFG_WISP_MTU", reader));
+    std::set<int> saved;
+    for (int i = 0; i < static_cast<int>(hosts.size()); ++i) {
+      ASSERT_EQ(hosts[i]->Failure(), "");
+      const int status = hosts[i]->Wait();
+      if (i >= savers)
+        continue;
+      if (status == 0)
+        saved.insert(10 + i);
+      else
+        EXPECT_THAT(ReadAll(dir.Native("save." + std::to_string(i) + ".err")), HasSubstr("cannot write the project file '"))
+            << round << " saver " << i << " status " << status;
+    }
+    const std::string text = ReadAll(project);
+    EXPECT_TRUE(IsSavedProject(text)) << round << "\n" << text;
+    if (saved.empty())
+      EXPECT_EQ(text, before) << round;
+    else
+      EXPECT_EQ(saved.count(BlockCount(text)), 1u) << round << ": the count is of no saver that saved\n" << text;
     EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"}) << round;
     for (const char* reader : {"read.1", "read.2"})
-      EXPECT_THAT(ReadAll(dir.Native(reader)), HasSubstr("value CFG_WISP_MTU 1 185\n")) << round;
+      EXPECT_THAT(ReadAll(dir.Native(reader + std::string(".out"))), HasSubstr("value CFG_WISP_MTU 1 185\n"))
+          << round << ReadAll(dir.Native(reader + std::string(".err")));
   }
 }
 
@@ -212,39 +292,33 @@ TEST_F(SavePluginTest, ConcurrentSavesLeaveOneWholeFile) {
 TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const std::string project = Project("p.3cf");
   const std::string commands = "open " + project + "; save " + project;
-  const auto spawn = [&] {
-    const pid_t child = fork();
-    if (child == 0) {
-      freopen("/dev/null", "w", stdout);
-      freopen("/dev/null", "w", stderr);
-      execl(ORUHOST, ORUHOST, "-c", commands.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return child;
-  };
   // One whole run, to spread the kills over its length on this machine.
   const auto start = std::chrono::steady_clock::now();
-  const pid_t whole = spawn();
-  ASSERT_GT(whole, 0);
-  waitpid(whole, nullptr, 0);
-  const auto run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  const auto whole = Start(commands, "whole");
+  ASSERT_EQ(whole->Failure(), "");
+  ASSERT_EQ(whole->Wait(), 0) << ReadAll(dir.Native("whole.err"));
+  const auto run = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(IsSavedProject(ReadAll(project)));
   const int rounds = 60;
   for (int round = 0; round < rounds; ++round) {
-    const pid_t child = spawn();
-    ASSERT_GT(child, 0);
-    usleep(static_cast<useconds_t>(run.count() * (round * 37 % rounds) / rounds));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    const auto host = Start(commands, "killed");
+    ASSERT_EQ(host->Failure(), "");
+    std::this_thread::sleep_for(run * (round * 37 % rounds) / rounds);
+    host->Kill();
+    host->Wait();
     ASSERT_TRUE(IsSavedProject(ReadAll(project))) << round << "\n" << ReadAll(project);
   }
-  EXPECT_EQ(OpenAndSave(project).status, 0);
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 0) << save.err;
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
 }
 
 // Each system call of a save fails in turn: the project is the old file or
 // the new one, whole, and a save that did not reach it is never a success.
 TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no strace to make a save's system calls fail one by one";
+#else
   if (std::system("strace -V >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "strace is not installed";
   const std::string project = Project("p.3cf");
@@ -274,6 +348,7 @@ TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
       EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"}) << call;
     }
   }
+#endif
 }
 
 }  // namespace
