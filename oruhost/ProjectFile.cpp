@@ -2,10 +2,7 @@
 #include "oruhost/ProjectFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -13,6 +10,7 @@
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/FilePath.h"
 #include "oruhost/HostError.h"
+#include "oruhost/ProjectFileText.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/XmlDepth.h"
 
@@ -163,12 +161,6 @@ bool HoldsNul(const pt::ptree& tree) {
          std::any_of(tree.begin(), tree.end(), [](const pt::ptree::value_type& child) { return HoldsNul(child.second); });
 }
 
-std::string ReadWhole(std::ifstream& in) {
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
@@ -177,10 +169,9 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
     BadFile(path, "it is a directory; give the project file in it");
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    BadFile(path, std::string(std::strerror(errno)) + "; check the path");
-  const std::string text = ReadWhole(in);
+  std::string text, reason;
+  if (!ReadProjectText(path, text, reason))
+    BadFile(path, reason + "; check the path");
   if (NestsDeeperThan(text, kMaxDepth))
     BadFile(path, "its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");
   HostState state;
