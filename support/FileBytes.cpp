@@ -1,8 +1,7 @@
 // Reading a whole file by its Windows path.
 #include "support/FileBytes.h"
 
-#include <fstream>
-
+#include "fileread.h"
 #include "windows.h"
 #include "winpath.h"
 
@@ -18,14 +17,9 @@ bool IsDirectory(const std::string& winPath) {
 FileReadResult ReadFileBytes(const std::string& winPath, std::string& bytes) {
   // A directory does not open as a file on Windows; on Linux it would, then fail to read.
   if (IsDirectory(winPath)) return FileReadResult::cannotOpen;
-  std::ifstream file(WinPathToNative(winPath), std::ios::binary);
-  if (!file.is_open()) return FileReadResult::cannotOpen;
-  bytes.clear();
-  char chunk[4096];
-  for (;;) {
-    file.read(chunk, sizeof chunk);
-    bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    if (!file) break;
+  switch (ReadWholeFile(WinPathToNative(winPath), bytes)) {
+    case WholeFileRead::kRead: return FileReadResult::ok;
+    case WholeFileRead::kNotOpened: return FileReadResult::cannotOpen;
+    default: return FileReadResult::readError;
   }
-  return file.bad() ? FileReadResult::readError : FileReadResult::ok;
 }
