@@ -71,78 +71,6 @@ inline HANDLE InheritedFile(const std::string& path, DWORD access, DWORD disposi
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// A program file started with args (UTF-8, taken wide by the program) and
-// left running; standard input, output and error are the files named.
-class StartedProgram {
-public:
-  StartedProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                 const std::string& output, const std::string& error, const std::string& locale) {
-    std::wstring commandLine = ArgumentQuoted(WideOfUtf8(program));
-    for (const std::string& arg : args)
-      commandLine += L" " + ArgumentQuoted(WideOfUtf8(arg));
-    const ScopedEnvironment environment("LC_ALL", locale.c_str());
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = InheritedFile(input, GENERIC_READ, OPEN_EXISTING);
-    startup.hStdOutput = InheritedFile(output, GENERIC_WRITE, CREATE_ALWAYS);
-    startup.hStdError = InheritedFile(error, GENERIC_WRITE, CREATE_ALWAYS);
-    if (!CreateProcessW(WideOfUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &process_))
-      failure_ = "CreateProcessW failed, error " + std::to_string(GetLastError());
-    for (HANDLE file : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-      CloseHandle(file);
-  }
-  ~StartedProgram() {
-    Kill();
-    Wait();
-  }
-  StartedProgram(const StartedProgram&) = delete;
-  StartedProgram& operator=(const StartedProgram&) = delete;
-
-  // Empty when the program runs or ran.
-  const std::string& Failure() const { return failure_; }
-  // Its exit status once, then -1; -1 when it did not start.
-  int Wait() {
-    if (!process_.hProcess)
-      return -1;
-    DWORD status = 0;
-    WaitForSingleObject(process_.hProcess, INFINITE);
-    GetExitCodeProcess(process_.hProcess, &status);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-    process_ = {};
-    return static_cast<int>(status);
-  }
-  // Ends it at once, wherever it is.
-  void Kill() {
-    if (process_.hProcess)
-      TerminateProcess(process_.hProcess, 137);
-  }
-
-private:
-  PROCESS_INFORMATION process_ = {};
-  std::string failure_;
-};
-
-// Runs the program file with args; standard input, output and error go
-// through files in `dir`. The locale is Japanese, so the plug-in shows its
-// own texts, unless one is given.
-inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
-                         const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
-  StartedProgram run(program, args, dir.Write("stdin.txt", input), dir.Native("stdout.txt"), dir.Native("stderr.txt"),
-                     locale);
-  if (!run.Failure().empty())
-    return {-1, "", run.Failure()};
-  const int status = run.Wait();
-  return {status, ReadAll(dir.Native("stdout.txt")), ReadAll(dir.Native("stderr.txt"))};
-}
-
-// The built oruhost.
-inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
-                         const std::string& locale = "ja_JP.UTF-8") {
-  return RunProgram(dir, ORUHOST, args, input, locale);
-}
 #else
 inline std::string ShellQuoted(const std::string& arg) {
   std::string quoted = "'";
@@ -164,6 +92,128 @@ inline bool RunsWindowsHost() {
   return command && *command;
 }
 
+#endif
+
+// A program file started with args (UTF-8; on Windows taken wide by the
+// program) and left running; standard input, output and error are the
+// files named.
+class StartedProgram {
+public:
+  StartedProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
+                 const std::string& output, const std::string& error, const std::string& locale) {
+#ifdef _WIN32
+    std::wstring commandLine = ArgumentQuoted(WideOfUtf8(program));
+    for (const std::string& arg : args)
+      commandLine += L" " + ArgumentQuoted(WideOfUtf8(arg));
+    const ScopedEnvironment environment("LC_ALL", locale.c_str());
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = InheritedFile(input, GENERIC_READ, OPEN_EXISTING);
+    startup.hStdOutput = InheritedFile(output, GENERIC_WRITE, CREATE_ALWAYS);
+    startup.hStdError = InheritedFile(error, GENERIC_WRITE, CREATE_ALWAYS);
+    if (!CreateProcessW(WideOfUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process_))
+      failure_ = "CreateProcessW failed, error " + std::to_string(GetLastError());
+    for (HANDLE file : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+      CloseHandle(file);
+#else
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+      pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    child_ = fork();
+    if (child_ == 0) {
+      const bool redirected = Redirect(input, O_RDONLY, 0) && Redirect(output, O_WRONLY | O_CREAT | O_TRUNC, 1) &&
+                              Redirect(error, O_WRONLY | O_CREAT | O_TRUNC, 2);
+      if (redirected && setenv("LC_ALL", locale.c_str(), 1) == 0)
+        execv(pointers[0], pointers.data());
+      _exit(127);
+    }
+    if (child_ < 0)
+      failure_ = std::string("fork failed: ") + std::strerror(errno);
+#endif
+  }
+  ~StartedProgram() {
+    Kill();
+    Wait();
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  // Empty when the program runs or ran.
+  const std::string& Failure() const { return failure_; }
+
+#ifdef _WIN32
+  // Its exit status once, then -1; -1 when it did not start.
+  int Wait() {
+    if (!process_.hProcess)
+      return -1;
+    DWORD status = 0;
+    WaitForSingleObject(process_.hProcess, INFINITE);
+    GetExitCodeProcess(process_.hProcess, &status);
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+    process_ = {};
+    return static_cast<int>(status);
+  }
+  // Ends it at once, wherever it is.
+  void Kill() {
+    if (process_.hProcess)
+      TerminateProcess(process_.hProcess, 137);
+  }
+
+private:
+  PROCESS_INFORMATION process_ = {};
+#else
+  // Its exit status once, then -1; -1 when it did not start or did not exit.
+  int Wait() {
+    if (child_ <= 0)
+      return -1;
+    int status = 0;
+    const pid_t waited = waitpid(child_, &status, 0);
+    child_ = -1;
+    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Ends it at once, wherever it is.
+  void Kill() {
+    if (child_ > 0)
+      kill(child_, SIGKILL);
+  }
+
+private:
+  static bool Redirect(const std::string& path, int flags, int stream) {
+    const int file = open(path.c_str(), flags, 0644);
+    return file >= 0 && dup2(file, stream) == stream && close(file) == 0;
+  }
+
+  pid_t child_ = -1;
+#endif
+  std::string failure_;
+};
+
+#ifdef _WIN32
+// Runs the program file with args; standard input, output and error go
+// through files in `dir`. The locale is Japanese, so the plug-in shows its
+// own texts, unless one is given.
+inline CliRun RunProgram(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
+                         const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
+  StartedProgram run(program, args, dir.Write("stdin.txt", input), dir.Native("stdout.txt"), dir.Native("stderr.txt"),
+                     locale);
+  if (!run.Failure().empty())
+    return {-1, "", run.Failure()};
+  const int status = run.Wait();
+  return {status, ReadAll(dir.Native("stdout.txt")), ReadAll(dir.Native("stderr.txt"))};
+}
+
+// The built oruhost.
+inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "",
+                         const std::string& locale = "ja_JP.UTF-8") {
+  return RunProgram(dir, ORUHOST, args, input, locale);
+}
+#else
 // Runs the shell command `program` with args; standard input, output and
 // error go through files in `dir`. The locale is Japanese, so the plug-in
 // shows its own texts, unless one is given.
@@ -190,63 +240,6 @@ inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& arg
                          const std::string& locale = "ja_JP.UTF-8") {
   return RunCommand(dir, OruhostCommand(), args, input, locale);
 }
-
-// A program file started with args and left running; standard input,
-// output and error are the files named.
-class StartedProgram {
-public:
-  StartedProgram(const std::string& program, const std::vector<std::string>& args, const std::string& input,
-                 const std::string& output, const std::string& error, const std::string& locale) {
-    std::vector<std::string> argv = {program};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& arg : argv)
-      pointers.push_back(arg.data());
-    pointers.push_back(nullptr);
-    child_ = fork();
-    if (child_ == 0) {
-      const bool redirected = Redirect(input, O_RDONLY, 0) && Redirect(output, O_WRONLY | O_CREAT | O_TRUNC, 1) &&
-                              Redirect(error, O_WRONLY | O_CREAT | O_TRUNC, 2);
-      if (redirected && setenv("LC_ALL", locale.c_str(), 1) == 0)
-        execv(pointers[0], pointers.data());
-      _exit(127);
-    }
-    if (child_ < 0)
-      failure_ = std::string("fork failed: ") + std::strerror(errno);
-  }
-  ~StartedProgram() {
-    Kill();
-    Wait();
-  }
-  StartedProgram(const StartedProgram&) = delete;
-  StartedProgram& operator=(const StartedProgram&) = delete;
-
-  // Empty when the program runs or ran.
-  const std::string& Failure() const { return failure_; }
-  // Its exit status once, then -1; -1 when it did not start or did not exit.
-  int Wait() {
-    if (child_ <= 0)
-      return -1;
-    int status = 0;
-    const pid_t waited = waitpid(child_, &status, 0);
-    child_ = -1;
-    return waited > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  // Ends it at once, wherever it is.
-  void Kill() {
-    if (child_ > 0)
-      kill(child_, SIGKILL);
-  }
-
-private:
-  static bool Redirect(const std::string& path, int flags, int stream) {
-    const int file = open(path.c_str(), flags, 0644);
-    return file >= 0 && dup2(file, stream) == stream && close(file) == 0;
-  }
-
-  pid_t child_ = -1;
-  std::string failure_;
-};
 
 // The same with standard input, output and error on one pseudo-terminal
 // (echo off), as a person at a terminal runs it; `input` is typed, then
