@@ -12,6 +12,7 @@
 #include "DocumentFixture.h"
 #include "FailedReplacement.h"
 #include "TempDir.h"
+#include "UnderWine.h"
 #include "shellapi.h"
 
 using ::testing::IsEmpty;
@@ -110,15 +111,6 @@ TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Native("out")), {}), 1);
   ASSERT_TRUE(Copy("lib.a", "out/lib.a", false));
   EXPECT_EQ(Read("out/lib.a"), std::string(4096, 'x'));
-}
-
-bool RunsUnderWine() {
-#ifdef _WIN32
-  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-  return ntdll && GetProcAddress(ntdll, "wine_get_version");
-#else
-  return false;
-#endif
 }
 
 const char* const kWineDoesNotMerge =

@@ -21,7 +21,11 @@ inline const char kKernelSection[] =
     "<attribute>0</attribute></FixedMemPool>\n"
     "  </KernelObjects>\n";
 
-// A project file of these sections; its native path.
+// The text of a project file of these sections.
+inline std::string ProjectText(const std::string& sections) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n" + sections + "</OruProject>\n";
+}
+// That file written in dir; its native path.
 inline std::string WriteProject(const TempDir& dir, const std::string& name, const std::string& sections) {
-  return dir.Write(name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n" + sections + "</OruProject>\n");
+  return dir.Write(name, ProjectText(sections));
 }

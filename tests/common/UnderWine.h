@@ -1,0 +1,16 @@
+// Whether the test runs under Wine, whose Win32 differs from Windows' in
+// places a test names.
+#pragma once
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+inline bool RunsUnderWine() {
+#ifdef _WIN32
+  const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+#else
+  return false;
+#endif
+}
