@@ -99,7 +99,18 @@ TEST_F(FormsPluginTest, FormsListsTheSettingsForm) {
   const SessionResult result = Run("new; forms");
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33026 1"));
   EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33027 1"));
-  EXPECT_THAT(result.lines, Contains(MatchesRegex("form 0 BLE設定 window=[1-9][0-9]* values=0,0,-1")));
+  // "form 0 BLE設定 window=HANDLE values=0,0,-1", the handle one of a window.
+  const std::string prefix = "form 0 BLE設定 window=";
+  const auto form = std::find_if(result.lines.begin(), result.lines.end(),
+                                 [&](const std::string& line) { return line.compare(0, prefix.size(), prefix) == 0; });
+  ASSERT_NE(form, result.lines.end());
+  std::istringstream words(form->substr(prefix.size()));
+  unsigned long window = 0;
+  std::string values, rest;
+  EXPECT_TRUE(words >> window >> values) << *form;
+  EXPECT_NE(window, 0u) << *form;
+  EXPECT_EQ(values, "values=0,0,-1") << *form;
+  EXPECT_FALSE(words >> rest) << *form;
 }
 
 TEST_F(FormsPluginTest, DumpShowsTheShownFormsTree) {
