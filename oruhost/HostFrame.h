@@ -16,5 +16,8 @@ public:
   void PostNcDestroy() override {}
 
 private:
+  LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+
   HostMessages& messages_;
+  HWND focusOnReturn_ = nullptr;  // the control that had the focus when another window was activated
 };
