@@ -53,13 +53,14 @@ LRESULT Tab_SetCurSel(TabState* state, WPARAM index) {
 }
 
 // larger: the window rectangle for a display area; otherwise the reverse.
-LRESULT Tab_AdjustRect(WPARAM larger, LPARAM rect) {
+LRESULT Tab_AdjustRect(const TabState* state, WPARAM larger, LPARAM rect) {
   auto* area = reinterpret_cast<RECT*>(rect);
   if (area == nullptr) return 0;
   LONG sign = larger ? -1 : 1;
+  LONG strip = state->items.empty() ? 0 : TAB_STRIP_HEIGHT;
   area->left += sign * TAB_BORDER;
   area->right -= sign * TAB_BORDER;
-  area->top += sign * (TAB_STRIP_HEIGHT + TAB_BORDER);
+  area->top += sign * (strip + TAB_BORDER);
   area->bottom -= sign * TAB_BORDER;
   return 0;
 }
@@ -88,7 +89,7 @@ LRESULT CALLBACK TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam
       return TRUE;
     case TCM_GETCURSEL: return state->selected;
     case TCM_SETCURSEL: return Tab_SetCurSel(state, wParam);
-    case TCM_ADJUSTRECT: return Tab_AdjustRect(wParam, lParam);
+    case TCM_ADJUSTRECT: return Tab_AdjustRect(state, wParam, lParam);
     case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFONT: state->font = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(state->font);

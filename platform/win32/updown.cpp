@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <strings.h>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct UpDownState {
 };
 
 const char kThousandsSeparator = ',';
+const LONG kUpDownWidth = 16;  // taken at creation and when aligned, as Wine's control does
+const LONG kEditOverlap = 2;
 
 // A buddy subclassed for UDS_ARROWKEYS: its up-down control (null once that
 // is gone) and the procedure it had before.
@@ -153,6 +156,11 @@ void UpDown_EndScroll(HWND upDown) {
   SendMessageA(GetParent(upDown), scroll, SB_ENDSCROLL, reinterpret_cast<LPARAM>(upDown));
 }
 
+bool UpDown_IsEdit(HWND window) {
+  char className[16] = "";
+  return GetClassNameA(window, className, sizeof className) > 0 && strcasecmp(className, WC_EDITA) == 0;
+}
+
 // The upper (or, with UDS_HORZ, right) half is the up arrow. A click gives
 // an edit buddy the focus.
 LRESULT UpDown_ButtonDown(HWND upDown, UpDownState* state, LPARAM point) {
@@ -160,10 +168,7 @@ LRESULT UpDown_ButtonDown(HWND upDown, UpDownState* state, LPARAM point) {
   GetClientRect(upDown, &rect);
   bool up = (UpDown_Style(upDown) & UDS_HORZ) ? static_cast<short>(LOWORD(point)) >= rect.right / 2
                                               : static_cast<short>(HIWORD(point)) < rect.bottom / 2;
-  char className[16] = "";
-  if (IsWindow(state->buddy) && GetClassNameA(state->buddy, className, sizeof className) > 0 &&
-      std::string(className) == WC_EDITA)
-    SetFocus(state->buddy);
+  if (IsWindow(state->buddy) && UpDown_IsEdit(state->buddy)) SetFocus(state->buddy);
   UpDown_Step(upDown, state, up);
   return 0;
 }
@@ -209,23 +214,32 @@ void UpDown_UnhookBuddy(HWND upDown, HWND buddy) {
 }
 
 // With UDS_ALIGNRIGHT or UDS_ALIGNLEFT the control takes its width off the
-// buddy's side and sits there, as tall as the buddy.
+// buddy's side and sits there, as tall as the buddy; an edit buddy's border
+// lies under it by kEditOverlap (Wine's measure: edit 200..336, arrows 334..350).
 void UpDown_AlignToBuddy(HWND upDown, HWND buddy) {
   DWORD style = static_cast<DWORD>(GetWindowLongPtrA(upDown, GWL_STYLE));
   const WindowRecord* self = FindWindowRecord(upDown);
   const WindowRecord* other = FindWindowRecord(buddy);
   if (!(style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) || other == nullptr || other->parent != self->parent) return;
   RECT rect = other->rect;
-  LONG width = self->rect.right - self->rect.left;
+  LONG overlap = UpDown_IsEdit(buddy) ? kEditOverlap : 0;
   LONG height = rect.bottom - rect.top;
+  LONG buddyWidth = rect.right - rect.left - kUpDownWidth;
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
   if (style & UDS_ALIGNRIGHT) {
-    SetWindowPos(buddy, nullptr, rect.left, rect.top, rect.right - rect.left - width, height, flags);
-    SetWindowPos(upDown, nullptr, rect.right - width, rect.top, width, height, flags);
+    SetWindowPos(buddy, nullptr, rect.left, rect.top, buddyWidth, height, flags);
+    SetWindowPos(upDown, nullptr, rect.right - kUpDownWidth - overlap, rect.top, kUpDownWidth, height, flags);
   } else {
-    SetWindowPos(buddy, nullptr, rect.left + width, rect.top, rect.right - rect.left - width, height, flags);
-    SetWindowPos(upDown, nullptr, rect.left, rect.top, width, height, flags);
+    SetWindowPos(buddy, nullptr, rect.left + kUpDownWidth, rect.top, buddyWidth, height, flags);
+    SetWindowPos(upDown, nullptr, rect.left, rect.top, kUpDownWidth + overlap, height, flags);
   }
+}
+
+void UpDown_TakeItsWidth(HWND upDown) {
+  RECT rect;
+  GetWindowRect(upDown, &rect);
+  SetWindowPos(upDown, nullptr, 0, 0, kUpDownWidth, rect.bottom - rect.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT UpDown_SetBuddy(HWND upDown, UpDownState* state, HWND buddy) {
@@ -257,6 +271,7 @@ LRESULT CALLBACK UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM 
   if (state == nullptr) return DefWindowProcA(upDown, message, wParam, lParam);
   switch (message) {
     case WM_CREATE:
+      UpDown_TakeItsWidth(upDown);
       if (GetWindowLongPtrA(upDown, GWL_STYLE) & UDS_AUTOBUDDY)
         UpDown_SetBuddy(upDown, state, GetWindow(upDown, GW_HWNDPREV));
       return 0;

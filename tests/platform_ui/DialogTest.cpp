@@ -68,7 +68,7 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   const Expected expected[] = {
       {"Static", -1, {9, 15, 143, 27}},
       {"Edit", 1005, {158, 9, 310, 30}},
-      {"msctls_updown32", 1006, {317, 12, 332, 33}},
+      {"msctls_updown32", 1006, {317, 12, 333, 33}},  // an up-down control is 16 wide
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (const Expected& e : expected) {

@@ -14,6 +14,13 @@ std::string TextOf(HWND window) {
   return text;
 }
 
+RECT InParent(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 class UpDownTest : public testing::Test {
 protected:
   void SetUp() override { parent = log.Create("page", WS_VISIBLE); }
@@ -135,19 +142,49 @@ TEST_F(UpDownTest, AccelerationAndBase) {
   EXPECT_EQ(16, SendMessageA(upDown, UDM_GETBASE, 0, 0));
 }
 
-TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousControlAndMakesRoomOnItsRight) {
-  HWND upDown = Pair(UDS_ALIGNRIGHT);
+TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousControl) {
+  HWND upDown = Pair(0);
   EXPECT_EQ(buddy, reinterpret_cast<HWND>(SendMessageA(upDown, UDM_GETBUDDY, 0, 0)));
-  RECT edit, arrows;
-  GetWindowRect(buddy, &edit);
-  GetWindowRect(upDown, &arrows);
-  EXPECT_EQ(185, edit.right);  // 200 less the up-down's 15
-  EXPECT_EQ(185, arrows.left);
-  EXPECT_EQ(200, arrows.right);
-  EXPECT_EQ(edit.top, arrows.top);
-  EXPECT_EQ(edit.bottom, arrows.bottom);
   HWND alone = Child(UPDOWN_CLASSA, 0, 2, RECT{0, 0, 10, 10});
   EXPECT_EQ(nullptr, reinterpret_cast<HWND>(SendMessageA(alone, UDM_GETBUDDY, 0, 0)));
+}
+
+// The control is 16 wide whatever width it was created with; aligned, it
+// takes those 16 off its buddy's side, as tall as the buddy, and lies 2 over
+// an edit box. The numbers are Wine's, for a buddy at 200..352 and an up-down
+// created at 352, 30x40.
+TEST_F(UpDownTest, AnAlignedControlTakesItsWidthOffTheBuddysSide) {
+  struct Case {
+    const char* buddyClass;
+    DWORD buddyExStyle;
+    DWORD align;
+    bool late;  // UDM_SETBUDDY after creation, not UDS_AUTOBUDDY
+    LONG buddyLeft, buddyRight, left, right, bottom;
+  };
+  const Case cases[] = {
+      {WC_EDITA, 0, UDS_ALIGNRIGHT, false, 200, 336, 334, 350, 121},
+      {WC_EDITA, WS_EX_CLIENTEDGE, UDS_ALIGNRIGHT, true, 200, 336, 334, 350, 121},
+      {WC_EDITA, WS_EX_CLIENTEDGE, UDS_ALIGNLEFT, false, 216, 352, 200, 218, 121},
+      {WC_STATICA, 0, UDS_ALIGNRIGHT, false, 200, 336, 336, 352, 121},
+      {WC_STATICA, 0, UDS_ALIGNLEFT, true, 216, 352, 200, 216, 121},
+      {WC_EDITA, 0, 0, false, 200, 352, 352, 368, 140},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.buddyClass << " align " << c.align << " late " << c.late);
+    HWND edit = CreateWindowExA(c.buddyExStyle, c.buddyClass, "", WS_CHILD | WS_VISIBLE, 200, 100, 152, 21, parent,
+                                nullptr, nullptr, nullptr);
+    HWND upDown = Child(UPDOWN_CLASSA, c.align | (c.late ? 0 : UDS_AUTOBUDDY), 6, RECT{352, 100, 382, 140});
+    if (c.late) SendMessageA(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    RECT buddyRect = InParent(edit), arrows = InParent(upDown);
+    EXPECT_EQ(c.buddyLeft, buddyRect.left);
+    EXPECT_EQ(c.buddyRight, buddyRect.right);
+    EXPECT_EQ(c.left, arrows.left);
+    EXPECT_EQ(c.right, arrows.right);
+    EXPECT_EQ(100, arrows.top);
+    EXPECT_EQ(c.bottom, arrows.bottom);
+    DestroyWindow(upDown);
+    DestroyWindow(edit);
+  }
 }
 
 // A click on the upper or lower half of the arrows, as the mouse makes it.
