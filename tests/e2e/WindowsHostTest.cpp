@@ -45,6 +45,37 @@ uint32_t BigEndian32(const std::string& bytes, size_t at) {
   return value;
 }
 
+// The lines of a dump without what the font decides: each of the plug-in's
+// windows by depth, id, class and flags (focus, the only one not held in the
+// window's style or state, left out) with its horizontal geometry. Left out:
+// the form's own size, which the host's frame gives; the tab control's own
+// children (Wine's has its scroll arrows, hidden); vertical geometry, since
+// the two systems measure the dialog font 12 and 13 pixels high, and fixed
+// pixel parts (the tabs' row, frames) keep it from matching in dialog units.
+std::vector<std::string> HorizontalLayout(const std::string& dump) {
+  std::vector<std::string> windows;
+  std::istringstream in(dump);
+  size_t insideTabs = std::string::npos;  // the tab control's depth while below it
+  for (std::string line; std::getline(in, line);) {
+    const size_t rect = line.rfind(" rect=");
+    const size_t text = line.find(" \"");
+    const size_t depth = line.find_first_not_of(' ');
+    if (rect == std::string::npos || text == std::string::npos || depth == 0) continue;
+    if (depth <= insideTabs) insideTabs = std::string::npos;
+    if (insideTabs != std::string::npos) continue;
+    const std::string window = line.substr(0, text);  // indentation, id and class
+    if (window.size() > 16 && window.compare(window.size() - 16, 16, " SysTabControl32") == 0) insideTabs = depth;
+    std::string flags;
+    std::istringstream words(line.substr(line.rfind('"') + 1, rect - line.rfind('"') - 1));
+    for (std::string word; words >> word;)
+      if (word == "checked" || word == "disabled" || word == "hidden") flags += " " + word;
+    int x = 0, y = 0, width = 0;
+    std::sscanf(line.c_str() + rect + 6, "%d,%d,%d", &x, &y, &width);
+    windows.push_back(window + flags + " x=" + std::to_string(x) + " width=" + std::to_string(width));
+  }
+  return windows;
+}
+
 enum class Build { kLinux, kWindows };
 
 const char* Name(Build build) { return build == Build::kLinux ? "Linux" : "Windows"; }
@@ -141,6 +172,20 @@ TEST_F(WindowsHostTest, TheConsoleEchoComesThroughThePipe) {
     echoed += line.substr(line.find(' ', 5) + 1) + "\n";
   ASSERT_FALSE(echoed.empty());
   EXPECT_EQ(windows.err, echoed);
+}
+
+// The plug-in's controls as each system's controls lay them out: a layer that
+// places them otherwise than Windows shows here.
+TEST_F(WindowsHostTest, TheShownFormHasTheSameControlsAtTheSameColumns) {
+  for (const char* session : {"new; show 0; dump", "new; show 0; click 1004; dump"}) {
+    const CliRun linux = Run(Build::kLinux, {"--lang", "1033", "-c", session});
+    const CliRun windows = Run(Build::kWindows, {"--lang", "1033", "-c", session});
+    ASSERT_EQ(linux.status, 0) << linux.err;
+    ASSERT_EQ(windows.status, 0) << windows.err;
+    const std::vector<std::string> layout = HorizontalLayout(windows.out);
+    EXPECT_THAT(layout, testing::SizeIs(testing::Gt(10u))) << windows.out;
+    EXPECT_EQ(HorizontalLayout(linux.out), layout) << session;
+  }
 }
 
 TEST_F(WindowsHostTest, PictureIsAPngOfTheShownForm) {
