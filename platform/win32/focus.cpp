@@ -12,6 +12,20 @@ void ForgetFocusAndActivation(HWND window) {
   if (activeWindow == window) activeWindow = nullptr;
 }
 
+namespace {
+
+// A disabled window, or one inside a disabled window, cannot take the focus
+// (Wine's SetFocus answers null then and leaves the focus where it is).
+bool CanTakeFocus(HWND window) {
+  for (const WindowRecord* record = FindWindowRecord(window); record != nullptr;
+       record = FindWindowRecord(record->parent)) {
+    if (record->style & WS_DISABLED) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 // The focus changes first, then the old window hears WM_KILLFOCUS and the new
 // one WM_SETFOCUS, unless a handler moved the focus on meanwhile.
 HWND SetFocus(HWND window) {
@@ -19,6 +33,7 @@ HWND SetFocus(HWND window) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
+  if (window != nullptr && !CanTakeFocus(window)) return nullptr;
   HWND previous = focusWindow;
   if (previous == window) return previous;
   focusWindow = window;

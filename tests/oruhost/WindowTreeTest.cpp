@@ -22,7 +22,8 @@ HWND Child(HWND parent, const char* className, int id, DWORD style, const char* 
 }
 
 // A form without a frame, with a check box, a hidden placeholder, a page with
-// an edit and its up-down control, and a later, disabled edit with the same id.
+// an edit and its up-down control (16 wide whatever it is created with), and a
+// later, disabled edit with the same id.
 class WindowTreeTest : public testing::Test {
 protected:
   WindowTreeTest() {
@@ -40,7 +41,6 @@ protected:
     nestedEdit = Child(page, WC_EDITA, 1009, WS_VISIBLE);
     MoveWindow(nestedEdit, 5, 6, 30, 14, FALSE);
     HWND upDown = Child(page, UPDOWN_CLASSA, 1010, WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT);
-    MoveWindow(upDown, 0, 0, 10, 10, FALSE);  // Windows gives it its own width at creation
     SendMessageA(upDown, UDM_SETRANGE32, 23, 247);
     const UDACCEL accels[] = {{0, 1}, {2, 8}};
     SendMessageA(upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(accels));
@@ -65,7 +65,7 @@ TEST_F(WindowTreeTest, DumpShowsEveryWindowIndentedByLevel) {
                           "  1015 Static \"\" hidden rect=0,0,10,10",
                           std::string("  7 ") + kFormClass + " \"\" rect=20,30,60,40",
                           "    1009 Edit \"185\" focus rect=25,36,30,14",
-                          "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,10,10",
+                          "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,16,10",
                           "  1009 Edit \"later\" disabled rect=0,0,10,10"));
   EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked rect=0,0,10,10");
 }

@@ -67,6 +67,21 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
   }
 }
 
+// Measured under Wine: null answered, the focus and the messages unchanged.
+TEST_F(FocusTest, ADisabledWindowOrOneInsideADisabledWindowIsRefusedTheFocus) {
+  for (HWND disabled : {edit, panel}) {
+    SetFocus(other);
+    log.Take();
+    EnableWindow(disabled, FALSE);
+    EXPECT_EQ(nullptr, SetFocus(edit));
+    EXPECT_EQ(other, GetFocus());
+    EXPECT_TRUE(log.Take().empty());
+    EnableWindow(disabled, TRUE);
+  }
+  EXPECT_EQ(other, SetFocus(edit));
+  EXPECT_EQ(edit, GetFocus());
+}
+
 TEST_F(FocusTest, DestroyingTheTopLevelWindowLeavesNoFocus) {
   SetFocus(edit);
   DestroyWindow(top);
