@@ -160,6 +160,7 @@ void Host::Input(const KeyStroke& stroke) {
   const HWND focus = GetFocus();
   if (!focus)
     return;
+  const ShiftState shift(stroke.shift);
   PostMessageA(focus, stroke.message, stroke.wParam, 0);
   RunMessageLoop();
 }

@@ -1,6 +1,9 @@
 // Key names of the session commands.
 #include "oruhost/KeyInput.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "oruhost/HostError.h"
 
 namespace {
@@ -20,13 +23,23 @@ std::vector<KeyStroke> PressAndRelease(WPARAM key) { return {{WM_KEYDOWN, key}, 
 
 }  // namespace
 
+ShiftState::ShiftState(bool down) {
+  GetKeyboardState(saved_);
+  BYTE state[256];
+  std::copy(std::begin(saved_), std::end(saved_), state);
+  state[VK_SHIFT] = down ? 0x80 : 0;
+  SetKeyboardState(state);
+}
+
+ShiftState::~ShiftState() { SetKeyboardState(saved_); }
+
 std::vector<KeyStroke> KeyStrokes(const std::string& name) {
   for (const NamedKey& named : kKeys) {
     if (name == named.name)
       return PressAndRelease(named.key);
   }
   if (name == "shift+tab")
-    return {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYDOWN, VK_TAB}, {WM_KEYUP, VK_TAB}, {WM_KEYUP, VK_SHIFT}};
+    return {{WM_KEYDOWN, VK_SHIFT, true}, {WM_KEYDOWN, VK_TAB, true}, {WM_KEYUP, VK_TAB, true}, {WM_KEYUP, VK_SHIFT}};
   if (name.size() == 1 && name[0] > ' ' && name[0] <= '~')
     return {{WM_CHAR, static_cast<unsigned char>(name[0])}};
   throw HostError("unknown key '" + name +

@@ -1,6 +1,8 @@
 // The posted-message queue of the one user-interface thread, the key state
 // and the translation of key strokes into characters.
+#include <algorithm>
 #include <deque>
+#include <iterator>
 
 #include "windowrecord.h"
 #include "winmodule.h"
@@ -9,7 +11,7 @@ namespace {
 
 struct MessageQueue {
   std::deque<MSG> posted;
-  bool keyDown[256] = {};  // as of the last key message taken from the queue
+  BYTE keyState[256] = {};  // 0x80 while down, 0x01 while toggled; set by SetKeyboardState
 };
 
 MessageQueue& Queue() {
@@ -20,11 +22,6 @@ MessageQueue& Queue() {
 bool Matches(const MSG& message, HWND window, UINT filterMin, UINT filterMax) {
   if (window != nullptr && message.hwnd != window && !IsChild(window, message.hwnd)) return false;
   return (filterMin == 0 && filterMax == 0) || (message.message >= filterMin && message.message <= filterMax);
-}
-
-void UpdateKeyState(const MSG& message) {
-  if (message.message != WM_KEYDOWN && message.message != WM_KEYUP) return;
-  Queue().keyDown[message.wParam & 0xFF] = message.message == WM_KEYDOWN;
 }
 
 // The character a key types on a US layout, or 0.
@@ -65,10 +62,7 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
       continue;
     }
     if (message != nullptr) *message = *it;
-    if (remove & PM_REMOVE) {
-      UpdateKeyState(*it);
-      posted.erase(it);
-    }
+    if (remove & PM_REMOVE) posted.erase(it);
     return TRUE;
   }
   return FALSE;
@@ -87,5 +81,24 @@ LRESULT DispatchMessageA(const MSG* message) {
 }
 
 short GetKeyState(int virtualKey) {
-  return Queue().keyDown[virtualKey & 0xFF] ? static_cast<short>(0x8000) : 0;
+  const BYTE state = Queue().keyState[virtualKey & 0xFF];
+  return static_cast<short>((state & 0x80 ? 0x8000 : 0) | (state & 0x01));
+}
+
+BOOL GetKeyboardState(BYTE* keyState) {
+  if (keyState == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::copy(std::begin(Queue().keyState), std::end(Queue().keyState), keyState);
+  return TRUE;
+}
+
+BOOL SetKeyboardState(BYTE* keyState) {
+  if (keyState == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::copy(keyState, keyState + 256, std::begin(Queue().keyState));
+  return TRUE;
 }

@@ -20,8 +20,8 @@
 #define VK_DOWN    0x28
 #define VK_DELETE  0x2E
 
-// Messages are queued by PostMessageA and taken by PeekMessageA; taking a
-// key message updates the state GetKeyState answers, as on Windows.
+// Messages are queued by PostMessageA and taken by PeekMessageA. A posted
+// key message changes no key state, as on Windows: only SetKeyboardState does.
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE   0x0001u
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -29,8 +29,11 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
 // WM_KEYDOWN of a key that types a character posts its WM_CHAR.
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);
-// Negative while the key is down.
+// Negative while the key is down; the low bit is set while it is toggled.
 short GetKeyState(int virtualKey);
+// The 256 keys' states, indexed by virtual key: 0x80 down, 0x01 toggled.
+BOOL GetKeyboardState(BYTE* keyState);
+BOOL SetKeyboardState(BYTE* keyState);
 
 // WM_GETDLGCODE answers.
 #define DLGC_WANTARROWS      0x0001

@@ -22,13 +22,21 @@ void Pump(HWND dialog) {
   }
 }
 
+// A posted key changes no key state: Shift is held through the thread's.
+void HoldShift(bool down) {
+  BYTE state[256];
+  ASSERT_TRUE(GetKeyboardState(state));
+  state[VK_SHIFT] = down ? 0x80 : 0;
+  ASSERT_TRUE(SetKeyboardState(state));
+}
+
 void Press(HWND dialog, WPARAM key, bool shift = false) {
-  if (shift) PostMessageA(GetFocus(), WM_KEYDOWN, VK_SHIFT, 0), Pump(dialog);
+  HoldShift(shift);
   PostMessageA(GetFocus(), WM_KEYDOWN, key, 0);
   Pump(dialog);
   PostMessageA(GetFocus(), WM_KEYUP, key, 0);
   Pump(dialog);
-  if (shift) PostMessageA(GetFocus(), WM_KEYUP, VK_SHIFT, 0), Pump(dialog);
+  HoldShift(false);
 }
 
 void Type(HWND dialog, const std::string& text) {
@@ -251,21 +259,43 @@ TEST(DefaultFocus, WhenInitDialogAnswersTrue) {
   DestroyWindow(top);
 }
 
-TEST(MessageQueue, KeyStateFollowsTheKeysTakenAndKeysTranslateToCharacters) {
+TEST(MessageQueue, OnlyTheKeyboardStateHoldsKeysAndKeysTranslateToCharacters) {
   MessageLog log({WM_KEYDOWN, WM_CHAR});
   HWND window = log.Create("window");
-  PostMessageA(window, WM_KEYDOWN, VK_SHIFT, 0);
-  EXPECT_EQ(0, GetKeyState(VK_SHIFT)) << "still queued";
   MSG message;
+  PostMessageA(window, WM_KEYDOWN, VK_SHIFT, 0);
   ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(0, GetKeyState(VK_SHIFT)) << "a posted key is taken, not pressed";
+
+  BYTE state[256] = {};
+  state[VK_SHIFT] = 0x80;
+  state[VK_END] = 0x01;
+  ASSERT_TRUE(SetKeyboardState(state));
   EXPECT_GT(0, GetKeyState(VK_SHIFT));
-  PostMessageA(window, WM_KEYDOWN, 'A', 0);
-  ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
-  EXPECT_TRUE(TranslateMessage(&message));
-  ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
-  EXPECT_EQ(static_cast<UINT>(WM_CHAR), message.message);
-  EXPECT_EQ(static_cast<WPARAM>('A'), message.wParam) << "shifted";
-  PostMessageA(window, WM_KEYUP, VK_SHIFT, 0);
+  EXPECT_EQ(1, GetKeyState(VK_END)) << "toggled, up";
+  BYTE read[256] = {};
+  ASSERT_TRUE(GetKeyboardState(read));
+  EXPECT_EQ(0x80, read[VK_SHIFT]);
+  EXPECT_FALSE(SetKeyboardState(nullptr));
+  EXPECT_FALSE(GetKeyboardState(nullptr));
+
+  struct Case {
+    BYTE shift;
+    WPARAM character;
+  };
+  for (const Case& c : {Case{0x80, 'A'}, Case{0x00, 'a'}}) {
+    state[VK_SHIFT] = c.shift;
+    SetKeyboardState(state);
+    PostMessageA(window, WM_KEYDOWN, 'A', 0);
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_TRUE(TranslateMessage(&message));
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(static_cast<UINT>(WM_CHAR), message.message);
+    EXPECT_EQ(c.character, message.wParam) << "shift " << int{c.shift};
+  }
+  BYTE released[256] = {};
+  SetKeyboardState(released);
+
   PostMessageA(window, WM_KEYDOWN, VK_LEFT, 0);
   DestroyWindow(window);
   EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << "a destroyed window's messages are dropped";
