@@ -21,7 +21,7 @@ void MoveInZOrder(const WindowRecord& record, HWND insertAfter) {
     siblings.insert(std::find(siblings.begin(), siblings.end(), insertAfter) + 1, record.handle);
 }
 
-// Hiding or disabling a window takes the focus out of it.
+// Disabling a window takes the focus out of it.
 void MoveFocusOutOf(HWND window, HWND to) {
   HWND focus = GetFocus();
   if (focus != nullptr && IsSelfOrDescendant(window, focus)) SetFocus(to);
@@ -98,10 +98,7 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
   UpdateClientRect(*record, oldRect, position.flags);
   if (!(position.flags & SWP_NOZORDER)) MoveInZOrder(*record, position.hwndInsertAfter);
   if (position.flags & SWP_SHOWWINDOW) record->style |= WS_VISIBLE;
-  if (position.flags & SWP_HIDEWINDOW) {
-    record->style &= ~WS_VISIBLE;
-    MoveFocusOutOf(window, record->parent);
-  }
+  if (position.flags & SWP_HIDEWINDOW) record->style &= ~WS_VISIBLE;  // the focus stays, as under Wine
   SendMessageA(window, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
   return TRUE;
 }
@@ -184,7 +181,9 @@ BOOL ShowWindow(HWND window, int command) {
       record->style |= WS_VISIBLE;
     } else {
       record->style &= ~WS_VISIBLE;
-      MoveFocusOutOf(window, record->parent);
+      // Only the focus itself goes to the parent; a control inside keeps it
+      // while hidden and has it again when shown.
+      if (GetFocus() == window) SetFocus(record->parent);
     }
   }
   if (activate) SetActiveWindow(window);

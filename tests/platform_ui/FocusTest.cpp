@@ -40,19 +40,33 @@ TEST_F(FocusTest, TheOldWindowLosesTheFocusBeforeTheNewOneGetsIt) {
   EXPECT_TRUE(log.Take().empty());  // no change, no messages
 }
 
+// Measured under Wine: hiding moves the focus only off the window that has it
+// itself; a control inside a hidden window keeps it, and SWP_HIDEWINDOW keeps it.
 TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
   struct Case {
     const char* action;
     void (*act)(HWND panel, HWND edit);
-    bool focusOnTop;  // else no focus
+    const char* focus;  // top, panel, edit or none
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"hide the panel", [](HWND p, HWND) { ShowWindow(p, SW_HIDE); }, true,
-       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "top WM_SETFOCUS"}},
-      {"disable the edit", [](HWND, HWND e) { EnableWindow(e, FALSE); }, false,
+      {"hide the edit", [](HWND, HWND e) { ShowWindow(e, SW_HIDE); }, "panel",
+       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "panel WM_SETFOCUS"}},
+      {"hide the panel", [](HWND p, HWND) { ShowWindow(p, SW_HIDE); }, "edit", {}},
+      {"hide the panel and show it again",
+       [](HWND p, HWND) {
+         ShowWindow(p, SW_HIDE);
+         ShowWindow(p, SW_SHOW);
+       },
+       "edit", {}},
+      {"hide the edit by SetWindowPos",
+       [](HWND, HWND e) {
+         SetWindowPos(e, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+       },
+       "edit", {}},
+      {"disable the edit", [](HWND, HWND e) { EnableWindow(e, FALSE); }, "none",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS"}},
-      {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, true,
+      {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, "top",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "top WM_SETFOCUS", "panel WM_DESTROY",
         "edit WM_DESTROY"}},
   };
@@ -63,7 +77,9 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
     log.Take();
     c.act(panel, edit);
     EXPECT_TRUE(SameSequence(c.expected, log.Take())) << c.action;
-    EXPECT_EQ(c.focusOnTop ? top : nullptr, GetFocus()) << c.action;
+    const std::string focus = c.focus;
+    EXPECT_EQ(focus == "top" ? top : focus == "panel" ? panel : focus == "edit" ? edit : nullptr, GetFocus())
+        << c.action;
   }
 }
 

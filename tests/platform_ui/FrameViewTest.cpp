@@ -156,6 +156,22 @@ TEST_F(FrameViewTest, TheActiveViewIsToldAndTheLayoutFillsTheClientArea) {
   EXPECT_EQ(FrameClientSize(), WindowSize(*second));
 }
 
+// As the plug-in leaves its form and shows it again: the frame's active view
+// does not change, so nothing sets the focus; the control keeps it.
+TEST_F(FrameViewTest, AFormHiddenAndShownAgainKeepsTheFocusOnItsControl) {
+  CTestForm* view = CreateForm(AFX_IDW_PANE_FIRST);
+  ASSERT_NE(nullptr, view);
+  frame.SetActiveView(view);
+  HWND check = ::GetDlgItem(view->GetSafeHwnd(), IDC_TEST_CHECK);
+  ::SetFocus(check);
+  view->ShowWindow(SW_HIDE);
+  EXPECT_EQ(check, ::GetFocus());
+  view->ShowWindow(SW_SHOW);
+  frame.SetActiveView(view);
+  EXPECT_EQ(check, ::GetFocus());
+  EXPECT_EQ(1u, view->events.size());
+}
+
 TEST_F(FrameViewTest, ADestroyedViewDeletesItselfAndStopsBeingActive) {
   bool deleted = false;
   CTestForm* view = CreateForm(AFX_IDW_PANE_FIRST);
