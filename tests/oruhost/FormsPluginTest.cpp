@@ -243,10 +243,21 @@ TEST_F(FormsPluginTest, AShownFormHasTheFocusOnItsFirstControl) {
   }
 }
 
+// As on Windows: the control that had the focus keeps it while the form is
+// hidden, and has it again when the form is shown.
 TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
-  const SessionResult result = Run("new; show 0; back; show 0; dump");
-  EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1"));
-  EXPECT_THAT(result.lines, Contains("59648 #32770 \"\""));
+  const KeyCase cases[] = {
+      {"back; show 0", "  1004 Button \"Wispを使用する\" focus"},
+      {"back; show 0; key tab", "  1004 Button \"Wispを使用する\" focus"},  // the rest of the form is disabled
+      {"click 1004; back; show 0; key tab", "    12320 SysTabControl32 \"\" focus"},
+  };
+  for (const KeyCase& c : cases) {
+    const SessionResult result = Run("new; show 0; " + std::string(c.keys) + "; dump");
+    EXPECT_THAT(result.errors, IsEmpty()) << c.keys;
+    EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1")) << c.keys;
+    EXPECT_THAT(result.lines, Contains("59648 #32770 \"\"")) << c.keys;
+    EXPECT_THAT(result.lines, Contains(c.focused)) << c.keys;
+  }
 }
 
 struct FormErrorCase {
@@ -270,7 +281,6 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"show first", "'show' takes a form number from 0 ('forms' lists them), not 'first'"},
       {"click x", "'click' takes a decimal control ID, not 'x'"},
       {"type 1009", "usage: type ID TEXT"},
-      {"new; show 0; back; show 0; key tab", "no control of the shown form has the focus; 'click ID' gives one the focus"},
       {"new; show 0; click 1004; key f1", "unknown key 'f1'; keys are tab, shift+tab"},
       {"new; show 0; click 1004; spin 1009 up", "control 1009 is of class 'Edit'; 'spin' takes a control of class"},
       {"new; show 0; click 1004; spin 1010 sideways", "'spin' takes up or down, not 'sideways'"},
