@@ -14,3 +14,8 @@ inline bool RunsUnderWine() {
   return false;
 #endif
 }
+
+// Why a copy onto an existing directory is not checked under Wine.
+inline const char* const kWineDoesNotMerge =
+    "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and otherwise copies "
+    "the source into an existing destination directory";

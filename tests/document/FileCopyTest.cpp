@@ -113,10 +113,6 @@ TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
   EXPECT_EQ(Read("out/lib.a"), std::string(4096, 'x'));
 }
 
-const char* const kWineDoesNotMerge =
-    "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and otherwise copies "
-    "the source into an existing destination directory";
-
 class ShellCopyTest : public FileCopyTest {
 protected:
   // The shell's answer; `aborted` tells whether it stopped a copy partway.

@@ -199,9 +199,7 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
 
 // The runs one after another into one output directory.
 TEST_F(CliPluginTest, AnotherGenerateTellsRewrittenFilesFromUnchanged) {
-  if (RunsUnderWine())
-    GTEST_SKIP() << "Wine's SHFileOperationA honours FOF_MULTIDESTFILES only for more than one destination and "
-                    "copies the bundle's include directory into the existing core0/include";
+  if (RunsUnderWine()) GTEST_SKIP() << kWineDoesNotMerge;
   const std::string mtu185 = Project("185.3cf", kUseSection);
   std::string mtu200 = kUseSection;
   mtu200.replace(mtu200.find("185"), 3, "200");
