@@ -132,8 +132,9 @@ LRESULT UpDown_SetBase(UpDownState* state, WPARAM base) {
 void UpDown_Step(HWND upDown, UpDownState* state, bool up) {
   if (!IsWindowEnabled(upDown)) return;
   if (UpDown_HasBuddyInt(upDown, state)) UpDown_GetBuddyInt(state);
-  int increment = static_cast<int>(state->accels.front().nInc);
-  int delta = (up == (state->lower <= state->upper)) ? increment : -increment;
+  // The increment is negated as the unsigned it is: 0x80000000 stays itself.
+  UINT increment = state->accels.front().nInc;
+  int delta = static_cast<int>((up == (state->lower <= state->upper)) ? increment : 0u - increment);
   HWND parent = GetParent(upDown);
   UINT_PTR id = static_cast<UINT_PTR>(GetDlgCtrlID(upDown));
   NMUPDOWN change{{upDown, id, UDN_DELTAPOS}, state->pos, delta};
@@ -145,8 +146,12 @@ void UpDown_Step(HWND upDown, UpDownState* state, bool up) {
     if (!(UpDown_Style(upDown) & UDS_WRAP)) wanted = std::clamp<long long>(wanted, low, high);
     else wanted = wanted < low ? high : low;
   }
-  state->pos = static_cast<int>(wanted);
-  UpDown_SetBuddyInt(upDown, state);
+  // The buddy's text is written only when the position moves: at a limit a
+  // typed number out of range stays as typed.
+  if (wanted != state->pos) {
+    state->pos = static_cast<int>(wanted);
+    UpDown_SetBuddyInt(upDown, state);
+  }
   UINT scroll = (UpDown_Style(upDown) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;
   SendMessageA(parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, state->pos), reinterpret_cast<LPARAM>(upDown));
 }
@@ -159,6 +164,14 @@ void UpDown_EndScroll(HWND upDown) {
 bool UpDown_IsEdit(HWND window) {
   char className[16] = "";
   return GetClassNameA(window, className, sizeof className) > 0 && strcasecmp(className, WC_EDITA) == 0;
+}
+
+// Releasing an arrow selects the whole of an edit buddy's text, so what the
+// user types next replaces the number.
+LRESULT UpDown_ButtonUp(HWND upDown, const UpDownState* state) {
+  UpDown_EndScroll(upDown);
+  if (IsWindow(state->buddy) && UpDown_IsEdit(state->buddy)) SendMessageA(state->buddy, EM_SETSEL, 0, -1);
+  return 0;
 }
 
 // The upper (or, with UDS_HORZ, right) half is the up arrow. A click gives
@@ -291,7 +304,7 @@ LRESULT CALLBACK UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM 
     case UDM_GETBASE: return state->base;
     case UDM_SETBUDDY: return UpDown_SetBuddy(upDown, state, reinterpret_cast<HWND>(wParam));
     case WM_LBUTTONDOWN: return UpDown_ButtonDown(upDown, state, lParam);
-    case WM_LBUTTONUP: UpDown_EndScroll(upDown); return 0;
+    case WM_LBUTTONUP: return UpDown_ButtonUp(upDown, state);
     case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(IsWindow(state->buddy) ? state->buddy : nullptr);
     default: return DefWindowProcA(upDown, message, wParam, lParam);
   }

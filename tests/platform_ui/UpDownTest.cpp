@@ -246,6 +246,8 @@ TEST_F(UpDownStepTest, StepsKeepToTheRangeOrWrapAndFollowItsDirection) {
       {"reversed range: up goes down", 0, 100, 0, 50, 1, true, nullptr, "49"},
       {"from the typed number", 0, 23, 247, 100, 1, true, "150", "151"},
       {"typed text no number: from the position", 0, 23, 247, 100, 1, true, "", "101"},
+      {"at the top a typed number out of range stays", 0, 23, 247, 247, 1, true, "249", "249"},
+      {"at the bottom likewise", 0, 23, 247, 23, 1, false, "5", "5"},
   };
   for (const Case& c : cases) {
     HWND upDown = Programmed(c.style, c.lower, c.upper, c.pos, c.step);
@@ -255,6 +257,31 @@ TEST_F(UpDownStepTest, StepsKeepToTheRangeOrWrapAndFollowItsDirection) {
     DestroyWindow(upDown);
     DestroyWindow(buddy);
   }
+  SetFocus(nullptr);
+}
+
+// Typing after a click replaces the number: releasing the arrow selected it.
+TEST_F(UpDownStepTest, ReleasingAnArrowSelectsTheBuddysNumber) {
+  HWND upDown = Programmed(0, 60, 3600, 900, 60);
+  ClickArrow(upDown, true);
+  DWORD start = 9, end = 9;
+  SendMessageA(buddy, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(0u, start);
+  EXPECT_EQ(3u, end);
+  for (char digit : std::string("600")) SendMessageA(buddy, WM_CHAR, static_cast<WPARAM>(digit), 0);
+  EXPECT_EQ("600", TextOf(buddy));
+  SetFocus(nullptr);
+}
+
+// An increment of 0x80000000 is the int -2147483648 both ways, as the
+// control's int arithmetic makes it; the position stops at the range.
+TEST_F(UpDownStepTest, TheLargestIncrementStepsWithoutOverflow) {
+  HWND upDown = Programmed(0, -10, 10, 0, 0x80000000u);
+  ClickArrow(upDown, false);
+  EXPECT_TRUE(SameSequence({"page WM_NOTIFY 1010 UDN_DELTAPOS pos 0 delta -2147483648",
+                            "page WM_VSCROLL SB_THUMBPOSITION -10", "page WM_VSCROLL SB_ENDSCROLL"},
+                           log.Take()));
+  EXPECT_EQ("-10", TextOf(buddy));
   SetFocus(nullptr);
 }
 
