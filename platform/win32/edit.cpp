@@ -8,10 +8,10 @@
 namespace {
 
 struct EditState {
-  size_t limit;           // characters the user may type; WM_SETTEXT is not limited
-  size_t selectionStart;  // selection, or the caret when both are equal
-  size_t selectionEnd;
-  HFONT font;             // WM_SETFONT's; null for the system font
+  size_t limit;   // characters the user may type; WM_SETTEXT is not limited
+  size_t anchor;  // the selection runs from here to the caret, either way
+  size_t caret;
+  HFONT font;     // WM_SETFONT's; null for the system font
 };
 
 const size_t kDefaultLimit = 32767;
@@ -19,18 +19,22 @@ const size_t kNoLimit = 0x7FFFFFFE;
 
 std::string& EditText(HWND edit) { return FindWindowRecord(edit)->text; }
 
+size_t Edit_SelectionStart(const EditState* state) { return std::min(state->anchor, state->caret); }
+size_t Edit_SelectionEnd(const EditState* state) { return std::max(state->anchor, state->caret); }
+void Edit_PlaceCaret(EditState* state, size_t at) { state->anchor = state->caret = at; }
+
 // Replaces the selection by as much of insert as the limit lets in; answers
 // whether all of it went in.
 bool Edit_ReplaceSelection(HWND edit, EditState* state, const std::string& insert) {
   std::string& text = EditText(edit);
-  size_t start = std::min(state->selectionStart, text.size());
-  size_t end = std::min(std::max(state->selectionEnd, start), text.size());
+  size_t start = std::min(Edit_SelectionStart(state), text.size());
+  size_t end = std::min(Edit_SelectionEnd(state), text.size());
   size_t kept = text.size() - (end - start);
   size_t room = kept < state->limit ? state->limit - kept : 0;
   size_t taken = std::min(room, insert.size());
   if (taken == 0 && end == start) return insert.empty();
   text.replace(start, end - start, insert, 0, taken);
-  state->selectionStart = state->selectionEnd = start + taken;
+  Edit_PlaceCaret(state, start + taken);
   NotifyParent(edit, EN_CHANGE);
   return taken == insert.size();
 }
@@ -39,7 +43,7 @@ LRESULT Edit_Char(HWND edit, EditState* state, WPARAM character) {
   DWORD style = static_cast<DWORD>(GetWindowLongPtrA(edit, GWL_STYLE));
   if (style & ES_READONLY) return 0;
   if (character == '\b') {
-    if (state->selectionStart == state->selectionEnd && state->selectionStart > 0) --state->selectionStart;
+    if (state->anchor == state->caret && state->caret > 0) --state->anchor;
     Edit_ReplaceSelection(edit, state, "");
     return 0;
   }
@@ -50,50 +54,50 @@ LRESULT Edit_Char(HWND edit, EditState* state, WPARAM character) {
   return 0;
 }
 
-// Home, End and the arrows move the caret (dropping the selection); Delete
+// Home, End and the arrows move the caret and drop the selection; an arrow
+// moves one character from the caret, wherever the selection began. Delete
 // removes the selection or the character after the caret.
 LRESULT Edit_KeyDown(HWND edit, EditState* state, WPARAM key) {
   size_t length = EditText(edit).size();
-  size_t& start = state->selectionStart;
-  size_t& end = state->selectionEnd;
+  size_t caret = std::min(state->caret, length);
   switch (key) {
-    case VK_HOME: start = end = 0; return 0;
-    case VK_END: start = end = length; return 0;
-    case VK_LEFT: start = end = start == end && start > 0 ? start - 1 : start; return 0;
-    case VK_RIGHT: start = end = start == end && end < length ? end + 1 : end; return 0;
+    case VK_HOME: Edit_PlaceCaret(state, 0); return 0;
+    case VK_END: Edit_PlaceCaret(state, length); return 0;
+    case VK_LEFT: Edit_PlaceCaret(state, caret > 0 ? caret - 1 : 0); return 0;
+    case VK_RIGHT: Edit_PlaceCaret(state, std::min(caret + 1, length)); return 0;
     case VK_DELETE:
       if (GetWindowLongPtrA(edit, GWL_STYLE) & ES_READONLY) return 0;
-      if (start == end && end < length) ++end;
+      if (state->anchor == state->caret && caret < length) state->caret = caret + 1;
       Edit_ReplaceSelection(edit, state, "");
       return 0;
     default: return 0;
   }
 }
 
-// Start -1 drops the selection; end -1 means the end of the text.
+// Start -1 drops the selection; end -1 means the end of the text. The caret
+// goes to end, which may lie before start.
 LRESULT Edit_SetSelection(HWND edit, EditState* state, WPARAM start, LPARAM end) {
   size_t length = EditText(edit).size();
   if (static_cast<int>(start) == -1) {
-    state->selectionStart = state->selectionEnd = std::min(state->selectionEnd, length);
+    Edit_PlaceCaret(state, std::min(state->caret, length));
     return 0;
   }
-  size_t from = std::min(static_cast<size_t>(static_cast<DWORD>(start)), length);
-  size_t to = end == -1 ? length : std::min(static_cast<size_t>(static_cast<DWORD>(end)), length);
-  state->selectionStart = std::min(from, to);
-  state->selectionEnd = std::max(from, to);
+  state->anchor = std::min(static_cast<size_t>(static_cast<DWORD>(start)), length);
+  state->caret = end == -1 ? length : std::min(static_cast<size_t>(static_cast<DWORD>(end)), length);
   return 0;
 }
 
 LRESULT Edit_GetSelection(const EditState* state, WPARAM start, LPARAM end) {
-  if (start != 0) *reinterpret_cast<DWORD*>(start) = static_cast<DWORD>(state->selectionStart);
-  if (end != 0) *reinterpret_cast<DWORD*>(end) = static_cast<DWORD>(state->selectionEnd);
-  if (state->selectionStart > 0xFFFF || state->selectionEnd > 0xFFFF) return -1;
-  return MAKELONG(state->selectionStart, state->selectionEnd);
+  size_t from = Edit_SelectionStart(state), to = Edit_SelectionEnd(state);
+  if (start != 0) *reinterpret_cast<DWORD*>(start) = static_cast<DWORD>(from);
+  if (end != 0) *reinterpret_cast<DWORD*>(end) = static_cast<DWORD>(to);
+  if (from > 0xFFFF || to > 0xFFFF) return -1;
+  return MAKELONG(from, to);
 }
 
 LRESULT Edit_SetText(HWND edit, EditState* state, LPARAM text) {
   DefWindowProcA(edit, WM_SETTEXT, 0, text);
-  state->selectionStart = state->selectionEnd = 0;
+  Edit_PlaceCaret(state, 0);
   NotifyParent(edit, EN_CHANGE);
   return TRUE;
 }

@@ -73,6 +73,34 @@ TEST_F(EditTest, TypingOverASelectionReplacesIt) {
   EXPECT_EQ("3990", TextOf(edit));
 }
 
+// An arrow key drops the selection and moves one character from the caret,
+// which sits where EM_SETSEL's end put it, as the classic edit control does.
+TEST_F(EditTest, ArrowsMoveFromTheCaretNotFromTheSelection) {
+  struct Case {
+    const char* name;
+    WPARAM start;
+    LPARAM end;
+    WPARAM key;
+    DWORD caret;
+  };
+  const Case cases[] = {
+      {"all selected, left", 0, -1, VK_LEFT, 2},   {"all selected, right", 0, -1, VK_RIGHT, 3},
+      {"selected backwards, right", 3, 0, VK_RIGHT, 1}, {"selected backwards, left", 3, 0, VK_LEFT, 0},
+      {"inside, left", 1, 2, VK_LEFT, 1},          {"at the start, left", 0, 0, VK_LEFT, 0},
+  };
+  for (const Case& c : cases) {
+    HWND edit = Edit(ES_NUMBER);
+    SetWindowTextA(edit, "247");
+    SendMessageA(edit, EM_SETSEL, c.start, c.end);
+    SendMessageA(edit, WM_KEYDOWN, c.key, 0);
+    DWORD start = 9, end = 9;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(c.caret, start) << c.name;
+    EXPECT_EQ(c.caret, end) << c.name;
+    DestroyWindow(edit);
+  }
+}
+
 TEST_F(EditTest, SetTextIsNotLimitedAndEveryChangeIsNoted) {
   HWND edit = Edit(ES_NUMBER);
   EXPECT_EQ(32767, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
