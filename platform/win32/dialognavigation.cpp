@@ -87,20 +87,22 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   return FirstFrom(controls, from, controls.size(), IsTabStop);
 }
 
-// A group runs from a WS_GROUP control to the next one; the search wraps
+// A group runs from a WS_GROUP control to the next one, wrapping past the
+// end of the dialog (a dialog without any is one group). The search wraps
 // within it and answers control itself when nothing else can be reached.
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   if (!IsWindow(dialog)) return nullptr;
   std::vector<HWND> controls = DialogControls(dialog, FALSE);
   auto at = std::find(controls.begin(), controls.end(), control);
   if (at == controls.end()) return FirstFrom(controls, 0, controls.size(), IsReachable);
-  size_t index = static_cast<size_t>(at - controls.begin());
-  size_t first = index;
-  while (first > 0 && !(StyleOf(controls[first]) & WS_GROUP)) --first;
-  size_t last = index + 1;
-  while (last < controls.size() && !(StyleOf(controls[last]) & WS_GROUP)) ++last;
-  std::vector<HWND> group(controls.begin() + static_cast<std::ptrdiff_t>(first),
-                          controls.begin() + static_cast<std::ptrdiff_t>(last));
+  const size_t count = controls.size();
+  auto starts = [&](size_t index) { return (StyleOf(controls[index % count]) & WS_GROUP) != 0; };
+  size_t first = static_cast<size_t>(at - controls.begin());
+  size_t back = 0;
+  while (back < count && !starts(first + count - back)) ++back;
+  first = back == count ? 0 : (first + count - back) % count;
+  std::vector<HWND> group{controls[first]};
+  for (size_t step = 1; step < count && !starts(first + step); ++step) group.push_back(controls[(first + step) % count]);
   if (previous) std::reverse(group.begin(), group.end());
   size_t own = static_cast<size_t>(std::find(group.begin(), group.end(), control) - group.begin());
   HWND next = FirstFrom(group, own + 1, group.size() - 1, IsReachable);

@@ -1,7 +1,9 @@
 // Keyboard focus: the order of WM_KILLFOCUS and WM_SETFOCUS, an edit box's
 // EN_KILLFOCUS, and the focus leaving windows that are hidden, disabled or
-// destroyed; activation and the dialog tab order.
+// destroyed; activation, the dialog tab order and its groups.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
@@ -202,6 +204,46 @@ TEST(TabOrder, NextTabItemSkipsWhatCannotTakeTheFocusAndWraps) {
   EXPECT_EQ(b, GetNextDlgTabItem(dialog, a, FALSE));
   EXPECT_EQ(a, GetNextDlgTabItem(dialog, b, FALSE));
   EXPECT_EQ(b, GetNextDlgTabItem(dialog, a, TRUE));
+  DestroyWindow(dialog);
+}
+
+// Groups: a WS_GROUP control and the ones after it up to the next, wrapping
+// past the end; a control parent's controls take its place. The dialog holds
+// a, b, c (group), d, hidden e, and a control parent with f, g (group), h:
+// the groups are c d e f and g h a b.
+TEST(GroupOrder, NextGroupItemWrapsWithinTheGroupAndEntersControlParents) {
+  MessageLog log({});
+  HWND dialog = log.Create("dialog", WS_VISIBLE);
+  std::map<char, HWND> controls;
+  auto add = [&](char name, DWORD style, HWND parent) {
+    controls[name] = log.Create(std::string(1, name), WS_CHILD | style, parent, name);
+  };
+  add('a', WS_VISIBLE, dialog);
+  add('b', WS_VISIBLE, dialog);
+  add('c', WS_VISIBLE | WS_GROUP, dialog);
+  add('d', WS_VISIBLE, dialog);
+  add('e', 0, dialog);
+  HWND container = CreateWindowExA(WS_EX_CONTROLPARENT, WC_DIALOG, "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, dialog,
+                                   nullptr, nullptr, nullptr);
+  add('f', WS_VISIBLE, container);
+  add('g', WS_VISIBLE | WS_GROUP, container);
+  add('h', WS_VISIBLE, container);
+  struct Case {
+    char from;
+    BOOL previous;
+    char to;
+  };
+  const Case cases[] = {
+      {'a', FALSE, 'b'}, {'a', TRUE, 'h'},  {'b', FALSE, 'g'}, {'g', TRUE, 'b'}, {'h', FALSE, 'a'},
+      {'c', TRUE, 'f'},  {'d', FALSE, 'f'}, {'f', FALSE, 'c'}, {'c', FALSE, 'd'},
+  };
+  for (const Case& c : cases) {
+    HWND next = GetNextDlgGroupItem(dialog, controls[c.from], c.previous);
+    EXPECT_EQ(c.to, GetDlgCtrlID(next)) << "from " << c.from << (c.previous ? " back" : " on");
+  }
+  EnableWindow(controls['d'], FALSE);
+  EnableWindow(controls['f'], FALSE);
+  EXPECT_EQ(controls['c'], GetNextDlgGroupItem(dialog, controls['c'], FALSE)) << "nothing else reachable";
   DestroyWindow(dialog);
 }
 
