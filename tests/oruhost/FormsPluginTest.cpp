@@ -220,6 +220,15 @@ TEST_F(FormsPluginTest, KeysMoveThroughTheFormAndStepTheBoxes) {
       {"spin 1010 up; spin 1008 down 3", "      1007 Edit \"22\" focus"},
       {"key space", "  1004 Button \"Wispを使用する\" focus"},
       {"click 1009; key backspace 6", "      1009 Edit \"246\" focus"},  // the caret after the text
+      // Releasing an arrow selects the box's number: typing replaces it.
+      {"spin 1012 up; key 6 0 0", "      1011 Edit \"600\" focus"},
+      // At the top of the range Up leaves a typed number out of range as it is.
+      {"key tab tab tab tab end backspace 9 up", "      1009 Edit \"249\" focus"},
+      // Left from the selected text goes one character left of the caret at its end.
+      {"key tab tab tab tab left 9", "      1009 Edit \"2497\" focus"},
+      // Up and Left from the switch stay in its group, which wraps from the form's last control.
+      {"key up", "      1012 msctls_updown32 \"\" focus range=60..3600 pos=900 base=10 accel=0:60,2:300"},
+      {"key left", "      1012 msctls_updown32 \"\" focus range=60..3600 pos=900 base=10 accel=0:60,2:300"},
   };
   for (const KeyCase& c : cases) {
     const SessionResult result = Run("new; show 0; click 1004; " + std::string(c.keys) + "; dump");
