@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "filereplace.h"
 #include "winmodule.h"
@@ -16,6 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The shell's own answers (its documentation's DE_SAMEFILE and DE_DESTSUBTREE).
+const int kSameFile = 0x71;
+const int kDestinationInSource = 0x76;
 
 // Gives `to` the access and modification times of `status`.
 bool KeepTimes(const fs::path& to, const struct stat& status) {
@@ -28,18 +34,48 @@ bool CopyOneFile(const fs::path& from, const fs::path& to) {
   return CopyFileReplacing(from.string(), to.string(), reason) == CopyResult::kCopied;
 }
 
+// Whether inner is outer or lies below it; both resolved.
+bool IsWithin(const fs::path& inner, const fs::path& outer) {
+  auto mismatch = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+  return mismatch.first == outer.end();
+}
+
+// One copy: the resolved destination, and the resolved directories being
+// copied, outermost first.
+struct TreeCopy {
+  fs::path destination;
+  std::vector<fs::path> open;
+};
+
+// A directory link is followed, as Windows does, unless what it names holds
+// a directory being copied or the destination: following it would copy
+// without end. Such a link is copied as the link it is.
+bool WouldRecurse(const TreeCopy& copy, const fs::path& link) {
+  std::error_code error;
+  fs::path target = fs::canonical(link, error);
+  if (error) return false;
+  auto holds = [&](const fs::path& directory) { return IsWithin(directory, target); };
+  return holds(copy.destination) || std::any_of(copy.open.begin(), copy.open.end(), holds);
+}
+
 // Copies `from` (a file, or a directory with everything below it) to `to`.
 // Directory times are set last, once their contents stopped changing them.
-bool CopyTree(const fs::path& from, const fs::path& to) {
+bool CopyTree(TreeCopy& copy, const fs::path& from, const fs::path& to) {
   struct stat status{};
   if (stat(from.c_str(), &status) != 0) return false;
   if (!S_ISDIR(status.st_mode)) return CopyOneFile(from, to);
   std::error_code error;
+  if (fs::is_symlink(from, error) && WouldRecurse(copy, from)) {
+    fs::copy_symlink(from, to, error);
+    return !error;
+  }
   fs::create_directories(to, error);
   if (error || !fs::is_directory(to, error)) return false;
-  bool copied = true;
+  copy.open.push_back(fs::canonical(from, error));
+  bool copied = !error;
   for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error))
-    copied = CopyTree(entry->path(), to / entry->path().filename()) && copied;
+    copied = CopyTree(copy, entry->path(), to / entry->path().filename()) && copied;
+  copy.open.pop_back();
   return !error && copied && KeepTimes(to, status);
 }
 
@@ -51,8 +87,15 @@ int ShellCopy(const char* from, const char* to, BOOL& aborted) {
   if (destination.empty()) return static_cast<int>(ERROR_PATH_NOT_FOUND);
   std::error_code error;
   fs::path target(destination);
+  // Compared resolved, so that no spelling or link hides the destination inside the source.
+  TreeCopy copy{fs::weakly_canonical(target, error), {}};
+  if (error) return static_cast<int>(ERROR_PATH_NOT_FOUND);
+  fs::path resolvedSource = fs::canonical(source, error);
+  if (error) return static_cast<int>(ERROR_FILE_NOT_FOUND);
+  if (copy.destination == resolvedSource) return kSameFile;
+  if (S_ISDIR(status.st_mode) && IsWithin(copy.destination, resolvedSource)) return kDestinationInSource;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  if (CopyTree(source, target)) return 0;
+  if (CopyTree(copy, source, target)) return 0;
   aborted = TRUE;  // stopped partway, as Windows does when it may show no error
   return static_cast<int>(ERROR_ACCESS_DENIED);
 }

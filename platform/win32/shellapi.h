@@ -28,6 +28,8 @@ struct SHFILEOPSTRUCTA {
 // FO_COPY copies the first source (a file, or a directory with everything in
 // it) to the first destination, creating the destination's directories and
 // keeping file times. 0 on success; nonzero when the source is missing or a
-// copy fails, which sets fAnyOperationsAborted (no error is shown).
+// copy fails, which sets fAnyOperationsAborted (no error is shown); 0x71 when
+// the destination is the source, 0x76 when it lies inside the source tree,
+// before anything is copied.
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 #include "exportsend.h"

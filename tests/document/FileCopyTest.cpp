@@ -1,6 +1,7 @@
 // Copying a file with its times, and the shell's copy of a directory tree.
 #include "document/FileCopy.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -116,9 +117,10 @@ TEST_F(FileCopyTest, AFailedCopyKeepsTheOldDestinationAndSaysWhy) {
 class ShellCopyTest : public FileCopyTest {
 protected:
   // The shell's answer; `aborted` tells whether it stopped a copy partway.
-  int ShellCopy(const std::string& from, const std::string& to) {
-    std::string source = dir.Win(from) + '\0';
-    std::string destination = dir.Win(to) + '\0';
+  int ShellCopy(const std::string& from, const std::string& to) { return ShellCopyPaths(dir.Win(from), dir.Win(to)); }
+  int ShellCopyPaths(const std::string& from, const std::string& to) {
+    std::string source = from + '\0';
+    std::string destination = to + '\0';
     SHFILEOPSTRUCTA operation = {};
     operation.wFunc = FO_COPY;
     operation.pFrom = source.c_str();
@@ -204,6 +206,33 @@ TEST_F(ShellCopyTest, FailsForAMissingSource) {
   EXPECT_NE(ShellCopy("missing", "copy"), 0);
   EXPECT_FALSE(aborted) << "nothing was begun";
   EXPECT_FALSE(fs::exists(dir.Native("copy")));
+}
+
+// Windows refuses a copy into the source's own tree, whatever the spelling of
+// the destination, before it copies anything: DE_DESTSUBTREE.
+TEST_F(ShellCopyTest, RefusesADestinationInsideTheSource) {
+  const int kDestinationInSource = 0x76;
+  dir.Write("tree/sub/a.h", "a");
+  auto lowerDrive = [](std::string path) {
+    path[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(path[0])));
+    return path;
+  };
+  struct Case {
+    const char* name;
+    std::string destination;
+  };
+  const Case cases[] = {
+      {"below", dir.Win("tree/out/tree")},
+      {"in a subdirectory", dir.Win("tree/sub/tree")},
+      {"spelt with ..", dir.Win("other") + "\\..\\tree\\out"},
+      {"lower-case drive", lowerDrive(dir.Win("tree/out"))},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShellCopyPaths(dir.Win("tree"), c.destination), kDestinationInSource) << c.name;
+    EXPECT_FALSE(fs::exists(dir.Native("tree/out"))) << c.name;
+    EXPECT_FALSE(fs::exists(dir.Native("tree/sub/tree"))) << c.name;
+  }
+  EXPECT_EQ(Read("tree/sub/a.h"), "a");
 }
 
 }  // namespace

@@ -46,4 +46,34 @@ TEST(SHFileOperation, KeepsTheTimesOfTheDirectories) {
   EXPECT_EQ(copied.modification, past.modification);
 }
 
+// Windows follows a directory link as it follows any directory. The layer
+// does too, except where the link names a directory that holds what is
+// being copied or the destination: that copy would never end (it used to
+// run until the path was too long). Such a link is copied as a link, which
+// keeps the tree as it is; skipping it would drop a part of the tree.
+TEST(SHFileOperation, CopiesALinkThatWouldRecurseAsALink) {
+  TempDir dir;
+  dir.Write("tree/a.h", "a");
+  dir.Write("lib/b.h", "b");
+  fs::create_directories(dir.Native("out"));
+  fs::create_directory_symlink("..", dir.Native("tree/loop"));
+  fs::create_directory_symlink(dir.Native("lib"), dir.Native("tree/lib"));
+  fs::create_directory_symlink(dir.Native("out"), dir.Native("tree/out"));
+  ASSERT_EQ(ShellOperation(dir, FO_COPY, "tree", "out/copy"), 0);
+  EXPECT_TRUE(fs::is_regular_file(dir.Native("out/copy/a.h")));
+  EXPECT_EQ(fs::read_symlink(dir.Native("out/copy/loop")), "..");
+  EXPECT_EQ(fs::read_symlink(dir.Native("out/copy/out")), dir.Native("out"));
+  EXPECT_FALSE(fs::is_symlink(dir.Native("out/copy/lib"))) << "a link that does not recurse is followed";
+  EXPECT_TRUE(fs::is_regular_file(dir.Native("out/copy/lib/b.h")));
+}
+
+// A destination inside the source is found through a link in its spelling.
+TEST(SHFileOperation, RefusesADestinationInsideTheSourceThroughALink) {
+  TempDir dir;
+  dir.Write("tree/a.h", "a");
+  fs::create_directory_symlink(dir.Native("tree"), dir.Native("alias"));
+  EXPECT_EQ(ShellOperation(dir, FO_COPY, "tree", "alias/out"), 0x76);
+  EXPECT_FALSE(fs::exists(dir.Native("tree/out")));
+}
+
 }  // namespace
