@@ -209,8 +209,10 @@ TEST_F(ShellCopyTest, FailsForAMissingSource) {
 }
 
 // Windows refuses a copy into the source's own tree, whatever the spelling of
-// the destination, before it copies anything: DE_DESTSUBTREE.
+// the destination, before it copies anything: DE_DESTSUBTREE, as its
+// documentation says (Wine copies).
 TEST_F(ShellCopyTest, RefusesADestinationInsideTheSource) {
+  if (RunsUnderWine()) GTEST_SKIP() << kWineCopiesIntoTheSource;
   const int kDestinationInSource = 0x76;
   dir.Write("tree/sub/a.h", "a");
   auto lowerDrive = [](std::string path) {
@@ -232,6 +234,7 @@ TEST_F(ShellCopyTest, RefusesADestinationInsideTheSource) {
     EXPECT_FALSE(fs::exists(dir.Native("tree/out"))) << c.name;
     EXPECT_FALSE(fs::exists(dir.Native("tree/sub/tree"))) << c.name;
   }
+  EXPECT_EQ(ShellCopyPaths(dir.Win("tree"), dir.Win("tree")), 0x71) << "DE_SAMEFILE";
   EXPECT_EQ(Read("tree/sub/a.h"), "a");
 }
 
