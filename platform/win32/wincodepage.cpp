@@ -53,6 +53,34 @@ bool Transcode(const char* to, const char* from, const char* input, size_t size,
   return true;
 }
 
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// WC_NO_BEST_FIT_CHARS: a character goes over only as a code that reads back
+// as that character. iconv's CP932 also writes look-alikes (U+00A5 as 0x5C,
+// U+2014 as 81 5C, which reads back as U+2015); Microsoft's table has no such
+// code, so those become the replacement.
+bool TranscodeWithoutBestFit(const char* charset, const char16_t* wide, size_t count, const std::string& replacement,
+                             std::string* output, bool* replaced) {
+  for (size_t at = 0; at < count;) {
+    size_t units = IsHighSurrogate(wide[at]) && at + 1 < count && IsLowSurrogate(wide[at + 1]) ? 2 : 1;
+    const char* character = reinterpret_cast<const char*>(wide + at);
+    std::string bytes, back;
+    bool unmapped = false, unread = false;
+    if (!Transcode(charset, "UTF-16LE", character, units * 2, 2, replacement, &bytes, &unmapped) ||
+        !Transcode("UTF-16LE", charset, bytes.data(), bytes.size(), 1, "", &back, &unread))
+      return false;
+    if (unmapped || unread || back != std::string(character, units * 2)) {
+      output->append(replacement);
+      *replaced = true;
+    } else {
+      output->append(bytes);
+    }
+    at += units;
+  }
+  return true;
+}
+
 // The input length in units, counting the terminator when length is -1; -2 for a bad length.
 template <class Unit>
 int InputLength(const Unit* text, int length) {
@@ -108,7 +136,7 @@ int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, WCHA
   return CopyOut(result.data(), result.size(), wide, wideMax);
 }
 
-int WideCharToMultiByte(UINT codePage, DWORD, const WCHAR* wide, int length, char* text, int textMax,
+int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int length, char* text, int textMax,
                         const char* defaultChar, BOOL* usedDefaultChar) {
   const char* charset = CharsetOf(codePage);
   int count = InputLength(wide, length);
@@ -121,8 +149,12 @@ int WideCharToMultiByte(UINT codePage, DWORD, const WCHAR* wide, int length, cha
   std::string replacement = utf8 ? "\xEF\xBF\xBD" : (defaultChar ? std::string(1, *defaultChar) : "?");
   std::string result;
   bool replaced = false;
-  if (!Transcode(charset, "UTF-16LE", reinterpret_cast<const char*>(wide), static_cast<size_t>(count) * 2, 2,
-                 replacement, &result, &replaced)) {
+  bool converted =
+      utf8 || !(flags & WC_NO_BEST_FIT_CHARS)
+          ? Transcode(charset, "UTF-16LE", reinterpret_cast<const char*>(wide), static_cast<size_t>(count) * 2, 2,
+                      replacement, &result, &replaced)
+          : TranscodeWithoutBestFit(charset, wide, static_cast<size_t>(count), replacement, &result, &replaced);
+  if (!converted) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }

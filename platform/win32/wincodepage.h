@@ -10,9 +10,10 @@
 
 #define WC_NO_BEST_FIT_CHARS 0x00000400u
 
-// Code pages CP_UTF8, 932 and CP_ACP; flags are ignored (there is no best-fit
-// mapping, as with WC_NO_BEST_FIT_CHARS). Bad input becomes
-// U+FFFD (UTF-8) or U+30FB (932); unmappable units the default character.
+// Code pages CP_UTF8, 932 and CP_ACP. Without WC_NO_BEST_FIT_CHARS code page
+// 932 also takes look-alikes (U+00A5 as 0x5C, U+2014 as 81 5C); with it only
+// the characters of Microsoft's table. Bad input becomes U+FFFD (UTF-8) or
+// U+30FB (932); unmappable units the default character.
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, WCHAR* wide, int wideMax);
 int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int length, char* text, int textMax,
                         const char* defaultChar, BOOL* usedDefaultChar);
