@@ -119,7 +119,12 @@ TEST_F(PropertySheetTest, ThePagesControlsAreBoundAndTheSpinDrivesItsBuddy) {
   EXPECT_EQ(10u, page.edit.GetLimitText());
 }
 
-TEST_F(PropertySheetTest, TheSheetHoldsTheLargestPageBelowItsTabs) {
+#ifndef _WIN32
+// Pins the layer's fixed tab strip and border (TAB_STRIP_HEIGHT, TAB_BORDER);
+// Windows measures them from the tab control's font.
+using PropertySheetTest_layer = PropertySheetTest;
+
+TEST_F(PropertySheetTest_layer, TheSheetHoldsTheLargestPageBelowItsTabs) {
   sheet.AddPage(&page);
   sheet.AddPage(&second);
   ASSERT_TRUE(sheet.Create(&parent, WS_CHILD | WS_VISIBLE, 0));
@@ -135,6 +140,7 @@ TEST_F(PropertySheetTest, TheSheetHoldsTheLargestPageBelowItsTabs) {
   EXPECT_EQ(TAB_STRIP_HEIGHT + TAB_BORDER, rect.top);
   EXPECT_EQ("Second", TabText(1));
 }
+#endif
 
 TEST_F(PropertySheetTest, APageIsCreatedWhenFirstShownAndRefreshedWhenShownAgain) {
   sheet.AddPage(&page);

@@ -1,12 +1,14 @@
 // The tab control's display area: TCM_ADJUSTRECT takes the border (and, with
 // tabs, their strip) off a window rectangle, or adds them to a display area.
+// Pins the layer's fixed border and strip height; Windows measures the strip
+// from the tab control's font, so the suite stays on Linux.
 #include <gtest/gtest.h>
 
 #include "commctrl.h"
 
 namespace {
 
-TEST(TabControl, TheDisplayAreaIsFourPixelsInsideAndBelowTheTabs) {
+TEST(TabControl_layer, TheDisplayAreaIsFourPixelsInsideAndBelowTheTabs) {
   HWND parent = CreateWindowExA(0, WC_DIALOG, "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, parent);
   HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE, 10, 10, 361, 285, parent, nullptr,
