@@ -110,12 +110,13 @@ LRESULT UpDown_SetAccel(UpDownState* state, WPARAM count, LPARAM accels) {
   return TRUE;
 }
 
+// Answers the steps copied; with no array and a count of 0, how many are set.
 LRESULT UpDown_GetAccel(const UpDownState* state, WPARAM count, LPARAM accels) {
-  if (accels != 0) {
-    size_t copied = std::min(static_cast<size_t>(count), state->accels.size());
-    std::copy_n(state->accels.begin(), copied, reinterpret_cast<UDACCEL*>(accels));
-  }
-  return static_cast<LRESULT>(state->accels.size());
+  if (count == 0 && accels == 0) return static_cast<LRESULT>(state->accels.size());
+  if (accels == 0) return 0;
+  size_t copied = std::min(static_cast<size_t>(count), state->accels.size());
+  std::copy_n(state->accels.begin(), copied, reinterpret_cast<UDACCEL*>(accels));
+  return static_cast<LRESULT>(copied);
 }
 
 LRESULT UpDown_SetBase(UpDownState* state, WPARAM base) {

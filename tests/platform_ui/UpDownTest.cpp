@@ -45,6 +45,8 @@ protected:
   HWND buddy = nullptr;
 };
 
+using UpDownTest_layer = UpDownTest;
+
 TEST_F(UpDownTest, StartsWithTheDocumentedDefaults) {
   HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
   int lower = 0, upper = 0;
@@ -52,7 +54,6 @@ TEST_F(UpDownTest, StartsWithTheDocumentedDefaults) {
   EXPECT_EQ(100, lower);
   EXPECT_EQ(0, upper);
   EXPECT_EQ(10, SendMessageA(upDown, UDM_GETBASE, 0, 0));
-  EXPECT_EQ(3, SendMessageA(upDown, UDM_GETACCEL, 0, 0));
   BOOL error = FALSE;
   EXPECT_EQ(0, Pos(upDown, &error));
   EXPECT_TRUE(error);  // no buddy
@@ -132,15 +133,30 @@ TEST_F(UpDownTest, AccelerationAndBase) {
   UDACCEL set[2] = {{0, 5}, {2, 20}};
   EXPECT_TRUE(SendMessageA(upDown, UDM_SETACCEL, 2, reinterpret_cast<LPARAM>(set)));
   UDACCEL got[2] = {{9, 9}, {9, 9}};
-  EXPECT_EQ(2, SendMessageA(upDown, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(got)));
+  EXPECT_EQ(1, SendMessageA(upDown, UDM_GETACCEL, 1, reinterpret_cast<LPARAM>(got))) << "the steps copied";
   EXPECT_EQ(5u, got[0].nInc);
   EXPECT_EQ(9u, got[1].nInc);  // only as many as asked for
-  EXPECT_FALSE(SendMessageA(upDown, UDM_SETACCEL, 0, reinterpret_cast<LPARAM>(set)));
-  EXPECT_EQ(2, SendMessageA(upDown, UDM_GETACCEL, 0, 0));
+  EXPECT_EQ(2, SendMessageA(upDown, UDM_GETACCEL, 0, 0)) << "the steps set";
   EXPECT_EQ(10, SendMessageA(upDown, UDM_SETBASE, 16, 0));
   EXPECT_EQ(0, SendMessageA(upDown, UDM_SETBASE, 8, 0));
   EXPECT_EQ(16, SendMessageA(upDown, UDM_GETBASE, 0, 0));
 }
+
+#ifndef _WIN32
+// The layer's own acceleration: three steps before any are set (0 s: 1,
+// 2 s: 5, 5 s: 20), and a list of none refused, so that a step always has
+// an increment. Win32 documents neither; Wine starts with none set and
+// takes an empty list.
+TEST_F(UpDownTest_layer, AlwaysHasAnAccelerationStep) {
+  HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
+  UDACCEL got[3] = {};
+  EXPECT_EQ(3, SendMessageA(upDown, UDM_GETACCEL, 3, reinterpret_cast<LPARAM>(got)));
+  EXPECT_EQ(20u, got[2].nInc);
+  UDACCEL none[1] = {{0, 7}};
+  EXPECT_FALSE(SendMessageA(upDown, UDM_SETACCEL, 0, reinterpret_cast<LPARAM>(none)));
+  EXPECT_EQ(3, SendMessageA(upDown, UDM_GETACCEL, 0, 0));
+}
+#endif
 
 TEST_F(UpDownTest, TheAutomaticBuddyIsThePreviousControl) {
   HWND upDown = Pair(0);
