@@ -23,6 +23,12 @@ size_t Edit_SelectionStart(const EditState* state) { return std::min(state->anch
 size_t Edit_SelectionEnd(const EditState* state) { return std::max(state->anchor, state->caret); }
 void Edit_PlaceCaret(EditState* state, size_t at) { state->anchor = state->caret = at; }
 
+// A change of the text is told twice: before it is shown and after.
+void Edit_NotifyChange(HWND edit) {
+  NotifyParent(edit, EN_UPDATE);
+  NotifyParent(edit, EN_CHANGE);
+}
+
 // Replaces the selection by as much of insert as the limit lets in; answers
 // whether all of it went in.
 bool Edit_ReplaceSelection(HWND edit, EditState* state, const std::string& insert) {
@@ -35,7 +41,7 @@ bool Edit_ReplaceSelection(HWND edit, EditState* state, const std::string& inser
   if (taken == 0 && end == start) return insert.empty();
   text.replace(start, end - start, insert, 0, taken);
   Edit_PlaceCaret(state, start + taken);
-  NotifyParent(edit, EN_CHANGE);
+  Edit_NotifyChange(edit);
   return taken == insert.size();
 }
 
@@ -98,7 +104,7 @@ LRESULT Edit_GetSelection(const EditState* state, WPARAM start, LPARAM end) {
 LRESULT Edit_SetText(HWND edit, EditState* state, LPARAM text) {
   DefWindowProcA(edit, WM_SETTEXT, 0, text);
   Edit_PlaceCaret(state, 0);
-  NotifyParent(edit, EN_CHANGE);
+  Edit_NotifyChange(edit);
   return TRUE;
 }
 

@@ -1,8 +1,9 @@
 // Edit boxes: typing with the digits-only style, the typing limit and the
-// selection; WM_SETTEXT, which no limit stops; EN_CHANGE and EN_MAXTEXT.
+// selection; WM_SETTEXT, which no limit stops; EN_UPDATE, EN_CHANGE and EN_MAXTEXT.
 #include <gtest/gtest.h>
 
 #include "MessageLog.h"
+#include "UnderWine.h"
 
 namespace {
 
@@ -101,9 +102,13 @@ TEST_F(EditTest, ArrowsMoveFromTheCaretNotFromTheSelection) {
   }
 }
 
+TEST_F(EditTest, TheDefaultLimitIs32767Characters) {
+  if (RunsUnderWine()) GTEST_SKIP() << "Wine's edit control starts with a limit of 30000; Windows documents 32767";
+  EXPECT_EQ(32767, SendMessageA(Edit(0), EM_GETLIMITTEXT, 0, 0));
+}
+
 TEST_F(EditTest, SetTextIsNotLimitedAndEveryChangeIsNoted) {
   HWND edit = Edit(ES_NUMBER);
-  EXPECT_EQ(32767, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
   SendMessageA(edit, EM_LIMITTEXT, 2, 0);
   EXPECT_EQ(2, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
   log.Take();
@@ -111,7 +116,7 @@ TEST_F(EditTest, SetTextIsNotLimitedAndEveryChangeIsNoted) {
   EXPECT_EQ("abc12345", TextOf(edit));
   Type(edit, "\b");  // the caret is at the start after WM_SETTEXT
   EXPECT_EQ("abc12345", TextOf(edit));
-  EXPECT_TRUE(SameSequence({"dialog WM_COMMAND 1009 EN_CHANGE"}, log.Take()));
+  EXPECT_TRUE(SameSequence({"dialog WM_COMMAND 1009 EN_UPDATE", "dialog WM_COMMAND 1009 EN_CHANGE"}, log.Take()));
   SendMessageA(edit, EM_LIMITTEXT, 0, 0);
   EXPECT_EQ(0x7FFFFFFE, SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
 }

@@ -34,6 +34,7 @@ std::string NotificationName(HWND control, WORD code) {
       case EN_SETFOCUS: return "EN_SETFOCUS";
       case EN_KILLFOCUS: return "EN_KILLFOCUS";
       case EN_CHANGE: return "EN_CHANGE";
+      case EN_UPDATE: return "EN_UPDATE";
       case EN_MAXTEXT: return "EN_MAXTEXT";
       default: break;
     }
