@@ -28,6 +28,7 @@ struct SHFILEOPSTRUCTA {
 // FO_COPY copies the first source (a file, or a directory with everything in
 // it) to the first destination, creating the destination's directories and
 // keeping file times. 0 on success; nonzero when the source is missing or a
-// copy fails, which sets fAnyOperationsAborted (no error is shown).
+// copy fails, which sets fAnyOperationsAborted (no error is shown). The
+// nonzero result is also the last error, whose text FormatMessageA gives.
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 #include "exportsend.h"
