@@ -152,7 +152,7 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
   };
   const StatusCase cases[] = {
       {{"genrate", "p.3cf", "out"}, "", 2, {},
-       "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check and demo"},
+       "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check, set and demo"},
       {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
       {{"chek"}, "", 1, {},
        "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
