@@ -184,14 +184,21 @@ std::string UsageText() {
   std::string text =
       "usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']\n"
       "       oruhost [OPTIONS] generate PROJECT OUTDIR [COMPILER]\n"
+      "       oruhost [OPTIONS] generate --check PROJECT OUTDIR [COMPILER]\n"
       "       oruhost [OPTIONS] check PROJECT\n"
+      "       oruhost [OPTIONS] set PROJECT KEY=VALUE...\n"
       "       oruhost [OPTIONS] demo [DIR]\n"
       "       oruhost help | --help\n"
       "\n"
       "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
       "or -c, commands are read from standard input. Commands are separated by line\n"
       "ends or ';'; '#' starts a comment; quote a word with \"...\" or '...'.\n"
-      "'generate' and 'check' open PROJECT and run that one step. 'demo' runs the\n"
+      "'generate' and 'check' open PROJECT and run that one step. 'generate --check'\n"
+      "generates into a temporary directory and prints 'file stale|missing|extra PATH'\n"
+      "for each generated file of OUTDIR that is not what PROJECT generates; OUTDIR\n"
+      "is not written. 'set' types each VALUE into the form's box of parameter KEY\n"
+      "(e.g. CFG_WISP_MTU=185; CFG_WISP_USE=true clicks the switch), commits and\n"
+      "saves PROJECT in place; a note tells a value the form fitted. 'demo' runs the\n"
       "bundled example from a new project to generated sources, into DIR (default\n"
       "./wisp-demo, which must be new or empty).\n"
       "\n"
@@ -229,6 +236,8 @@ std::string UsageText() {
       "  2  bad usage of the command line\n"
       "  3  the plug-in reported a failure: an entry answered its failure value (a\n"
       "     false CheckSettings or SaveProject, ...), a generation step failed, or it\n"
-      "     showed an error or warning box; the session goes on, the status remembers\n";
+      "     showed an error or warning box; the session goes on, the status remembers\n"
+      "  4  only from generate --check: a generated file of OUTDIR is stale, missing\n"
+      "     or extra\n";
   return text;
 }
