@@ -230,11 +230,16 @@ TEST_F(GenerateTest, AMissingSourceIsAFailureWithTheSourceAndTheSystemsReason) {
   ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\missing.h", "$(ORU_ROOT)\\gone\\lib.a",
                                                   "$(ORU_ROOT)\\inc\\ble.h"}))));
   Generate();
-  const std::string notFound = SystemErrorText(ERROR_FILE_NOT_FOUND, ENOENT);
-  ASSERT_FALSE(notFound.empty());
+  // Windows tells a missing directory from a missing file.
+  const std::string fileNotFound = SystemErrorText(ERROR_FILE_NOT_FOUND, ENOENT);
+  const std::string pathNotFound = SystemErrorText(ERROR_PATH_NOT_FOUND, ENOENT);
+  ASSERT_FALSE(fileNotFound.empty());
+  ASSERT_FALSE(pathNotFound.empty());
   EXPECT_THAT(ReportedLines(),
-              ElementsAre(Failed("out/missing.h"), ReportedLine{kLineDetail, "\t" + dir.Win("root/inc/missing.h") + ": " + notFound},
-                          Failed("out/lib.a"), ReportedLine{kLineDetail, "\t" + dir.Win("root/gone/lib.a") + ": " + notFound},
+              ElementsAre(Failed("out/missing.h"),
+                          ReportedLine{kLineDetail, "\t" + dir.Win("root/inc/missing.h") + ": " + fileNotFound},
+                          Failed("out/lib.a"),
+                          ReportedLine{kLineDetail, "\t" + dir.Win("root/gone/lib.a") + ": " + pathNotFound},
                           Ok("out/ble.h")));
 }
 

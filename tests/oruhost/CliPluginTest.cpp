@@ -233,7 +233,8 @@ TEST_F(CliPluginTest, AFailedCopySaysWhichSourceAndWhy) {
   const CliRun run = Run({"--root", dir.Native("root"), "-c",
                           kCores + ("cpu fpu 1; open " + project + "; generate " + dir.Native("out") + " e2studio")});
   EXPECT_EQ(run.status, 3) << run.out << run.err;
-  const std::string reason = RunsWindowsHost() ? "指定されたファイルが見つかりません。" : "No such file or directory";
+  // Wine's text, in Japanese.
+  const std::string reason = RunsWindowsHost() ? "ファイルが見つかりません。" : "No such file or directory";
   EXPECT_THAT(run.out, HasSubstr("\\core0\\libwisp_fl.a :失敗\nline 3 \\t" +
                                  NativePathToWin(dir.Native("root/middleware/wisp/lib/libwisp_fl.a")) + ": " +
                                  reason + "\n"));

@@ -13,6 +13,7 @@
 #include "CliRunner.h"
 #include "PluginProject.h"
 #include "ScopedEnvironment.h"
+#include "UnderWine.h"
 
 namespace {
 
@@ -50,9 +51,10 @@ protected:
 
   TempDir dir;
   const std::string project = dir.Native("p.3cf");
-  // The check's temporary directories are made here.
+  // The check's temporary directories are made here (Windows asks TMP).
   const std::string scratch = dir.Native("tmp");
   const ScopedEnvironment tmpdir{"TMPDIR", scratch.c_str()};
+  const ScopedEnvironment tmp{"TMP", scratch.c_str()};
 };
 
 TEST_F(GenerationJobsTest, AnUnknownCompilerIsNotedWithTheNearestKnownOne) {
@@ -133,10 +135,13 @@ TEST_F(GenerationJobsTest, CheckOfADirectoryNotThereOrAFailedGeneration) {
 // After a fresh checkout every file has a new time; a generation that
 // makes the same bytes has written nothing new.
 TEST_F(GenerationJobsTest, FilesWithTheirBytesAreUnchangedWhateverTheirTimes) {
+  if (RunsUnderWine()) GTEST_SKIP() << kWineDoesNotMerge;
   const std::string out = Generated("out", "e2studio");
   const fs::file_time_type checkout = fs::file_time_type::clock::now() + std::chrono::hours(1);
-  for (const auto& entry : fs::recursive_directory_iterator(out))
-    fs::last_write_time(entry.path(), checkout);
+  for (const auto& entry : fs::recursive_directory_iterator(out)) {
+    if (entry.is_regular_file())
+      fs::last_write_time(entry.path(), checkout);
+  }
   const CliRun again = Run({"generate", project, out, "e2studio"});
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_THAT(again.out, Not(HasSubstr("file written")));
