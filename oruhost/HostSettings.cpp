@@ -139,7 +139,7 @@ void Host::SetValues(const std::vector<std::pair<std::string, std::string>>& set
       if (change.parameter->control == Control::kSpinBox) {
         std::string typed;
         TypeIntoBox(id, change.value, typed);
-      } else if (ShowsValue(control, Control::kCheckBox, change.wanted) == false) {
+      } else if (!ShowsValue(control, Control::kCheckBox, change.wanted)) {
         ClickControl(id);
       }
     } catch (const HostError& error) {
