@@ -132,6 +132,28 @@ TEST_F(GenerationJobsTest, CheckOfADirectoryNotThereOrAFailedGeneration) {
   EXPECT_TRUE(fs::is_empty(scratch));
 }
 
+// In a session: set takes the values into the plug-in, so the check then
+// finds the configuration out of date.
+TEST_F(GenerationJobsTest, CheckAndSetAreSessionCommandsToo) {
+  const std::string out = Generated("out", "gcc");
+  const std::string open = "open " + project + "; ";
+  const struct {
+    std::string session;
+    int status;
+    const char* text;  // on standard output, or standard error for a session error
+  } cases[] = {
+      {open + "generate --check " + out + " gcc", 0, "= GenerateSources 0\n"},
+      {open + "set CFG_WISP_MTU=200; generate --check " + out + " gcc", 4, "file stale core0/wisp_config.h\n"},
+      {open + "generate --check", 1, "oruhost: usage: generate [--check] OUTDIR [COMPILER]"},
+      {open + "generate " + out + " gcc more", 1, "oruhost: usage: generate [--check] OUTDIR [COMPILER]"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run({"-c", c.session});
+    EXPECT_EQ(run.status, c.status) << c.session << "\n" << run.out << run.err;
+    EXPECT_THAT(c.status == 1 ? run.err : run.out, HasSubstr(c.text)) << c.session;
+  }
+}
+
 // After a fresh checkout every file has a new time; a generation that
 // makes the same bytes has written nothing new.
 TEST_F(GenerationJobsTest, FilesWithTheirBytesAreUnchangedWhateverTheirTimes) {
