@@ -41,7 +41,10 @@ void Host::NoteUnknownCompiler(const std::string& compiler) const {
 void Host::CheckGeneratedSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
   const PrivateDirectory scratch;
-  const std::string name = FilePath(directory).filename().u8string();
+  std::filesystem::path top = FilePath(directory);
+  if (top.filename().empty())  // "out/"
+    top = top.parent_path();
+  const std::string name = top.filename().u8string();
   const std::string generated = scratch.Path() + "/" + (name.empty() ? "out" : name);
   PrepareOutput(generated);
   RunGeneration(generated, compiler);
