@@ -107,6 +107,8 @@ TEST_F(GenerationJobsTest, CheckTellsEveryChangeOfTheGeneratedFilesAndWritesNoth
     const CliRun outdated = Run({"generate", "--check", project, out, "e2studio"});
     EXPECT_EQ(outdated.status, 4) << change.what << "\n" << outdated.out << outdated.err;
     EXPECT_THAT(outdated.out, HasSubstr("= GenerateSources 0\n" + std::string(change.line) + "\n")) << change.what;
+    // The generation went into a directory under the temporary directory.
+    EXPECT_THAT(outdated.out, HasSubstr("line 1 " + NativePathToWin(scratch) + "\\oruhost-")) << change.what;
     EXPECT_EQ(Take(out), before) << change.what << ": the check wrote into the output directory";
     EXPECT_TRUE(fs::is_empty(scratch)) << change.what << ": the temporary directory was left";
   }
