@@ -58,7 +58,19 @@ std::string ScriptOutputPath(const std::string& directory, const std::string& sc
   return directory + "\\" + name.substr(0, name.rfind('.'));
 }
 
-bool ShellCopy(HWND owner, const std::string& source, const std::string& destination) {
+// The system's text for an error code, without its line end; empty when it has none.
+std::string SystemText(DWORD code) {
+  char text[512] = {};
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                                sizeof text, nullptr);
+  while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || text[length - 1] == ' ')) --length;
+  return std::string(text, length);
+}
+
+// A failed copy's error: the source and the system's reason, the shell's
+// own or else why the source's attributes could not be read.
+bool ShellCopy(HWND owner, const std::string& source, const std::string& destination, DWORD sourceError,
+               std::string& error) {
   // Each list is one path and a second terminating zero.
   std::string from = source + '\0';
   std::string to = destination + '\0';
@@ -68,7 +80,12 @@ bool ShellCopy(HWND owner, const std::string& source, const std::string& destina
   operation.pFrom = from.c_str();
   operation.pTo = to.c_str();
   operation.fFlags = kShellCopyFlags;
-  return SHFileOperationA(&operation) == 0;
+  const int result = SHFileOperationA(&operation);
+  if (result == 0) return true;
+  std::string reason = SystemText(static_cast<DWORD>(result));
+  if (reason.empty() && sourceError != ERROR_SUCCESS) reason = SystemText(sourceError);
+  error = source + ": " + (reason.empty() ? "error " + std::to_string(result) : reason);
+  return false;
 }
 
 // Whether a code page 932 text contains `part` as whole characters: no match
@@ -158,9 +175,10 @@ bool CMWispDocument::CopyFileList(const std::string& compiler, OutputCallback ca
     std::string destination = directory + "\\" + GetFileNamePart(source);
     std::string error;
     DWORD attributes = GetFileAttributesA(source.c_str());
+    DWORD sourceError = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
     // A directory, or a source that is not there, goes to the shell.
     bool copied = attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                      ? ShellCopy(owner, source, destination)
+                      ? ShellCopy(owner, source, destination, sourceError, error)
                       : CopyFileStamped(source, destination, error, always);
     Report(callback, words, destination, copied, error);
     succeeded = succeeded && copied;

@@ -17,3 +17,5 @@ wisp_deep_nesting(project_section deep.3cf "<?xml version=\"1.0\"?><OruProject><
 wisp_deep_nesting(definition deep.xml "<Settings><Configurations><Category name=\"General\">"
                   "</Category></Configurations></Settings>")
 wisp_deep_nesting(plugin_file deep.xml "<MiddlewarePlugin class=\"CWisp\">" "</MiddlewarePlugin>")
+wisp_deep_nesting(host_definition deep.xml "<Settings><Configurations><Category name=\"General\">"
+                  "</Category></Configurations></Settings>")

@@ -14,27 +14,33 @@ const char kHint[] = "; try 'oruhost --help'";
 const std::vector<std::string> kOptionNames = {"--plugin", "--plugin-def", "--root", "--cfg",  "--lang", "--answer",
                                                "--raw",    "--trace",      "--console", "--help", "-c"};
 
-bool IsJob(const std::string& word) { return word == "generate" || word == "check" || word == "demo"; }
+bool IsJob(const std::string& word) {
+  return word == "generate" || word == "check" || word == "set" || word == "demo";
+}
 
-// A job's commands, as the same session would write them.
+// A job's commands, as the same session would write them: open PROJECT,
+// then the job's own command with the words after PROJECT.
 std::vector<SessionCommand> JobCommands(const std::vector<std::string>& words) {
-  std::vector<SessionCommand> job = {{0, {"open", words[1]}}};
-  if (words[0] == "generate") {
-    std::vector<std::string> generate(words.begin() + 1, words.end());
-    generate[0] = "generate";
-    job.push_back({0, generate});
-  } else {
-    job.push_back({0, {"check"}});
-  }
+  const bool check = words[0] == "generate" && words[1] == "--check";
+  const size_t project = check ? 2 : 1;
+  std::vector<std::string> command(words.begin(), words.begin() + project);
+  command.insert(command.end(), words.begin() + project + 1, words.end());
+  std::vector<SessionCommand> job = {{0, {"open", words[project]}}, {0, command}};
+  if (words[0] == "set")
+    job.push_back({0, {"save", words[project]}});
   return job;
 }
 
 bool ParseJob(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
   const std::string& job = words[0];
-  const bool fits = job == "generate" ? words.size() == 3 || words.size() == 4 : words.size() == 2;
+  const bool check = job == "generate" && words.size() > 1 && words[1] == "--check";
+  const size_t operands = words.size() - (check ? 2 : 1);
+  const bool fits = job == "generate" ? operands == 2 || operands == 3 : job == "set" ? operands >= 2 : operands == 1;
   if (!fits) {
-    error = "usage: oruhost " + std::string(job == "generate" ? "generate PROJECT OUTDIR [COMPILER]"
-                                                               : "check PROJECT") + kHint;
+    const char* usage = job == "generate" ? "generate [--check] PROJECT OUTDIR [COMPILER]"
+                        : job == "set"    ? "set PROJECT KEY=VALUE..."
+                                          : "check PROJECT";
+    error = "usage: oruhost " + std::string(usage) + kHint;
     return false;
   }
   invocation.source = Invocation::Source::kJob;
@@ -73,7 +79,7 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
     return ParseJob(words, invocation, error);
   if (words.size() > 1) {
     error = "'" + words[0] + "' is not a job" +
-            DidYouMean(words[0], JobNames(), "the jobs are generate, check and demo; a session file comes alone") +
+            DidYouMean(words[0], JobNames(), "the jobs are generate, check, set and demo; a session file comes alone") +
             kHint;
     return false;
   }
@@ -84,7 +90,7 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
 
 }  // namespace
 
-std::vector<std::string> JobNames() { return {"generate", "check", "demo", "help"}; }
+std::vector<std::string> JobNames() { return {"generate", "check", "set", "demo", "help"}; }
 
 uint16_t LanguageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
   const char* locale = "";
@@ -178,14 +184,21 @@ std::string UsageText() {
   std::string text =
       "usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']\n"
       "       oruhost [OPTIONS] generate PROJECT OUTDIR [COMPILER]\n"
+      "       oruhost [OPTIONS] generate --check PROJECT OUTDIR [COMPILER]\n"
       "       oruhost [OPTIONS] check PROJECT\n"
+      "       oruhost [OPTIONS] set PROJECT KEY=VALUE...\n"
       "       oruhost [OPTIONS] demo [DIR]\n"
       "       oruhost help | --help\n"
       "\n"
       "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
       "or -c, commands are read from standard input. Commands are separated by line\n"
       "ends or ';'; '#' starts a comment; quote a word with \"...\" or '...'.\n"
-      "'generate' and 'check' open PROJECT and run that one step. 'demo' runs the\n"
+      "'generate' and 'check' open PROJECT and run that one step. 'generate --check'\n"
+      "generates into a temporary directory and prints 'file stale|missing|extra PATH'\n"
+      "for each generated file of OUTDIR that is not what PROJECT generates; OUTDIR\n"
+      "is not written. 'set' types each VALUE into the form's box of parameter KEY\n"
+      "(e.g. CFG_WISP_MTU=185; CFG_WISP_USE=true clicks the switch), commits and\n"
+      "saves PROJECT in place; a note tells a value the form fitted. 'demo' runs the\n"
       "bundled example from a new project to generated sources, into DIR (default\n"
       "./wisp-demo, which must be new or empty).\n"
       "\n"
@@ -223,6 +236,8 @@ std::string UsageText() {
       "  2  bad usage of the command line\n"
       "  3  the plug-in reported a failure: an entry answered its failure value (a\n"
       "     false CheckSettings or SaveProject, ...), a generation step failed, or it\n"
-      "     showed an error or warning box; the session goes on, the status remembers\n";
+      "     showed an error or warning box; the session goes on, the status remembers\n"
+      "  4  only from generate --check: a generated file of OUTDIR is stale, missing\n"
+      "     or extra\n";
   return text;
 }

@@ -1,5 +1,12 @@
-// Comparing the output directory before and after a generation.
+// Comparing the output directory before and after a generation, and with
+// another generation.
 #include "oruhost/GenerationReport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <boost/uuid/detail/sha1.hpp>
 
 #include "oruhost/FilePath.h"
 #include "oruhost/PathKey.h"
@@ -44,40 +51,94 @@ bool AnyUnder(const std::vector<Key>& paths, const Key& top) {
   return false;
 }
 
+// The directory a path lies in.
+Key Parent(const Key& path) {
+  const size_t separator = path.rfind(fs::path::preferred_separator);
+  return separator == Key::npos ? Key() : path.substr(0, separator);
+}
+
+bool Digest(const fs::path& path, FileContent& content) {
+  std::ifstream in(path, std::ios::binary);
+  boost::uuids::detail::sha1 sha1;
+  char buffer[65536];
+  content.size = 0;
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    sha1.process_bytes(buffer, static_cast<size_t>(in.gcount()));
+    content.size += static_cast<uintmax_t>(in.gcount());
+  }
+  if (in.bad() || !in.eof())
+    return false;
+  unsigned int digest[5];
+  sha1.get_digest(digest);
+  std::copy(std::begin(digest), std::end(digest), content.digest.begin());
+  return true;
+}
+
 std::string CoreText(const CoreDescription& core) {
   return "core " + std::to_string(core.id) + " " + core.name + " (" + core.directory + ")";
 }
 
 }  // namespace
 
-FileStamps StampFiles(const std::string& directory) {
-  FileStamps stamps;
+FileContents ReadFileContents(const std::string& directory) {
+  FileContents contents;
   const fs::path top = FilePath(directory);
   std::error_code error;
   for (fs::recursive_directory_iterator it(top, error), end; !error && it != end; it.increment(error)) {
     std::error_code fileError;
-    if (!it->is_regular_file(fileError))
-      continue;
-    const uintmax_t size = it->file_size(fileError);
-    const fs::file_time_type time = it->last_write_time(fileError);
-    if (!fileError)
-      stamps[it->path().lexically_relative(top).generic_u8string()] = {size, time};
+    FileContent content = {};
+    if (it->is_regular_file(fileError) && Digest(it->path(), content))
+      contents[it->path().lexically_relative(top).generic_u8string()] = content;
   }
-  return stamps;
+  return contents;
 }
 
-std::vector<std::string> FileResults(const std::string& directory, const FileStamps& before,
-                                     const FileStamps& after, const std::vector<std::string>& stepPaths) {
+std::vector<std::string> ProducedFiles(const std::string& directory, const FileContents& files,
+                                       const std::vector<std::string>& stepPaths) {
   const std::vector<Key> steps = Keys(stepPaths);
+  std::vector<std::string> produced;
+  for (const auto& file : files) {
+    if (UnderAny(PathKey(directory + "/" + file.first), steps))
+      produced.push_back(file.first);
+  }
+  return produced;
+}
+
+std::vector<std::string> FileResults(const std::string& directory, const FileContents& before,
+                                     const FileContents& after, const std::vector<std::string>& stepPaths) {
   std::vector<std::string> results;
-  for (const auto& file : after) {
-    if (!UnderAny(PathKey(directory + "/" + file.first), steps))
-      continue;
-    const auto earlier = before.find(file.first);
-    const bool unchanged = earlier != before.end() && earlier->second == file.second;
-    results.push_back((unchanged ? "unchanged " : "written ") + file.first);
+  for (const std::string& file : ProducedFiles(directory, after, stepPaths)) {
+    const auto earlier = before.find(file);
+    const bool unchanged = earlier != before.end() && earlier->second == after.at(file);
+    results.push_back((unchanged ? "unchanged " : "written ") + file);
   }
   return results;
+}
+
+std::vector<std::string> LeftoverFiles(const std::string& directory, const FileContents& generated,
+                                       const FileContents& others, const std::vector<std::string>& stepPaths) {
+  const std::vector<std::string> produced = ProducedFiles(directory, generated, stepPaths);
+  // The directories written into: of a file step its directory alone, of a
+  // directory step everything under it.
+  std::vector<Key> fileDirectories, trees;
+  for (const Key& step : Keys(stepPaths)) {
+    for (const std::string& file : produced) {
+      const Key key = PathKey(directory + "/" + file);
+      if (key == step)
+        fileDirectories.push_back(Parent(step));
+      else if (IsAtOrUnder(key, step))
+        trees.push_back(step);
+    }
+  }
+  std::vector<std::string> leftovers;
+  for (const auto& file : others) {
+    const Key key = PathKey(directory + "/" + file.first);
+    const bool inWritten = UnderAny(key, trees) ||
+                           std::find(fileDirectories.begin(), fileDirectories.end(), Parent(key)) != fileDirectories.end();
+    if (inWritten && std::find(produced.begin(), produced.end(), file.first) == produced.end())
+      leftovers.push_back(file.first);
+  }
+  return leftovers;
 }
 
 std::vector<std::string> CoreNotes(const std::string& directory, const std::vector<CoreDescription>& cores,

@@ -1,34 +1,48 @@
 // What a generation did, as the host tells its user: the files each step
-// wrote or left as they were, and which core the output is for.
+// wrote or left as they were, the files it no longer makes, and which core
+// the output is for.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "oruhost/Target.h"
 
-// What tells one state of a file from another, as a build sees it: a file
-// with a new time is new to it, a rewrite of the same bytes and time is not.
-struct FileStamp {
+// A file's bytes, as far as telling them apart goes: their count and digest.
+struct FileContent {
   uintmax_t size;
-  std::filesystem::file_time_type time;
+  std::array<uint32_t, 5> digest;  // SHA-1
 
-  bool operator==(const FileStamp& other) const { return size == other.size && time == other.time; }
+  bool operator==(const FileContent& other) const { return size == other.size && digest == other.digest; }
+  bool operator!=(const FileContent& other) const { return !(*this == other); }
 };
 
 // Every regular file under a directory, by its path relative to it ('/'
 // between the parts); none when the directory is not there.
-using FileStamps = std::map<std::string, FileStamp>;
-FileStamps StampFiles(const std::string& directory);
+using FileContents = std::map<std::string, FileContent>;
+FileContents ReadFileContents(const std::string& directory);
 
-// "written REL" or "unchanged REL" for each file now under `directory` that
-// lies at or under one of the steps' paths (native, in any form the system
-// resolves to the same file), by path.
-std::vector<std::string> FileResults(const std::string& directory, const FileStamps& before,
-                                     const FileStamps& after, const std::vector<std::string>& stepPaths);
+// The files under `directory` that the steps made: those at or under one of
+// the steps' paths (native, in any form the system resolves to the same
+// file).
+std::vector<std::string> ProducedFiles(const std::string& directory, const FileContents& files,
+                                       const std::vector<std::string>& stepPaths);
+
+// "written REL" for each produced file whose bytes are new (it was not
+// there, or held other bytes), "unchanged REL" for one with the bytes it
+// had, by path.
+std::vector<std::string> FileResults(const std::string& directory, const FileContents& before,
+                                     const FileContents& after, const std::vector<std::string>& stepPaths);
+
+// The files of `others` (relative to `directory` as well) that lie in a
+// directory the generation writes into, yet are none of the files it
+// produced (`generated` holds them): in the directory of a step that made
+// one file, or under a step that made a directory.
+std::vector<std::string> LeftoverFiles(const std::string& directory, const FileContents& generated,
+                                       const FileContents& others, const std::vector<std::string>& stepPaths);
 
 // The notes on the cores: which one the steps' paths lie in, and the cores
 // of the target that got nothing.

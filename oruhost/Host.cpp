@@ -251,34 +251,46 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
-  for (const CoreDescription& core : state_.target.cores)
-    CheckCoreDirectory(core);
-  CreateDirectory(directory);
-  for (const CoreDescription& core : state_.target.cores)
-    CreateDirectory(directory + "/" + core.directory);
-  const FileStamps before = StampFiles(directory);
-  stepPaths_.clear();
-  generating_ = true;
-  const int result =
-      library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
-  generating_ = false;
-  PrintEntryCall("GenerateSources", result, 0);
-  const FileStamps after = StampFiles(directory);
+  PrepareOutput(directory);
+  const FileContents before = ReadFileContents(directory);
+  RunGeneration(directory, compiler);
+  const FileContents after = ReadFileContents(directory);
   for (const std::string& file : FileResults(directory, before, after, stepPaths_))
     Print("file " + file);
   if (stepPaths_.empty()) {
     NoteNothingGenerated(after.size());
     return;
   }
+  for (const std::string& file : LeftoverFiles(directory, after, after, stepPaths_))
+    Note(file + " is not made by this generation (left from an earlier one?); it was left as it is");
   for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
     Note(note);
+}
+
+// The output directory and, under it, the directory of each core.
+void Host::PrepareOutput(const std::string& directory) {
+  for (const CoreDescription& core : state_.target.cores)
+    CheckCoreDirectory(core);
+  CreateDirectory(directory);
+  for (const CoreDescription& core : state_.target.cores)
+    CreateDirectory(directory + "/" + core.directory);
+}
+
+// Entry 12; the steps' paths are gathered from the progress lines.
+void Host::RunGeneration(const std::string& directory, const std::string& compiler) {
+  NoteUnknownCompiler(compiler);
+  stepPaths_.clear();
+  generating_ = true;
+  const int result =
+      library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
+  generating_ = false;
+  PrintEntryCall("GenerateSources", result, 0);
 }
 
 // Why a generation ran no step: the host asks for the plug-in's use switch.
 void Host::NoteNothingGenerated(size_t filesThere) {
   int32_t use = 0;
-  ParamRequest request = {"CFG_WISP_USE", kParamInteger, 0, 0, &use, nullptr};
-  const bool answered = Execute(kCmdGetValue, kMiddlewareKind, &request) != 0;
+  const bool answered = AskInteger("CFG_WISP_USE", use);
   std::string note = "nothing was generated";
   if (answered && use == 0)
     note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";

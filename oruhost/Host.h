@@ -15,6 +15,8 @@
 #include "oruhost/PluginLibrary.h"
 
 class HostFrame;
+struct DefinitionParameter;
+struct PluginDefinition;
 
 using LineSink = std::function<void(const std::string& line)>;
 
@@ -47,6 +49,9 @@ public:
   bool SaveProject(const std::string& path, std::string& refusal);
   // Entry 12, into the output directory and the directories of the cores.
   void GenerateSources(const std::string& outputDir, const std::string& compiler);
+  // Entry 12 into a private directory, compared with the output directory,
+  // which is not written: a line for each file that differs.
+  void CheckGeneratedSources(const std::string& outputDir, const std::string& compiler);
   // Entry 14.
   void CheckSettings();
   // Command 32780: the host asks the plug-in for a value.
@@ -65,6 +70,12 @@ public:
   // TEXT (UTF-8) typed into an edit of the shown form, then Tab; a note
   // when the box then shows something else.
   void TypeText(int id, const std::string& text);
+  // Settings by the definition's parameter names, through the form as a
+  // user changes them: each value typed into its parameter's box or the
+  // switch clicked when it differs, then the form committed; a note for
+  // each value the form took as another. Throws HostError, before anything
+  // is changed, for a parameter the form does not edit.
+  void SetValues(const std::vector<std::pair<std::string, std::string>>& settings);
   // One named key (KeyStrokes) on the focused control of the shown form.
   void PressKey(const std::string& name);
   // Clicks on the up or down arrow of an up-down control of the shown form.
@@ -88,6 +99,8 @@ public:
   int PluginFailures() const { return pluginFailures_; }
   // How many progress lines reported a failure.
   int ProgressFailures() const { return progressFailures_; }
+  // How many files a generation check found not as this project generates them.
+  int OutdatedFiles() const { return outdatedFiles_; }
 
 private:
   void OnOutputLine(const OutputLine& line) override;
@@ -106,6 +119,13 @@ private:
     TARNpFormInfo info;  // without the name buffer
   };
   std::vector<FormEntry> Forms();
+  // TEXT typed into the edit control, then Tab: what it shows then.
+  // `typed` is the text in the plug-in's code page.
+  std::string TypeIntoBox(int id, const std::string& text, std::string& typed);
+  // The control of the shown form that edits a parameter.
+  HWND ParameterControl(const DefinitionParameter& parameter);
+  // Command 32780 for an integer; false when the plug-in does not answer.
+  bool AskInteger(const std::string& key, int32_t& value);
   // A key stroke posted to the focus, then the message loop.
   void Input(const KeyStroke& stroke);
   void RunMessageLoop();
@@ -121,6 +141,12 @@ private:
   // A remark of the host: "note TEXT".
   void Note(const std::string& text) const;
   void NoteNothingGenerated(size_t filesThere);
+  void NoteUnknownCompiler(const std::string& compiler) const;
+  // The definition markup the plug-in's definition file names; throws
+  // HostError when it cannot be read.
+  PluginDefinition Definition() const;
+  void PrepareOutput(const std::string& directory);
+  void RunGeneration(const std::string& directory, const std::string& compiler);
   void NoteJapaneseUnshown() const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
@@ -143,4 +169,5 @@ private:
   std::vector<std::string> stepPaths_;  // of its progress lines, native
   int pluginFailures_ = 0;
   int progressFailures_ = 0;
+  int outdatedFiles_ = 0;
 };

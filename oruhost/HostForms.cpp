@@ -117,8 +117,15 @@ void Host::ClickControl(int id) {
 // selected, each character goes through the message loop (a character of
 // two bytes as two WM_CHAR), then Tab moves on.
 void Host::TypeText(int id, const std::string& text) {
-  const HWND edit = UsableControl(id, WC_EDITA, "type");
   std::string typed;
+  const std::string shown = TypeIntoBox(id, text, typed);
+  if (shown != typed)
+    Note("control " + std::to_string(id) + " shows " + QuoteText(ShowPluginText(shown, options_.raw)) +
+         ", not the typed " + QuoteText(text));
+}
+
+std::string Host::TypeIntoBox(int id, const std::string& text, std::string& typed) {
+  const HWND edit = UsableControl(id, WC_EDITA, "type");
   if (!PluginTextFromUtf8(text, typed))
     throw HostError("the text " + QuoteText(text) + " has characters that code page 932 cannot hold");
   SetFocus(edit);
@@ -126,10 +133,7 @@ void Host::TypeText(int id, const std::string& text) {
   for (char character : typed)
     Input(KeyStroke{WM_CHAR, static_cast<unsigned char>(character)});
   PressKey("tab");
-  const std::string shown = WindowText(edit);
-  if (shown != typed)
-    Note("control " + std::to_string(id) + " shows " + QuoteText(ShowPluginText(shown, options_.raw)) +
-         ", not the typed " + QuoteText(text));
+  return WindowText(edit);
 }
 
 void Host::PressKey(const std::string& name) {

@@ -39,11 +39,15 @@ const Session::CommandEntry Session::kCommands[] = {
      &Session::Reload},
     {"save", "save PATH", "save the project to PATH (.3cf); an .xml PATH exports the plug-in's settings with "
      "their style sheet [SaveProject]", 1, 1, true, &Session::Save},
-    {"generate", "generate OUTDIR [COMPILER]", "generate the middleware's sources into OUTDIR (and a core's "
-     "directory) for COMPILER; e2studio picks the library for the target's FPU [GenerateSources]", 1, 2, true,
+    {"generate", "generate [--check] OUTDIR [COMPILER]", "generate the middleware's sources into OUTDIR (and a "
+     "core's directory) for COMPILER; e2studio picks the library for the target's FPU; --check generates "
+     "elsewhere and lists the files of OUTDIR that differ, writing nothing [GenerateSources]", 1, 3, true,
      &Session::Generate},
     {"check", "check", "check that the kernel objects suit the middleware [CheckSettings]", 0, 0, true,
      &Session::Check},
+    {"set", "set KEY=VALUE...", "change settings by their parameter names through the form (e.g. "
+     "CFG_WISP_MTU=185, CFG_WISP_USE=true): shows it, types each value or clicks the switch, commits", 1, kMany,
+     true, &Session::Set},
     {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for one of its settings, e.g. CFG_WISP_MTU "
      "[command 32780]", 1, 3, true, &Session::Value},
     {"forms", "forms", "list the plug-in's settings forms [commands 33026, 33027]", 0, 0, true, &Session::Forms},
@@ -138,7 +142,9 @@ int Session::End() {
   host_.Finish();
   if (sessionError_)
     return kSessionError;
-  return host_.PluginFailures() > 0 ? kPluginFailure : kSessionOk;
+  if (host_.PluginFailures() > 0)
+    return kPluginFailure;
+  return host_.OutdatedFiles() > 0 ? kOutdatedFiles : kSessionOk;
 }
 
 void Session::Start(const Args&) { host_.Start(); }
@@ -171,9 +177,30 @@ void Session::Save(const Args& args) {
     errors_("oruhost: " + refusal);
 }
 
-void Session::Generate(const Args& args) { host_.GenerateSources(args[0], args.size() > 1 ? args[1] : ""); }
+void Session::Generate(const Args& args) {
+  const bool check = args[0] == "--check";
+  const size_t directory = check ? 1 : 0;
+  if (args.size() == directory || args.size() > directory + 2)
+    throw HostError("usage: generate [--check] OUTDIR [COMPILER]");
+  const std::string compiler = args.size() > directory + 1 ? args[directory + 1] : "";
+  if (check)
+    host_.CheckGeneratedSources(args[directory], compiler);
+  else
+    host_.GenerateSources(args[directory], compiler);
+}
 
 void Session::Check(const Args&) { host_.CheckSettings(); }
+
+void Session::Set(const Args& args) {
+  std::vector<std::pair<std::string, std::string>> settings;
+  for (const std::string& arg : args) {
+    const size_t equals = arg.find('=');
+    if (equals == std::string::npos || equals == 0)
+      throw HostError("'set' takes KEY=VALUE, e.g. CFG_WISP_MTU=185, not '" + arg + "'");
+    settings.emplace_back(arg.substr(0, equals), arg.substr(equals + 1));
+  }
+  host_.SetValues(settings);
+}
 
 void Session::Value(const Args& args) {
   int32_t type = kParamInteger;

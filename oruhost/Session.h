@@ -12,7 +12,7 @@
 #include "oruhost/Host.h"
 #include "oruhost/SessionParser.h"
 
-enum SessionStatus { kSessionOk = 0, kSessionError = 1, kUsageError = 2, kPluginFailure = 3 };
+enum SessionStatus { kSessionOk = 0, kSessionError = 1, kUsageError = 2, kPluginFailure = 3, kOutdatedFiles = 4 };
 
 class Session {
 public:
@@ -23,7 +23,8 @@ public:
   bool Run(const std::vector<SessionCommand>& commands);
   bool RunLine(const std::string& text, int line);
   // Finishes the plug-in when the session has not; the exit status: a
-  // session error, else a failure the plug-in reported, else success.
+  // session error, else a failure the plug-in reported, else files a
+  // generation check found out of date, else success.
   int End();
 
   // How often the plug-in reported a failure, and how many of them were
@@ -49,6 +50,7 @@ private:
   void Save(const std::vector<std::string>& args);
   void Generate(const std::vector<std::string>& args);
   void Check(const std::vector<std::string>& args);
+  void Set(const std::vector<std::string>& args);
   void Value(const std::vector<std::string>& args);
   void Forms(const std::vector<std::string>& args);
   void Show(const std::vector<std::string>& args);

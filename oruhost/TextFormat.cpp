@@ -58,6 +58,13 @@ std::string QuoteText(const std::string& text) {
   return quoted + "\"";
 }
 
+std::string NameList(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return text;
+}
+
 bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
   text.clear();
   if (utf8.empty())

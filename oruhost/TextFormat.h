@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "windows.h"
 
@@ -22,6 +23,9 @@ std::string EscapeControls(const std::string& text);
 std::string QuoteValue(const std::string& value);
 // The text in double quotes with \" \\ \t \n \r escaped.
 std::string QuoteText(const std::string& text);
+
+// Names as a list in a sentence: "a", "a and b", "a, b and c".
+std::string NameList(const std::vector<std::string>& names);
 
 // A UTF-8 text in code page 932, as the plug-in takes texts; false when a
 // character has no 932 form (or the text is not UTF-8).

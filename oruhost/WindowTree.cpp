@@ -14,21 +14,20 @@ DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongPtrA(window,
 
 // range=L..U pos=P base=B accel=S:I,...
 std::string UpDownFlags(HWND upDown) {
-  int lower = 0;
-  int upper = 0;
-  SendMessageA(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-  BOOL error = FALSE;
-  const LRESULT pos = SendMessageA(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error));
-  const LRESULT base = SendMessageA(upDown, UDM_GETBASE, 0, 0);
-  const LRESULT count = SendMessageA(upDown, UDM_GETACCEL, 0, 0);
-  std::vector<UDACCEL> accels(count > 0 ? static_cast<size_t>(count) : 0);
-  if (!accels.empty())
-    SendMessageA(upDown, UDM_GETACCEL, accels.size(), reinterpret_cast<LPARAM>(accels.data()));
-  std::string text = " range=" + std::to_string(lower) + ".." + std::to_string(upper) +
-                     " pos=" + std::to_string(static_cast<int>(pos)) + " base=" + std::to_string(base) + " accel=";
-  for (size_t i = 0; i < accels.size(); ++i)
-    text += (i ? "," : "") + std::to_string(accels[i].nSec) + ":" + std::to_string(accels[i].nInc);
+  const UpDownState state = ReadUpDown(upDown);
+  std::string text = " range=" + std::to_string(state.lower) + ".." + std::to_string(state.upper) +
+                     " pos=" + std::to_string(state.pos) + " base=" + std::to_string(state.base) + " accel=";
+  for (size_t i = 0; i < state.accels.size(); ++i)
+    text += (i ? "," : "") + std::to_string(state.accels[i].nSec) + ":" + std::to_string(state.accels[i].nInc);
   return text;
+}
+
+void CollectControls(HWND window, const char* className, std::vector<HWND>& controls) {
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowClass(child, className))
+      controls.push_back(child);
+    CollectControls(child, className, controls);
+  }
 }
 
 std::string FlagsOf(HWND window) {
@@ -100,6 +99,25 @@ HWND FindControl(HWND root, int id) {
       return found;
   }
   return nullptr;
+}
+
+UpDownState ReadUpDown(HWND upDown) {
+  UpDownState state;
+  SendMessageA(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&state.lower), reinterpret_cast<LPARAM>(&state.upper));
+  BOOL error = FALSE;
+  state.pos = static_cast<int>(SendMessageA(upDown, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)));
+  state.base = static_cast<int>(SendMessageA(upDown, UDM_GETBASE, 0, 0));
+  const LRESULT count = SendMessageA(upDown, UDM_GETACCEL, 0, 0);
+  state.accels.resize(count > 0 ? static_cast<size_t>(count) : 0);
+  if (!state.accels.empty())
+    SendMessageA(upDown, UDM_GETACCEL, state.accels.size(), reinterpret_cast<LPARAM>(state.accels.data()));
+  return state;
+}
+
+std::vector<HWND> FindControlsOfClass(HWND root, const char* className) {
+  std::vector<HWND> controls;
+  CollectControls(root, className, controls);
+  return controls;
 }
 
 RECT WindowRectIn(HWND window, HWND root) {

@@ -30,6 +30,7 @@ struct SHFILEOPSTRUCTA {
 // keeping file times. 0 on success; nonzero when the source is missing or a
 // copy fails, which sets fAnyOperationsAborted (no error is shown); 0x71 when
 // the destination is the source, 0x76 when it lies inside the source tree,
-// before anything is copied.
+// before anything is copied. The nonzero result is also the last error, whose
+// text FormatMessageA gives.
 int SHFileOperationA(SHFILEOPSTRUCTA* operation);
 #include "exportsend.h"

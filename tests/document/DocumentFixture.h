@@ -199,19 +199,23 @@ inline std::ostream& operator<<(std::ostream& out, const FileTimes& times) {
   return out << "{access " << times.access << ", modification " << times.modification << "}";
 }
 
-// The system's reason for a refused access, in its own language: Windows'
-// message text, the C library's elsewhere.
-inline std::string AccessDeniedText() {
+// The system's reason for an error, in its own language: Windows' message
+// text, the C library's elsewhere.
+inline std::string SystemErrorText(DWORD windowsError, int posixError) {
 #ifdef _WIN32
+  (void)posixError;
   char text[512] = {};
   DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                ERROR_ACCESS_DENIED, 0, text, sizeof text, nullptr);
+                                windowsError, 0, text, sizeof text, nullptr);
   while (length > 0 && std::strchr("\r\n ", text[length - 1])) --length;
   return std::string(text, length);
 #else
-  return std::strerror(EACCES);
+  (void)windowsError;
+  return std::strerror(posixError);
 #endif
 }
+
+inline std::string AccessDeniedText() { return SystemErrorText(ERROR_ACCESS_DENIED, EACCES); }
 
 // The plug-in's module is a copy of the test strings library in the
 // temporary directory's "plugin" folder; its gen folder holds the scripts.

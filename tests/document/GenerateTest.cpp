@@ -224,13 +224,23 @@ TEST_F(GenerateTest, CopiesFilesWithTheirTimesAndDirectoriesWhole) {
   EXPECT_EQ(Read("out/tree/sub/b.h"), "b");
 }
 
-TEST_F(GenerateTest, AMissingSourceIsAFailureWithAnEmptyDetail) {
+// The shell's copy, which the missing source goes to, says why.
+TEST_F(GenerateTest, AMissingSourceIsAFailureWithTheSourceAndTheSystemsReason) {
   Write("root/inc/ble.h", "header");
-  ASSERT_TRUE(
-      Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\missing.h", "$(ORU_ROOT)\\inc\\ble.h"}))));
+  ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\missing.h", "$(ORU_ROOT)\\gone\\lib.a",
+                                                  "$(ORU_ROOT)\\inc\\ble.h"}))));
   Generate();
+  // Windows tells a missing directory from a missing file.
+  const std::string fileNotFound = SystemErrorText(ERROR_FILE_NOT_FOUND, ENOENT);
+  const std::string pathNotFound = SystemErrorText(ERROR_PATH_NOT_FOUND, ENOENT);
+  ASSERT_FALSE(fileNotFound.empty());
+  ASSERT_FALSE(pathNotFound.empty());
   EXPECT_THAT(ReportedLines(),
-              ElementsAre(Failed("out/missing.h"), ReportedLine{kLineDetail, "\t"}, Ok("out/ble.h")));
+              ElementsAre(Failed("out/missing.h"),
+                          ReportedLine{kLineDetail, "\t" + dir.Win("root/inc/missing.h") + ": " + fileNotFound},
+                          Failed("out/lib.a"),
+                          ReportedLine{kLineDetail, "\t" + dir.Win("root/gone/lib.a") + ": " + pathNotFound},
+                          Ok("out/ble.h")));
 }
 
 // A read-only destination, as Windows refuses to overwrite one.

@@ -128,7 +128,7 @@ TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
       {{}, open + "\n" + fewBlocks + "\n", 3, {"= CheckSettings false"}, ""},
       // A session error outranks the plug-in's failure.
       {{"-c", open + fewBlocks + "; bogus"}, "", 1, {"= CheckSettings false"}, "unknown command 'bogus'"},
-      {{"--root", "/nonexistent", "-c", open + generate}, "", 3, {"line 3 \\t", "= GenerateSources 0"}, ""},
+      {{"--root", "/nonexistent", "-c", open + generate}, "", 3, {"= GenerateSources 0"}, ""},
       {{"--cfg", "/nonexistent", "-c", "new; check"}, "", 3,
        {"box error ok XMLException Error at file \"Z:\\nonexistent\\Brevo\\Wisp\\WispDefinition.xml\", "
         "line 0\\n  Message: cannot open file -> ok"},
@@ -152,7 +152,7 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
   };
   const StatusCase cases[] = {
       {{"genrate", "p.3cf", "out"}, "", 2, {},
-       "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check and demo"},
+       "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check, set and demo"},
       {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
       {{"chek"}, "", 1, {},
        "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
@@ -221,6 +221,23 @@ TEST_F(CliPluginTest, AnotherGenerateTellsRewrittenFilesFromUnchanged) {
   };
   for (const StatusCase& run : runs)
     Expect(run);
+}
+
+// A library missing from the install tree: the copy's detail line names it
+// and gives the system's reason.
+TEST_F(CliPluginTest, AFailedCopySaysWhichSourceAndWhy) {
+  const std::filesystem::path bundleRoot = std::filesystem::path(ORUHOST).parent_path() / "root";
+  std::filesystem::copy(bundleRoot, dir.Native("root"), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir.Native("root/middleware/wisp/lib/libwisp_fl.a"));
+  const std::string project = Project("p.3cf", kUseSection);
+  const CliRun run = Run({"--root", dir.Native("root"), "-c",
+                          kCores + ("cpu fpu 1; open " + project + "; generate " + dir.Native("out") + " e2studio")});
+  EXPECT_EQ(run.status, 3) << run.out << run.err;
+  // Wine's text, in Japanese.
+  const std::string reason = RunsWindowsHost() ? "ファイルが見つかりません。" : "No such file or directory";
+  EXPECT_THAT(run.out, HasSubstr("\\core0\\libwisp_fl.a :失敗\nline 3 \\t" +
+                                 NativePathToWin(dir.Native("root/middleware/wisp/lib/libwisp_fl.a")) + ": " +
+                                 reason + "\n"));
 }
 
 // The plug-in names the files it wrote in its code page.

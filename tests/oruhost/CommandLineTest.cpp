@@ -92,6 +92,17 @@ TEST(CommandLine, SessionFileHelpAndJobs) {
   ASSERT_EQ(check.job.size(), 2u);
   EXPECT_EQ(check.job[1].words, Args({"check"}));
 
+  const Invocation current = Parsed({"generate", "--check", "p.3cf", "out", "gcc"});
+  ASSERT_EQ(current.job.size(), 2u);
+  EXPECT_EQ(current.job[0].words, Args({"open", "p.3cf"}));
+  EXPECT_EQ(current.job[1].words, Args({"generate", "--check", "out", "gcc"}));
+
+  // Saved in place only after every setting was taken.
+  const Invocation set = Parsed({"set", "p.3cf", "CFG_WISP_MTU=185", "CFG_WISP_USE=true"});
+  ASSERT_EQ(set.job.size(), 3u);
+  EXPECT_EQ(set.job[1].words, Args({"set", "CFG_WISP_MTU=185", "CFG_WISP_USE=true"}));
+  EXPECT_EQ(set.job[2].words, Args({"save", "p.3cf"}));
+
   const Invocation demo = Parsed({"--console", "demo"});
   EXPECT_EQ(demo.source, Invocation::Source::kDemo);
   EXPECT_EQ(demo.demoDirectory, "wisp-demo");
@@ -123,14 +134,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"--lang", "0"}, "--lang takes a language id"},
                     UsageCase{{"--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
                     UsageCase{{"-c", "info", "s.txt"}, "either -c COMMANDS or a session file"},
-                    UsageCase{{"a.txt", "b.txt"}, "'a.txt' is not a job; the jobs are generate, check and demo; "
+                    UsageCase{{"a.txt", "b.txt"}, "'a.txt' is not a job; the jobs are generate, check, set and demo; "
                                                   "a session file comes alone; try 'oruhost --help'"},
                     UsageCase{{"genrate", "p.3cf", "out"}, "'genrate' is not a job; did you mean 'generate'? "
-                                                           "The jobs are generate, check and demo"},
+                                                           "The jobs are generate, check, set and demo"},
                     UsageCase{{"help", "me"}, "'help' is not a job"},
-                    UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate PROJECT OUTDIR [COMPILER]"},
+                    UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate [--check] PROJECT OUTDIR [COMPILER]"},
                     UsageCase{{"generate", "p", "o", "c", "x"}, "usage: oruhost generate"},
                     UsageCase{{"check"}, "usage: oruhost check PROJECT"},
+                    UsageCase{{"generate", "--check", "p.3cf"}, "usage: oruhost generate [--check] PROJECT"},
+                    UsageCase{{"set", "p.3cf"}, "usage: oruhost set PROJECT KEY=VALUE..."},
                     UsageCase{{"demo", "a", "b"}, "usage: oruhost demo [DIR]"},
                     UsageCase{{"-c", "info", "check", "p.3cf"}, "give either -c COMMANDS or a job ('check')"}));
 

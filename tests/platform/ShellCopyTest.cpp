@@ -1,12 +1,16 @@
 // The layer's own choices in the shell's copy; the plug-in's tests check
 // what it shares with Windows.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
 #include "filetimes.h"
 #include "shellapi.h"
+#include "winmodule.h"
 
 namespace {
 
@@ -74,6 +78,37 @@ TEST(SHFileOperation, RefusesADestinationInsideTheSourceThroughALink) {
   fs::create_directory_symlink(dir.Native("tree"), dir.Native("alias"));
   EXPECT_EQ(ShellOperation(dir, FO_COPY, "tree", "alias/out"), 0x76);
   EXPECT_FALSE(fs::exists(dir.Native("tree/out")));
+}
+
+// The text FormatMessageA gives for an error.
+std::string SystemText(DWORD error) {
+  char text[256] = {};
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text,
+                     nullptr);
+  return std::string(text, length);
+}
+
+// A failed copy's result is the last error, whose text is the system's reason.
+TEST(SHFileOperation, AFailureSaysWhyThroughTheLastError) {
+  TempDir dir;
+  dir.Write("tree/a.h", "a");
+  dir.Write("file", "not a directory");
+  const struct {
+    const char* from;
+    const char* to;
+    DWORD result;
+    int reason;
+  } cases[] = {
+      {"none", "copy", ERROR_FILE_NOT_FOUND, ENOENT},
+      {"tree", "file/copy", ERROR_ACCESS_DENIED, ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(ShellOperation(dir, FO_COPY, c.from, c.to), static_cast<int>(c.result)) << c.from;
+    EXPECT_EQ(GetLastError(), c.result) << c.from;
+    EXPECT_EQ(SystemText(c.result), std::strerror(c.reason)) << c.from;
+  }
 }
 
 }  // namespace
