@@ -101,7 +101,9 @@ void CMWispDocument::CollectCores() {
 bool CMWispDocument::LoadDefinition(const char* path) {
   return CallNoThrow(false, [&] {
     configs.ResetValues();
-    if (!path || !settings.LoadFile(path)) return false;
+    definitionPath = path ? path : "";
+    definitionFailed = !path || !settings.LoadFile(path);
+    if (definitionFailed) return false;
     configs.ApplyDefinitionDefaults(&settings);
     SelectFirstCore();
     configs.headerVersion = 0;

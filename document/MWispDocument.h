@@ -77,4 +77,7 @@ private:
   bool CopyStyleSheet(const std::string& exportPath, OutputCallback callback) const;
   void GenerateWithoutCores(const std::string& directory, const std::string& compiler, OutputCallback callback) const;
   void GenerateForCore(const std::string& outputDir, const std::string& compiler, OutputCallback callback) const;
+
+  std::string definitionPath;     // the definition file last loaded or tried
+  bool definitionFailed = false;  // it did not load: there is nothing to generate from
 };
