@@ -40,21 +40,28 @@ void ShowWriteError(const std::string& path, const std::string& message) {
   MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
 }
 
+// The first child of this tag, appended when there is none.
+ptree& Child(ptree& node, const char* tag) {
+  const auto found = node.find(tag);
+  return found != node.not_found() ? node.to_iterator(found)->second : node.push_back({tag, ptree()})->second;
+}
+
+// The values and versions written over the section as read: what this
+// plug-in does not know stays where it was, what it knows and the section
+// lacks comes after it.
 ptree SectionFor(const CMWispConfigs& configs, const SectionVersions& versions) {
-  ptree basic;
-  basic.put("CFG_WISP_MAX_CON_DEV_NUM", configs.maxConnectedDevices);
-  basic.put("CFG_WISP_MAX_GATT_ATTR_NUM", configs.maxGattAttributes);
-  basic.put("CFG_WISP_MTU", configs.mtu);
-  basic.put("CFG_WISP_RPA_INTERVAL", configs.rpaInterval);
-  ptree general;
-  general.put("CFG_WISP_USE", configs.use);
-  general.push_back(ptree::value_type("Basic", basic));
-  ptree section;
+  ptree section = configs.sectionAsRead;
   section.put("<xmlattr>.name", "Wisp");
   section.put("<xmlattr>.fileversion", versions.fileVersion);
   section.put("<xmlattr>.pluginversion", versions.pluginVersion);
   section.put("<xmlattr>.libversion", versions.libVersion);
-  section.push_back(ptree::value_type("General", general));
+  ptree& general = Child(section, "General");
+  general.put("CFG_WISP_USE", configs.use);
+  ptree& basic = Child(general, "Basic");
+  basic.put("CFG_WISP_MAX_CON_DEV_NUM", configs.maxConnectedDevices);
+  basic.put("CFG_WISP_MAX_GATT_ATTR_NUM", configs.maxGattAttributes);
+  basic.put("CFG_WISP_MTU", configs.mtu);
+  basic.put("CFG_WISP_RPA_INTERVAL", configs.rpaInterval);
   return section;
 }
 
@@ -68,7 +75,8 @@ bool CMWispConfigs::ReadSection(const char* path, SectionVersions& versions) {
   if (!path) return false;
   CKVXXmlReader reader(path);
   std::string message;
-  if (!reader.Read(message)) return false;
+  // Comments kept: the section is written back with them.
+  if (!reader.Read(message, true)) return false;
   const ptree* root = ProjectRoot(reader.tree);
   const ptree* section = root ? FindSection(*root) : nullptr;
   if (!section) return false;
@@ -83,6 +91,7 @@ bool CMWispConfigs::ReadSection(const char* path, SectionVersions& versions) {
   maxGattAttributes = general->get("Basic.CFG_WISP_MAX_GATT_ATTR_NUM", maxGattAttributes);
   mtu = general->get("Basic.CFG_WISP_MTU", mtu);
   rpaInterval = general->get("Basic.CFG_WISP_RPA_INTERVAL", rpaInterval);
+  sectionAsRead = *section;
   return true;
 }
 
@@ -112,6 +121,7 @@ void CMWispConfigs::ResetValues() {
   maxGattAttributes = 25;
   mtu = 247;
   rpaInterval = 900;
+  sectionAsRead.clear();
 }
 
 void CMWispConfigs::ApplyDefinitionDefaults(CMWispSettings* definition) {
@@ -129,7 +139,7 @@ void CMWispConfigs::ApplyDefinitionDefaults(CMWispSettings* definition) {
 }
 
 ConfigUserValues CMWispConfigs::GetUserValues() const {
-  return ConfigUserValues{use, maxConnectedDevices, maxGattAttributes, mtu, rpaInterval};
+  return ConfigUserValues{use, maxConnectedDevices, maxGattAttributes, mtu, rpaInterval, sectionAsRead};
 }
 
 void CMWispConfigs::SetUserValues(const ConfigUserValues& values) {
@@ -138,4 +148,5 @@ void CMWispConfigs::SetUserValues(const ConfigUserValues& values) {
   maxGattAttributes = values.maxGattAttributes;
   mtu = values.mtu;
   rpaInterval = values.rpaInterval;
+  sectionAsRead = values.sectionAsRead;
 }
