@@ -121,6 +121,7 @@ private:
   // A remark of the host: "note TEXT".
   void Note(const std::string& text) const;
   void NoteNothingGenerated(size_t filesThere);
+  void NoteForeignSettings(const std::string& path);
   void NoteJapaneseUnshown() const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;

@@ -14,4 +14,6 @@ struct HostState {
   // section: saving writes back everything in it the host does not model.
   // Empty for a new project.
   boost::property_tree::ptree document;
+  // The plug-in's section as read, for what a save says of it.
+  boost::property_tree::ptree pluginSection;
 };

@@ -194,6 +194,8 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     state.target = ReadTarget(path, *node);
   if (const auto node = root.get_child_optional("KernelObjects"))
     state.kernel = ReadKernelObjects(path, *node);
+  if (const auto section = root.get_child_optional(kPluginSection))
+    state.pluginSection = *section;
   // The plug-in adds its section anew on every save.
   EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
   return state;
