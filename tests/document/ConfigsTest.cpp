@@ -182,6 +182,35 @@ TEST_F(ConfigsTest, WhatTheSectionHoldsThatThisPluginDoesNotKnowIsWrittenBack) {
   EXPECT_THAT(Read("new.3cf"), Not(HasSubstr("mode=")));
 }
 
+struct DeclarationCase {
+  const char* declaration;  // as the file begins
+  const char* written;      // the declaration of the rewritten file
+};
+
+// The declaration says what the bytes are: the file's own encoding stays,
+// here code page 932, whose "表" (0x95 0x5C) ends in a backslash.
+TEST_F(ConfigsTest, TheRewrittenFileKeepsTheEncodingItDeclares) {
+  const std::vector<DeclarationCase> cases = {
+      {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"},
+      {"<?xml version='1.0' encoding='windows-31j' standalone='yes'?>", "<?xml version=\"1.0\" encoding=\"windows-31j\"?>"},
+      {"<?xml version = \"1.0\"\n  encoding = \"cp932\" ?>", "<?xml version=\"1.0\" encoding=\"cp932\"?>"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"<!-- encoding=\"Shift_JIS\" -->", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+  };
+  const std::string name = "\x95\x5C";
+  for (const DeclarationCase& c : cases) {
+    SCOPED_TRACE(c.declaration);
+    std::string path = Write("project.3cf", std::string(c.declaration) + "\n<OruProject><Target name=\"" + name +
+                                                "\">" + name + "</Target></OruProject>\n");
+    ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+    const std::string text = Read("project.3cf");
+    EXPECT_THAT(text, StartsWith(std::string(c.written) + "\n"));
+    EXPECT_THAT(text, HasSubstr("<Target name=\"" + name + "\">" + name + "</Target>"));
+  }
+}
+
 struct ValueCase {
   const char* general;   // content of the General element
   bool use;
