@@ -2,6 +2,7 @@
 #include "document/MWispConfigs.h"
 
 #include <string>
+#include <vector>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -40,28 +41,42 @@ void ShowWriteError(const std::string& path, const std::string& message) {
   MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
 }
 
-// The first child of this tag, appended when there is none.
-ptree& Child(ptree& node, const char* tag) {
-  const auto found = node.find(tag);
-  return found != node.not_found() ? node.to_iterator(found)->second : node.push_back({tag, ptree()})->second;
+// One child this plug-in knows: its text, or none for an element that
+// holds others.
+struct Known {
+  const char* key;
+  boost::optional<std::string> text;
+};
+
+// Each known child set where the node has it; one it lacks goes before the
+// next known one the node has, else last. So the known keep their order and
+// what this plug-in does not know stays where it was.
+ptree& PutKnown(ptree& node, const std::vector<Known>& known) {
+  auto next = node.end();
+  for (auto child = known.rbegin(); child != known.rend(); ++child) {
+    const auto found = node.find(child->key);
+    next = found != node.not_found() ? node.to_iterator(found) : node.insert(next, {child->key, ptree()});
+    if (child->text) next->second.data() = *child->text;
+  }
+  return node;
 }
 
-// The values and versions written over the section as read: what this
-// plug-in does not know stays where it was, what it knows and the section
-// lacks comes after it.
+std::string BoolText(bool value) { return value ? "true" : "false"; }
+
+// The values and versions written over the section as read.
 ptree SectionFor(const CMWispConfigs& configs, const SectionVersions& versions) {
   ptree section = configs.sectionAsRead;
-  section.put("<xmlattr>.name", "Wisp");
-  section.put("<xmlattr>.fileversion", versions.fileVersion);
-  section.put("<xmlattr>.pluginversion", versions.pluginVersion);
-  section.put("<xmlattr>.libversion", versions.libVersion);
-  ptree& general = Child(section, "General");
-  general.put("CFG_WISP_USE", configs.use);
-  ptree& basic = Child(general, "Basic");
-  basic.put("CFG_WISP_MAX_CON_DEV_NUM", configs.maxConnectedDevices);
-  basic.put("CFG_WISP_MAX_GATT_ATTR_NUM", configs.maxGattAttributes);
-  basic.put("CFG_WISP_MTU", configs.mtu);
-  basic.put("CFG_WISP_RPA_INTERVAL", configs.rpaInterval);
+  PutKnown(section, {{"<xmlattr>", boost::none}, {"General", boost::none}});
+  PutKnown(section.get_child("<xmlattr>"), {{"name", std::string("Wisp")},
+                                             {"fileversion", std::to_string(versions.fileVersion)},
+                                             {"pluginversion", std::to_string(versions.pluginVersion)},
+                                             {"libversion", std::to_string(versions.libVersion)}});
+  ptree& general =
+      PutKnown(section.get_child("General"), {{"CFG_WISP_USE", BoolText(configs.use)}, {"Basic", boost::none}});
+  PutKnown(general.get_child("Basic"), {{"CFG_WISP_MAX_CON_DEV_NUM", std::to_string(configs.maxConnectedDevices)},
+                                        {"CFG_WISP_MAX_GATT_ATTR_NUM", std::to_string(configs.maxGattAttributes)},
+                                        {"CFG_WISP_MTU", std::to_string(configs.mtu)},
+                                        {"CFG_WISP_RPA_INTERVAL", std::to_string(configs.rpaInterval)}});
   return section;
 }
 
