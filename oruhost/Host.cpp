@@ -218,6 +218,7 @@ void Host::NewProject(const std::string* path) {
     state_.kernel = KernelObjectList();
     state_.document.clear();
     state_.pluginSection.clear();
+    state_.encoding = HostState().encoding;
   }
   const std::string project = path ? PluginPath(*path) : std::string();
   PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
