@@ -2,6 +2,7 @@
 #include "document/MWispConfigs.h"
 
 #include <string>
+#include <vector>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -40,21 +41,42 @@ void ShowWriteError(const std::string& path, const std::string& message) {
   MessageBoxA(nullptr, text.c_str(), nullptr, MB_ICONERROR);
 }
 
+// One child this plug-in knows: its text, or none for an element that
+// holds others.
+struct Known {
+  const char* key;
+  boost::optional<std::string> text;
+};
+
+// Each known child set where the node has it; one it lacks goes before the
+// next known one the node has, else last. So the known keep their order and
+// what this plug-in does not know stays where it was.
+ptree& PutKnown(ptree& node, const std::vector<Known>& known) {
+  auto next = node.end();
+  for (auto child = known.rbegin(); child != known.rend(); ++child) {
+    const auto found = node.find(child->key);
+    next = found != node.not_found() ? node.to_iterator(found) : node.insert(next, {child->key, ptree()});
+    if (child->text) next->second.data() = *child->text;
+  }
+  return node;
+}
+
+std::string BoolText(bool value) { return value ? "true" : "false"; }
+
+// The values and versions written over the section as read.
 ptree SectionFor(const CMWispConfigs& configs, const SectionVersions& versions) {
-  ptree basic;
-  basic.put("CFG_WISP_MAX_CON_DEV_NUM", configs.maxConnectedDevices);
-  basic.put("CFG_WISP_MAX_GATT_ATTR_NUM", configs.maxGattAttributes);
-  basic.put("CFG_WISP_MTU", configs.mtu);
-  basic.put("CFG_WISP_RPA_INTERVAL", configs.rpaInterval);
-  ptree general;
-  general.put("CFG_WISP_USE", configs.use);
-  general.push_back(ptree::value_type("Basic", basic));
-  ptree section;
-  section.put("<xmlattr>.name", "Wisp");
-  section.put("<xmlattr>.fileversion", versions.fileVersion);
-  section.put("<xmlattr>.pluginversion", versions.pluginVersion);
-  section.put("<xmlattr>.libversion", versions.libVersion);
-  section.push_back(ptree::value_type("General", general));
+  ptree section = configs.sectionAsRead;
+  PutKnown(section, {{"<xmlattr>", boost::none}, {"General", boost::none}});
+  PutKnown(section.get_child("<xmlattr>"), {{"name", std::string("Wisp")},
+                                             {"fileversion", std::to_string(versions.fileVersion)},
+                                             {"pluginversion", std::to_string(versions.pluginVersion)},
+                                             {"libversion", std::to_string(versions.libVersion)}});
+  ptree& general =
+      PutKnown(section.get_child("General"), {{"CFG_WISP_USE", BoolText(configs.use)}, {"Basic", boost::none}});
+  PutKnown(general.get_child("Basic"), {{"CFG_WISP_MAX_CON_DEV_NUM", std::to_string(configs.maxConnectedDevices)},
+                                        {"CFG_WISP_MAX_GATT_ATTR_NUM", std::to_string(configs.maxGattAttributes)},
+                                        {"CFG_WISP_MTU", std::to_string(configs.mtu)},
+                                        {"CFG_WISP_RPA_INTERVAL", std::to_string(configs.rpaInterval)}});
   return section;
 }
 
@@ -68,7 +90,8 @@ bool CMWispConfigs::ReadSection(const char* path, SectionVersions& versions) {
   if (!path) return false;
   CKVXXmlReader reader(path);
   std::string message;
-  if (!reader.Read(message)) return false;
+  // Comments kept: the section is written back with them.
+  if (!reader.Read(message, true)) return false;
   const ptree* root = ProjectRoot(reader.tree);
   const ptree* section = root ? FindSection(*root) : nullptr;
   if (!section) return false;
@@ -83,6 +106,7 @@ bool CMWispConfigs::ReadSection(const char* path, SectionVersions& versions) {
   maxGattAttributes = general->get("Basic.CFG_WISP_MAX_GATT_ATTR_NUM", maxGattAttributes);
   mtu = general->get("Basic.CFG_WISP_MTU", mtu);
   rpaInterval = general->get("Basic.CFG_WISP_RPA_INTERVAL", rpaInterval);
+  sectionAsRead = *section;
   return true;
 }
 
@@ -112,6 +136,7 @@ void CMWispConfigs::ResetValues() {
   maxGattAttributes = 25;
   mtu = 247;
   rpaInterval = 900;
+  sectionAsRead.clear();
 }
 
 void CMWispConfigs::ApplyDefinitionDefaults(CMWispSettings* definition) {
@@ -129,7 +154,7 @@ void CMWispConfigs::ApplyDefinitionDefaults(CMWispSettings* definition) {
 }
 
 ConfigUserValues CMWispConfigs::GetUserValues() const {
-  return ConfigUserValues{use, maxConnectedDevices, maxGattAttributes, mtu, rpaInterval};
+  return ConfigUserValues{use, maxConnectedDevices, maxGattAttributes, mtu, rpaInterval, sectionAsRead};
 }
 
 void CMWispConfigs::SetUserValues(const ConfigUserValues& values) {
@@ -138,4 +163,5 @@ void CMWispConfigs::SetUserValues(const ConfigUserValues& values) {
   maxGattAttributes = values.maxGattAttributes;
   mtu = values.mtu;
   rpaInterval = values.rpaInterval;
+  sectionAsRead = values.sectionAsRead;
 }

@@ -9,6 +9,7 @@
 #include "document/NoThrow.h"
 #include "document/OutputLines.h"
 #include "document/VersionHeader.h"
+#include "fileidentity.h"
 #include "support/Paths.h"
 #include "support/PluginServices.h"
 
@@ -34,6 +35,15 @@ std::string ParameterText(const VELM::CTARNVelmElement& version, const char* sym
 bool IsFile(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Why the destination must not be written: it is one of the style sheets
+// (by the file, whatever the spelling). Empty when it is none of them.
+std::string OwnStyleSheet(const std::string& destination, const std::vector<std::string>& sources) {
+  for (const std::string& source : sources)
+    if (IsSameFileA(destination.c_str(), source.c_str()))
+      return destination + " is the plug-in's own style sheet; export into another directory";
+  return {};
 }
 
 void StoreInteger(void* result, int32_t value) { std::memcpy(result, &value, sizeof value); }
@@ -101,7 +111,9 @@ void CMWispDocument::CollectCores() {
 bool CMWispDocument::LoadDefinition(const char* path) {
   return CallNoThrow(false, [&] {
     configs.ResetValues();
-    if (!path || !settings.LoadFile(path)) return false;
+    definitionPath = path ? path : "";
+    definitionFailed = !path || !settings.LoadFile(path);
+    if (definitionFailed) return false;
     configs.ApplyDefinitionDefaults(&settings);
     SelectFirstCore();
     configs.headerVersion = 0;
@@ -187,7 +199,7 @@ bool CMWispDocument::ExportXml(const char* path, OutputCallback callback) {
 }
 
 // The style sheet of the host's language beside the export, under its plain
-// name; the plain one when the language has none.
+// name; the plain one when the language has none. Never over one of them.
 bool CMWispDocument::CopyStyleSheet(const std::string& exportPath, OutputCallback callback) const {
   PluginServices* services = GetPluginServices();
   if (!services) return false;
@@ -202,13 +214,17 @@ bool CMWispDocument::CopyStyleSheet(const std::string& exportPath, OutputCallbac
     sources.push_back(GetDirectoryPart(styleSheet) + "\\" + stem + "." + std::to_string(language) + extension);
   }
   sources.push_back(styleSheet);
-  for (const std::string& source : sources) {
-    if (!IsFile(source)) continue;
-    std::string error;
-    return CopyFileStamped(source, GetDirectoryPart(exportPath) + "\\" + name, error, true);
+  const std::string destination = GetDirectoryPart(exportPath) + "\\" + name;
+  std::string reason = OwnStyleSheet(destination, sources);
+  if (reason.empty()) {
+    for (const std::string& source : sources) {
+      if (!IsFile(source)) continue;
+      std::string error;
+      return CopyFileStamped(source, destination, error, true);
+    }
+    reason = sources.size() == 1 ? sources[0] + " does not exist"
+                                 : "neither " + sources[0] + " nor " + sources[1] + " exists";
   }
-  std::string reason = sources.size() == 1 ? sources[0] + " does not exist"
-                                           : "neither " + sources[0] + " nor " + sources[1] + " exists";
   SendOutputLine(callback, kLineDetail, "No style sheet placed beside " + exportPath + ": " + reason);
   return false;
 }

@@ -36,7 +36,8 @@ public:
   virtual int GetOwnValue(const char* key, int32_t type, int32_t index, int32_t reserved, void* result);
   virtual bool SaveSection(const char* path);
   // The section into an exported file, and the style sheet beside it: the
-  // language's, else the plain one; a line through the callback when neither is there.
+  // language's, else the plain one; a line through the callback, and false,
+  // when neither is there or the export's directory holds the style sheets.
   virtual bool ExportXml(const char* path, OutputCallback callback = nullptr);
 
   // Asks the host for the cores the middleware may target.
@@ -77,4 +78,7 @@ private:
   bool CopyStyleSheet(const std::string& exportPath, OutputCallback callback) const;
   void GenerateWithoutCores(const std::string& directory, const std::string& compiler, OutputCallback callback) const;
   void GenerateForCore(const std::string& outputDir, const std::string& compiler, OutputCallback callback) const;
+
+  std::string definitionPath;     // the definition file last loaded or tried
+  bool definitionFailed = false;  // it did not load: there is nothing to generate from
 };

@@ -104,6 +104,10 @@ bool ContainsCharacters(const std::string& text, const std::string& part) {
 int CMWispDocument::Generate(const char* outputDir, const char* compiler, OutputCallback callback) {
   CallNoThrow([&] {
     if (!configs.use) return;
+    if (definitionFailed) {
+      SendOutputLine(callback, kLineDetail, "Nothing was generated: the definition " + definitionPath + " did not load");
+      return;
+    }
     std::string directory = outputDir ? outputDir : "";
     std::string compilerName = compiler ? compiler : "";
     if (cores.empty())

@@ -6,7 +6,8 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-// The tree goes to a new file beside `path` (a Windows path; beside the
+// The declaration names the encoding the old file declares, utf-8 when it
+// declares none. The tree goes to a new file beside `path` (a Windows path; beside the
 // target of a symbolic link), which is flushed and renamed over the old
 // one, keeping its permission bits. A read-only file is refused. On failure
 // `message` holds the writer's text ("cannot open file" or "write error"),

@@ -6,6 +6,7 @@
 
 #include "oruhost/BoxHook.h"
 #include "oruhost/FilePath.h"
+#include "oruhost/ForeignSettings.h"
 #include "oruhost/GenerationReport.h"
 #include "oruhost/HostAnswers.h"
 #include "oruhost/HostError.h"
@@ -216,6 +217,8 @@ void Host::NewProject(const std::string* path) {
   else {
     state_.kernel = KernelObjectList();
     state_.document.clear();
+    state_.pluginSection.clear();
+    state_.encoding = HostState().encoding;
   }
   const std::string project = path ? PluginPath(*path) : std::string();
   PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
@@ -246,7 +249,21 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
   }
   if (!file->Commit())
     throw HostError("cannot write the project file '" + target + "': " + file->Reason());
+  NoteForeignSettings(target);
   return true;
+}
+
+// What the saved section made of a newer plug-in's settings: the host
+// compares it with the section it read, and the plug-in's answers to value
+// requests say which keys it knows.
+void Host::NoteForeignSettings(const std::string& path) {
+  const KnowsKey knows = [this](const std::string& key) {
+    int32_t value = 0;
+    ParamRequest request = {key.c_str(), kParamInteger, 0, 0, &value, nullptr};
+    return Execute(kCmdGetValue, kMiddlewareKind, &request) != 0;
+  };
+  for (const std::string& note : ForeignSettingsNotes(state_.pluginSection, ReadPluginSection(path), knows))
+    Note(note);
 }
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {

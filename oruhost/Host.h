@@ -147,6 +147,7 @@ private:
   PluginDefinition Definition() const;
   void PrepareOutput(const std::string& directory);
   void RunGeneration(const std::string& directory, const std::string& compiler);
+  void NoteForeignSettings(const std::string& path);
   void NoteJapaneseUnshown() const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;

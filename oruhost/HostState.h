@@ -2,6 +2,8 @@
 // and the project file they were read from.
 #pragma once
 
+#include <string>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "oruhost/KernelObjectList.h"
@@ -14,4 +16,8 @@ struct HostState {
   // section: saving writes back everything in it the host does not model.
   // Empty for a new project.
   boost::property_tree::ptree document;
+  // The encoding the file declares: its texts are kept as bytes of it.
+  std::string encoding = "utf-8";
+  // The plug-in's section as read, for what a save says of it.
+  boost::property_tree::ptree pluginSection;
 };

@@ -12,6 +12,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/ProjectFileText.h"
 #include "oruhost/SystemPath.h"
+#include "oruhost/XmlDeclaration.h"
 #include "oruhost/XmlDepth.h"
 
 namespace pt = boost::property_tree;
@@ -175,6 +176,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (NestsDeeperThan(text, kMaxDepth))
     BadFile(path, "its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");
   HostState state;
+  state.encoding = DeclaredEncoding(text);
   try {
     std::istringstream xml(text);
     pt::read_xml(xml, state.document, pt::xml_parser::trim_whitespace);
@@ -194,6 +196,8 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     state.target = ReadTarget(path, *node);
   if (const auto node = root.get_child_optional("KernelObjects"))
     state.kernel = ReadKernelObjects(path, *node);
+  if (const auto section = root.get_child_optional(kPluginSection))
+    state.pluginSection = *section;
   // The plug-in adds its section anew on every save.
   EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
   return state;
@@ -211,7 +215,7 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   std::ostringstream text;
   {
     const AppendedObjects objects(state.kernel, Section(root, "KernelObjects"));
-    pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, "utf-8"));
+    pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, state.encoding));
   }
   const std::string bytes = text.str();
   if (!file->Write(bytes.data(), bytes.size()) || !file->Close())

@@ -50,9 +50,13 @@ CMWispSettings::~CMWispSettings() {
   CTARNVelmElement::ClearChildren();
 }
 
+// The common lists go too: a reset root that then fails to load keeps
+// nothing of the definition before.
 void CMWispSettings::ClearChildren() {
   sourceGenerationList.ClearChildren();
   CTARNVelmElement::ClearChildren();
+  scriptFiles.clear();
+  copyFiles.clear();
 }
 
 void CMWispSettings::Load(const PropertyNode& node, CTARNVelmElement* parent) {

@@ -21,6 +21,7 @@ class CMWispSettings : public VELM::CTARNVelmSettings {
 public:
   ~CMWispSettings() override;
 
+  // Empties the tree, the source-generation list and the common lists.
   void ClearChildren() override;
   // Loads what it can; a missing Configurations, SourceGeneration or
   // SourceGenerationList ends the loading there.

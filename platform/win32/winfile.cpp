@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "fileidentity.h"
 #include "filetimes.h"
 #include "winmodule.h"
 #include "winpath.h"
@@ -94,4 +95,15 @@ BOOL SetFileTimesA(const char* fileName, const FileTimes* times) {
     return FALSE;
   }
   return TRUE;
+}
+
+BOOL IsSameFileA(const char* first, const char* second) {
+  std::string a, b;
+  if (!NativePath(first, &a) || !NativePath(second, &b)) return FALSE;
+  struct stat one{}, other{};
+  if (stat(a.c_str(), &one) != 0 || stat(b.c_str(), &other) != 0) {
+    SetLastErrorFromErrno();
+    return FALSE;
+  }
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }

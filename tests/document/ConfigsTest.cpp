@@ -13,6 +13,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 using ::testing::UnorderedElementsAreArray;
 
@@ -125,6 +126,89 @@ TEST_F(ConfigsTest, ASecondWriteAppendsASecondSectionAndReadingTakesTheFirst) {
   ASSERT_TRUE(configs.ReadSection(path.c_str(), versions));
   EXPECT_FALSE(configs.use);
   EXPECT_THAT(Numbers(), ElementsAre(1, 11, 101, 61));
+}
+
+// A newer plug-in's section: what this plug-in does not know of it is
+// written back where it was, around the values it writes anew; a reload
+// keeps it, a reset (a new project) drops it.
+TEST_F(ConfigsTest, WhatTheSectionHoldsThatThisPluginDoesNotKnowIsWrittenBack) {
+  const std::string newer =
+      "<OruProject><Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"300\" libversion=\"130\" "
+      "mode=\"fast\"><!-- by the newer one -->"
+      "<General><CFG_WISP_USE>true</CFG_WISP_USE><CFG_WISP_NEW>7</CFG_WISP_NEW>"
+      "<Basic><CFG_WISP_MAX_CON_DEV_NUM>3</CFG_WISP_MAX_CON_DEV_NUM><CFG_WISP_PHY>2M</CFG_WISP_PHY>"
+      "<CFG_WISP_MTU unit=\"byte\">185</CFG_WISP_MTU></Basic>"
+      "<Advanced><CFG_WISP_ADV_TX>-4</CFG_WISP_ADV_TX></Advanced></General></Middle-Wisp></OruProject>";
+  SectionVersions versions = {};
+  ASSERT_TRUE(configs.ReadSection(Write("newer.3cf", newer).c_str(), versions));
+  EXPECT_EQ(versions.pluginVersion, 300);
+  EXPECT_THAT(Numbers(), ElementsAre(3, 25, 185, 900));
+  configs.mtu = 200;
+  const std::string expected =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<OruProject>\n"
+      "  <Target/>\n"
+      "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"123\" mode=\"fast\">\n"
+      "    <!-- by the newer one -->\n"
+      "    <General>\n"
+      "      <CFG_WISP_USE>true</CFG_WISP_USE>\n"
+      "      <CFG_WISP_NEW>7</CFG_WISP_NEW>\n"
+      "      <Basic>\n"
+      "        <CFG_WISP_MAX_CON_DEV_NUM>3</CFG_WISP_MAX_CON_DEV_NUM>\n"
+      "        <CFG_WISP_PHY>2M</CFG_WISP_PHY>\n"
+      "        <CFG_WISP_MAX_GATT_ATTR_NUM>25</CFG_WISP_MAX_GATT_ATTR_NUM>\n"
+      "        <CFG_WISP_MTU unit=\"byte\">200</CFG_WISP_MTU>\n"
+      "        <CFG_WISP_RPA_INTERVAL>900</CFG_WISP_RPA_INTERVAL>\n"
+      "      </Basic>\n"
+      "      <Advanced>\n"
+      "        <CFG_WISP_ADV_TX>-4</CFG_WISP_ADV_TX>\n"
+      "      </Advanced>\n"
+      "    </General>\n"
+      "  </Middle-Wisp>\n"
+      "</OruProject>\n";
+  // As the host hands the file over: without the plug-in's section.
+  ASSERT_TRUE(configs.WriteSection(Write("saved.3cf", "<OruProject><Target/></OruProject>").c_str(), kWritten));
+  EXPECT_EQ(Read("saved.3cf"), expected);
+
+  ConfigUserValues kept = configs.GetUserValues();
+  configs.ResetValues();
+  configs.SetUserValues(kept);
+  ASSERT_TRUE(configs.WriteSection(Write("reloaded.3cf", "<OruProject><Target/></OruProject>").c_str(), kWritten));
+  EXPECT_EQ(Read("reloaded.3cf"), expected);
+
+  configs.ResetValues();
+  ASSERT_TRUE(configs.WriteSection(Write("new.3cf", "<OruProject/>").c_str(), kWritten));
+  EXPECT_THAT(Read("new.3cf"), Not(HasSubstr("CFG_WISP_NEW")));
+  EXPECT_THAT(Read("new.3cf"), Not(HasSubstr("mode=")));
+}
+
+struct DeclarationCase {
+  const char* declaration;  // as the file begins
+  const char* written;      // the declaration of the rewritten file
+};
+
+// The declaration says what the bytes are: the file's own encoding stays,
+// here code page 932, whose "表" (0x95 0x5C) ends in a backslash.
+TEST_F(ConfigsTest, TheRewrittenFileKeepsTheEncodingItDeclares) {
+  const std::vector<DeclarationCase> cases = {
+      {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"},
+      {"<?xml version='1.0' encoding='windows-31j' standalone='yes'?>", "<?xml version=\"1.0\" encoding=\"windows-31j\"?>"},
+      {"<?xml version = \"1.0\"\n  encoding = \"cp932\" ?>", "<?xml version=\"1.0\" encoding=\"cp932\"?>"},
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+      {"<!-- encoding=\"Shift_JIS\" -->", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
+  };
+  const std::string name = "\x95\x5C";
+  for (const DeclarationCase& c : cases) {
+    SCOPED_TRACE(c.declaration);
+    std::string path = Write("project.3cf", std::string(c.declaration) + "\n<OruProject><Target name=\"" + name +
+                                                "\">" + name + "</Target></OruProject>\n");
+    ASSERT_TRUE(configs.WriteSection(path.c_str(), kWritten));
+    const std::string text = Read("project.3cf");
+    EXPECT_THAT(text, StartsWith(std::string(c.written) + "\n"));
+    EXPECT_THAT(text, HasSubstr("<Target name=\"" + name + "\">" + name + "</Target>"));
+  }
 }
 
 struct ValueCase {

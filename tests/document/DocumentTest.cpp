@@ -336,6 +336,35 @@ TEST_F(SaveTest, AnExportWithoutAnyStyleSheetSaysSoAfterWritingTheSection) {
   }
 }
 
+// An export beside the style sheets would copy one over the plug-in's own:
+// it is refused, by the file whatever the spelling of its directory.
+TEST_F(SaveTest, AnExportNeverReplacesTheStyleSheetItCopiesFrom) {
+  fs::create_directories(dir.Native("cfg/sub"));
+  struct BesideCase {
+    LANGID language;
+    std::string exportPath;
+  };
+  const std::vector<BesideCase> cases = {
+      {1033, dir.Win("cfg/project.xml")},
+      {1041, dir.Win("cfg/project.xml")},
+      {1033, dir.Win("cfg/sub") + "\\..\\project.xml"},
+  };
+  for (const BesideCase& c : cases) {
+    SCOPED_TRACE(c.exportPath + " " + std::to_string(c.language));
+    host.language = c.language;
+    Write("cfg/project.xml", "<OruProject/>");
+    ReportedLines().clear();
+    EXPECT_FALSE(document.SaveFile(c.exportPath.c_str(), RecordLine));
+    EXPECT_EQ(Read("cfg/Wisp.xsl"), "japanese");
+    EXPECT_EQ(Read("cfg/Wisp.1033.xsl"), "english");
+    const std::string destination = c.exportPath.substr(0, c.exportPath.rfind('\\')) + "\\Wisp.xsl";
+    EXPECT_THAT(ReportedLines(),
+                ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + c.exportPath + ": " +
+                                                          destination + " is the plug-in's own style sheet; "
+                                                          "export into another directory"}));
+  }
+}
+
 // Value requests of the host (command 32780) and of scripts.
 class ValueTest : public DocumentTest {
 protected:

@@ -80,6 +80,29 @@ TEST_F(GenerateTest, NothingHappensWhileTheMiddlewareIsUnused) {
   EXPECT_FALSE(Exists("out/ble_cfg"));
 }
 
+// A reload whose definition does not read keeps the user's values but
+// nothing of the old definition: no step runs, and a line says why.
+TEST_F(GenerateTest, ADefinitionThatFailedToLoadGeneratesNothing) {
+  Script("ble_cfg.lua");
+  Write("root/inc/ble.h", "header");
+  const std::string good = Definition(Files("ScriptFiles", {"gen\\ble_cfg.lua"}) +
+                                          Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h"}),
+                                      Entry("", Files("ScriptFiles", {"gen\\ble_cfg.lua"})));
+  ASSERT_TRUE(Load(good));
+  document.Reset();
+  std::string broken = good;
+  broken.replace(broken.find("<SourceGenerationList>"), 22, "<SourceGenerationList");
+  EXPECT_FALSE(Load(broken));
+  ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+  document.configs.use = true;
+  Generate();
+  EXPECT_THAT(ReportedLines(),
+              ElementsAre(ReportedLine{kLineDetail, "Nothing was generated: the definition " + dir.Win("definition.xml") +
+                                                        " did not load"}));
+  EXPECT_FALSE(Exists("out/ble_cfg"));
+  EXPECT_FALSE(Exists("out/ble.h"));
+}
+
 TEST_F(GenerateTest, WithoutCoresRunsTheCommonListsThenTheEntryOfTheHostsCore) {
   Script("ble_cfg.lua");
   Script("core.lua");

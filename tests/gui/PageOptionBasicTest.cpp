@@ -152,6 +152,29 @@ TEST_F(PageOptionBasicTest, SavingFitsEveryBoxAsLeavingItWould) {
   EXPECT_EQ("247", WindowText(Control(IDC_ED_MTU)));
 }
 
+// A spin box of base 16 cannot hold a value: its up-down writes 0x00CA into
+// a box that takes digits only and reads back in decimal, so the box falls
+// to the lower bound when left. The definition markup keeps base 10.
+TEST_F(PageOptionBasicTest, ABase16SpinBoxFallsToItsLowerBound) {
+  forms.DestroyForms();
+  std::string definition = DefaultDefinition();
+  const std::string pos = "pos=\"247\"><Accel sec=\"0\" inc=\"1\"/>";
+  definition.replace(definition.find(pos), pos.size(), "pos=\"201\" base=\"16\"><Accel sec=\"0\" inc=\"1\"/>");
+  LoadDefinition(definition);
+  document.configs.mtu = 201;
+  ShowForm();
+  HWND edit = Control(IDC_ED_MTU);
+  EXPECT_EQ(16, SendMessageA(Control(IDC_SPIN_MTU), UDM_GETBASE, 0, 0));
+  EXPECT_EQ("201", WindowText(edit));
+  SetFocus(edit);
+  SendMessageA(edit, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ("0x00CA", WindowText(edit));
+  TabOut(edit);
+  EXPECT_EQ("23", WindowText(edit));
+  view->SaveData();
+  EXPECT_EQ(23, document.configs.mtu);
+}
+
 // The definition's enable="false" holds whenever the page is enabled again.
 TEST_F(PageOptionBasicTest, ASpinBoxDisabledByTheDefinitionStaysDisabled) {
   forms.DestroyForms();

@@ -204,6 +204,18 @@ TEST_F(SettingsTest, UnreadableFileKeepsThePreviousTree) {
   EXPECT_EQ(root.GetBasicDefaults().mtu, 185);
 }
 
+// The document's reset: a definition that then fails to load leaves nothing
+// of the one before to generate from.
+TEST_F(SettingsTest, ClearChildrenEmptiesTheCommonListsToo) {
+  CMWispSettings root;
+  ASSERT_TRUE(root.LoadFile(Write("good.xml", kSmallDefinition)));
+  root.ClearChildren();
+  EXPECT_TRUE(root.children.empty());
+  EXPECT_TRUE(root.sourceGenerationList.entries.empty());
+  EXPECT_TRUE(root.scriptFiles.empty());
+  EXPECT_TRUE(root.copyFiles.empty());
+}
+
 // Categories nested inside General; with the three levels around them.
 std::string NestedCategories(int levels) {
   std::string xml = "<Settings><Configurations><Category name=\"General\">";

@@ -1,7 +1,10 @@
 // File attributes and times by Windows path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "TempDir.h"
+#include "fileidentity.h"
 #include "filetimes.h"
 #include "windows.h"
 
@@ -38,6 +41,22 @@ TEST(FileTimes, FailForMissingFiles) {
   EXPECT_FALSE(GetFileTimesA(dir.Win("missing").c_str(), &times));
   EXPECT_FALSE(SetFileTimesA(dir.Win("missing").c_str(), &times));
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, GetLastError());
+}
+
+TEST(IsSameFile, KnowsAFileByEverySpellingAndLink) {
+  TempDir dir;
+  dir.Write("sub/file.txt", "x");
+  dir.Write("sub/other.txt", "x");
+  std::filesystem::create_directory_symlink(dir.Native("sub"), dir.Native("link"));
+  const std::string file = dir.Win("sub/file.txt");
+  EXPECT_TRUE(IsSameFileA(file.c_str(), file.c_str()));
+  EXPECT_TRUE(IsSameFileA(file.c_str(), (dir.Win("sub") + "\\.\\..\\sub\\file.txt").c_str()));
+  EXPECT_TRUE(IsSameFileA(file.c_str(), dir.Win("link/file.txt").c_str()));
+  EXPECT_TRUE(IsSameFileA(dir.Win("sub").c_str(), dir.Win("link").c_str()));
+  EXPECT_FALSE(IsSameFileA(file.c_str(), dir.Win("sub/other.txt").c_str()));
+  EXPECT_FALSE(IsSameFileA(file.c_str(), dir.Win("sub/missing.txt").c_str()));
+  EXPECT_FALSE(IsSameFileA(file.c_str(), nullptr));
+  EXPECT_FALSE(IsSameFileA("C:\\Windows", "C:\\Windows"));
 }
 
 }  // namespace

@@ -112,8 +112,13 @@ TEST_F(FormCommands, StepBackWithoutActiveViewAndOutOfRangeRoutes) {
   EXPECT_EQ(1, Command(kCmdReserved1, 0, nullptr));
   EXPECT_EQ(1, Command(kCmdReserved2, 0, nullptr));
   EXPECT_EQ(0, Command(12345, 0, nullptr));
-  ParamRequest request = {"CFG_WISP_MTU", kParamInteger, 0, 0, nullptr, nullptr};
+  // A request the plug-in answers at the middleware's index, and only there.
+  int32_t mtu = -1;
+  ParamRequest request = {"CFG_WISP_MTU", kParamInteger, 0, 0, &mtu, nullptr};
   EXPECT_EQ(0, Command(kCmdGetValue, 3, &request));
+  EXPECT_EQ(-1, mtu);
+  EXPECT_EQ(1, Command(kCmdGetValue, kMiddlewareKind, &request));
+  EXPECT_EQ(247, mtu);
 }
 
 TEST_F(FormCommands, FinishDestroysTheForms) {
