@@ -12,6 +12,8 @@
 
 namespace {
 
+const std::size_t kLongestUtf8Character = 4;
+
 std::string ErrorText(const std::string& path, long line, long column, const std::string& description) {
   std::ostringstream text;
   text << "XMLException Error at file \"" << path << "\", line " << line << ", column " << column
@@ -49,6 +51,9 @@ bool ParseFile(const std::string& path, TiXmlDocument& document, std::string& me
     message = ErrorText(path, deep.line, deep.column, DeepNestingMessage(kMaxXmlNesting));
     return false;
   }
+  // TinyXML steps over a whole UTF-8 character, even one that the end of the
+  // text cuts off: zeros after the terminator keep every step inside.
+  text.append(kLongestUtf8Character, '\0');
   document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
   if (document.Error()) {
     message = ErrorText(path, document);
