@@ -8,7 +8,7 @@
 
 #include "support/FileBytes.h"
 #include "support/Paths.h"
-#include "support/XmlNesting.h"
+#include "xmlcheck.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ bool ParseFile(const std::string& path, TiXmlDocument& document, std::string& me
     return false;
   }
   std::string text = WithLineFeeds(bytes);
-  TextPosition deep;
-  if (FindDeepNesting(text, kMaxXmlNesting, deep)) {
-    message = ErrorText(path, deep.line, deep.column, DeepNestingMessage(kMaxXmlNesting));
+  const XmlFault deep = FindDeepNesting(text, kMaxXmlNesting);
+  if (deep.kind != XmlFaultKind::kNone) {
+    message = ErrorText(path, deep.line, deep.column, deep.message);
     return false;
   }
   // TinyXML steps over a whole UTF-8 character, even one that the end of the
