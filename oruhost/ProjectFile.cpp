@@ -180,6 +180,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     BadFile(path, error.what());
   }
   if (HoldsXmlNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
+  CondenseXmlTexts(state.document);
   pt::ptree::value_type* element = RootElement(state.document);
   if (!element || element->first != kRoot)
     BadFile(path, "its root element is not OruProject; is it a project file?");

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "xmltexts.h"
+
 
 namespace {
-
-bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // A name ends at white space, at one of `stops` or at a NUL, as the parser reads it.
 bool EndsName(char c, const char* stops) { return IsXmlSpace(c) || c == '\0' || std::strchr(stops, c); }

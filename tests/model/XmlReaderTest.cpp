@@ -145,6 +145,21 @@ TEST(XmlReader, AReadKeepingCommentsRefusesTheSame) {
   }
 }
 
+// The parser condenses plain text only; the tree holds every text alike, so
+// a file written from it reads back the same.
+TEST(XmlReader, CondensesTheTextOfCdataAndCharacterReferences) {
+  for (bool keepComments : {false, true}) {
+    TempDir dir;
+    dir.Write("a.xml", "<Root><A><![CDATA[ two\n  lines ]]></A><B>x&#10;&#9;y&#32;</B><C a=\"kept&#10;as  is\"/></Root>");
+    CKVXXmlReader reader(dir.Win("a.xml").c_str());
+    std::string message;
+    ASSERT_TRUE(reader.Read(message, keepComments)) << message;
+    EXPECT_EQ(reader.tree.get<std::string>("Root.A"), "two lines");
+    EXPECT_EQ(reader.tree.get<std::string>("Root.B"), "x y");
+    EXPECT_EQ(reader.tree.get<std::string>("Root.C.<xmlattr>.a"), "kept\nas  is");
+  }
+}
+
 TEST(XmlReader, UsesTheNameAsGiven) {
   CKVXXmlReader reader("C:\\nowhere\\file.xml");
   MessageBoxRecorder recorder;
