@@ -7,7 +7,6 @@
 
 #include "xmltexts.h"
 
-
 namespace {
 
 // A name ends at white space, at one of `stops` or at a NUL, as the parser reads it.
