@@ -89,7 +89,7 @@ local function replace_file(path, content)
       done, reason = rename_over(new, path, old)
     end
   end
-  if on_windows then
+  if done and on_windows then
     os.remove(old)
   end
   if not done then
