@@ -56,23 +56,6 @@ private:
     return text_.size();
   }
 
-  // The index of the '>' that ends the tag begun at `at`, quoted values
-  // skipped; the text's size when there is none.
-  std::size_t TagEnd(std::size_t at) const {
-    char quote = 0;
-    for (std::size_t i = at + 1; i < text_.size(); ++i) {
-      const char c = text_[i];
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (c == '"' || c == '\'') {
-        quote = c;
-      } else if (c == '>') {
-        return i;
-      }
-    }
-    return text_.size();
-  }
-
   std::size_t NameEnd(std::size_t from, const char* stops) const {
     std::size_t i = from;
     while (i < text_.size() && !EndsName(text_[i], stops)) ++i;
@@ -105,8 +88,13 @@ private:
     return StartTag(at);
   }
 
+  // The names as the parser reads them: an element's, an attribute's.
+  static constexpr const char* kElementStops = "/>?";
+  static constexpr const char* kAttributeStops = "/<>=?!";
+
   std::size_t EndTag(std::size_t at) {
-    const std::string name = text_.substr(at + 2, NameEnd(at + 2, ">") - at - 2);
+    const std::size_t nameEnd = NameEnd(at + 2, kElementStops);
+    const std::string name = text_.substr(at + 2, nameEnd - at - 2);
     if (strict_ && open_.empty()) Fail(XmlFaultKind::kMalformed, at, "end tag </" + name + "> closes no element");
     else if (strict_ && open_.back() != name && mismatch_.kind == XmlFaultKind::kNone)
       mismatch_ = FaultAt(XmlFaultKind::kMalformed, at, "end tag </" + name + "> does not close <" + open_.back() + ">");
@@ -115,36 +103,56 @@ private:
   }
 
   std::size_t StartTag(std::size_t at) {
-    const std::size_t end = TagEnd(at);
-    if (end == text_.size()) return end;  // left open: the parser's
-    const bool empty = text_[end - 1] == '/';
-    const std::size_t nameEnd = NameEnd(at + 1, "/>");
-    if (strict_) CheckAttributes(nameEnd, empty ? end - 1 : end);
-    if (!empty) {
+    const std::size_t nameEnd = NameEnd(at + 1, kElementStops);
+    std::size_t end = 0;
+    // A tag the parser cannot read ends the scan: the parser refuses it.
+    if (strict_ && nameEnd == at + 1) return text_.size();
+    if (!(strict_ ? ReadAttributes(nameEnd, end) : SkipToTagEnd(at, end))) return text_.size();
+    if (text_[end - 2] != '/') {
       open_.push_back(text_.substr(at + 1, nameEnd - at - 1));
       if (open_.size() > static_cast<std::size_t>(maxNesting_))
         Fail(XmlFaultKind::kTooDeep, at, "elements nested deeper than " + std::to_string(maxNesting_) + " levels");
     }
-    return end + 1;
+    return end;
   }
 
-  std::size_t SkipSpace(std::size_t i, std::size_t stop) const {
-    while (i < stop && IsXmlSpace(text_[i])) ++i;
+  // To the '>' that ends the tag begun at `at`, quoted values skipped, as
+  // the plainer parser finds it; `end` is the position after it.
+  bool SkipToTagEnd(std::size_t at, std::size_t& end) const {
+    char quote = 0;
+    for (std::size_t i = at + 1; i < text_.size(); ++i) {
+      const char c = text_[i];
+      if (quote) {
+        if (c == quote) quote = 0;
+      } else if (c == '"' || c == '\'') {
+        quote = c;
+      } else if (c == '>') {
+        end = i + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::size_t SkipSpace(std::size_t i) const {
+    while (i < text_.size() && IsXmlSpace(text_[i])) ++i;
     return i;
   }
 
-  // The attributes in [from, stop); one the parser cannot read ends the check.
-  void CheckAttributes(std::size_t from, std::size_t stop) {
+  // The attributes from `from` to the tag's end, read as the parser reads
+  // them, and checked; `end` is the position after the tag.
+  bool ReadAttributes(std::size_t from, std::size_t& end) {
     std::vector<std::string> names;
-    for (std::size_t i = SkipSpace(from, stop); i < stop && fault_.kind == XmlFaultKind::kNone; i = SkipSpace(i, stop)) {
-      const std::size_t nameEnd = std::min(NameEnd(i, "=/<>\"'"), stop);
+    std::size_t i = SkipSpace(from);
+    while (i < text_.size() && !EndsName(text_[i], kAttributeStops) && fault_.kind == XmlFaultKind::kNone) {
+      const std::size_t nameEnd = NameEnd(i, kAttributeStops);
       const std::string name = text_.substr(i, nameEnd - i);
-      std::size_t quote = SkipSpace(nameEnd, stop);
-      if (name.empty() || quote >= stop || text_[quote] != '=') return;
-      quote = SkipSpace(quote + 1, stop);
-      if (quote >= stop || (text_[quote] != '"' && text_[quote] != '\'')) return;
+      std::size_t quote = SkipSpace(nameEnd);
+      if (quote >= text_.size() || text_[quote] != '=') return false;
+      quote = SkipSpace(quote + 1);
+      if (quote >= text_.size() || (text_[quote] != '"' && text_[quote] != '\'')) return false;
       const std::size_t close = text_.find(text_[quote], quote + 1);
-      if (close >= stop) return;
+      if (close == std::string::npos) return false;
       const std::size_t less = text_.find('<', quote + 1);
       if (std::find(names.begin(), names.end(), name) != names.end())
         Fail(XmlFaultKind::kMalformed, i, "attribute " + name + " given twice");
@@ -153,8 +161,10 @@ private:
       else
         CheckReferences(quote + 1, close);
       names.push_back(name);
-      i = close + 1;
+      i = SkipSpace(close + 1);
     }
+    end = StartsWith(i, ">") ? i + 1 : StartsWith(i, "/>") ? i + 2 : 0;
+    return end != 0;
   }
 
   // The references of the text in [from, to).

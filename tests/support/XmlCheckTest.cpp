@@ -72,6 +72,9 @@ TEST(XmlCheck, FindsWhatTheParserLetsThrough) {
       {"<?xml version=\"1.0\"?>\n<!DOCTYPE a [ <!ENTITY e \"&f; </b>\"> ]>\n<a\n  x = \"1\"\tX='1'></a\n>", 0, 0, nullptr},
       {"<a><!-- &bogus; </b> --><![CDATA[ & </b> <c x='1' x='2'> ]]><?pi & </b> ?></a>", 0, 0, nullptr},
       {"<a:b.c-d><e_f/></a:b.c-d>", 0, 0, nullptr},
+      // Quotes quote attribute values only: the parser reads them in names as they stand.
+      {"<a'b x=\"'\"><c'd e=\"1\"/></a'b>", 0, 0, nullptr},
+      {"<a'b x=\"'\"><c e=\"&bogus;\"/></a'b>", 1, 18, "bad entity '&bogus;'"},
       // An element left open at the end: the parser says so itself.
       {"<a>\n<b>\n</a>", 0, 0, nullptr},
   };
