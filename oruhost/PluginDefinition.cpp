@@ -12,14 +12,13 @@
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/FilePath.h"
 #include "oruhost/HostError.h"
-#include "oruhost/XmlDepth.h"
 #include "winpath.h"
+#include "xmlcheck.h"
 
 namespace pt = boost::property_tree;
 
 namespace {
 
-const size_t kMaxDepth = 256;
 const char kAttributes[] = "<xmlattr>";
 
 // The first element of a document.
@@ -32,8 +31,12 @@ const pt::ptree* RootElement(const pt::ptree& document) {
 }
 
 pt::ptree ParseXml(const std::string& text, const std::string& what) {
-  if (NestsDeeperThan(text, kMaxDepth))
-    throw HostError(what + ": its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");
+  const XmlFault fault = FindXmlFault(text, kMaxXmlNesting);
+  if (fault.kind == XmlFaultKind::kTooDeep)
+    throw HostError(what + ": its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep");
+  if (fault.kind == XmlFaultKind::kMalformed)
+    throw HostError(what + ": it is not well-formed XML: " + fault.message + " (line " + std::to_string(fault.line) +
+                    ")");
   pt::ptree document;
   try {
     std::istringstream xml(text);

@@ -13,7 +13,8 @@
 #include "oruhost/ProjectFileText.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/XmlDeclaration.h"
-#include "oruhost/XmlDepth.h"
+#include "xmlcheck.h"
+#include "xmltexts.h"
 
 namespace pt = boost::property_tree;
 
@@ -23,8 +24,6 @@ const char kRoot[] = "OruProject";
 const char kComment[] = "<xmlcomment>";
 const char kPluginSection[] = "Middle-Wisp";
 const char kWriteHint[] = "; check that its directory exists and can be written";
-// Far deeper than any project; the parser recurses once per level.
-const size_t kMaxDepth = 256;
 
 const char* FpuText(FpuState fpu) {
   switch (fpu) {
@@ -155,13 +154,6 @@ private:
   size_t kept_;
 };
 
-// `&#0;` parses as a NUL, which no XML document may hold: written back, the
-// file would read no more.
-bool HoldsNul(const pt::ptree& tree) {
-  return tree.data().find('\0') != std::string::npos ||
-         std::any_of(tree.begin(), tree.end(), [](const pt::ptree::value_type& child) { return HoldsNul(child.second); });
-}
-
 }  // namespace
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
@@ -173,8 +165,11 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   std::string text, reason;
   if (!ReadProjectText(path, text, reason))
     BadFile(path, reason + "; check the path");
-  if (NestsDeeperThan(text, kMaxDepth))
-    BadFile(path, "its elements nest more than " + std::to_string(kMaxDepth) + " levels deep");
+  const XmlFault fault = FindXmlFault(text, kMaxXmlNesting);
+  if (fault.kind == XmlFaultKind::kTooDeep)
+    BadFile(path, "its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep");
+  if (fault.kind == XmlFaultKind::kMalformed)
+    BadFile(path, "it is not well-formed XML: " + fault.message + " (line " + std::to_string(fault.line) + ")");
   HostState state;
   state.encoding = DeclaredEncoding(text);
   try {
@@ -186,7 +181,8 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   } catch (const std::exception& error) {
     BadFile(path, error.what());
   }
-  if (HoldsNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
+  if (HoldsXmlNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
+  CondenseXmlTexts(state.document);
   pt::ptree::value_type* element = RootElement(state.document);
   if (!element || element->first != kRoot)
     BadFile(path, "its root element is not OruProject; is it a project file?");

@@ -8,9 +8,11 @@
 
 #include "support/FileBytes.h"
 #include "support/Paths.h"
-#include "support/XmlNesting.h"
+#include "xmlcheck.h"
 
 namespace {
+
+const std::size_t kLongestUtf8Character = 4;
 
 std::string ErrorText(const std::string& path, long line, long column, const std::string& description) {
   std::ostringstream text;
@@ -44,11 +46,14 @@ bool ParseFile(const std::string& path, TiXmlDocument& document, std::string& me
     return false;
   }
   std::string text = WithLineFeeds(bytes);
-  TextPosition deep;
-  if (FindDeepNesting(text, kMaxXmlNesting, deep)) {
-    message = ErrorText(path, deep.line, deep.column, DeepNestingMessage(kMaxXmlNesting));
+  const XmlFault deep = FindDeepNesting(text, kMaxXmlNesting);
+  if (deep.kind != XmlFaultKind::kNone) {
+    message = ErrorText(path, deep.line, deep.column, deep.message);
     return false;
   }
+  // TinyXML steps over a whole UTF-8 character, even one that the end of the
+  // text cuts off: zeros after the terminator keep every step inside.
+  text.append(kLongestUtf8Character, '\0');
   document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
   if (document.Error()) {
     message = ErrorText(path, document);

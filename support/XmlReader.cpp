@@ -6,8 +6,9 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "support/FileBytes.h"
-#include "support/XmlNesting.h"
 #include "windows.h"
+#include "xmlcheck.h"
+#include "xmltexts.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ namespace xml = boost::property_tree::xml_parser;
 // Reader flags: no comment nodes, element text trimmed and condensed (6).
 const int kReadFlags = xml::no_comments | xml::trim_whitespace;
 
-// The file's text, refused when it is nested too deeply for the parser.
+// The file's text, refused when the parser would take it for what it is not
+// or recurse too deeply in it.
 std::string ReadWholeFile(const std::string& fileName) {
   std::string bytes;
   switch (ReadFileBytes(fileName, bytes)) {
@@ -24,19 +26,10 @@ std::string ReadWholeFile(const std::string& fileName) {
     case FileReadResult::readError:  throw xml::xml_parser_error("read error", fileName, 0);
     case FileReadResult::ok:         break;
   }
-  TextPosition deep;
-  if (FindDeepNesting(bytes, kMaxXmlNesting, deep))
-    throw xml::xml_parser_error(DeepNestingMessage(kMaxXmlNesting), fileName, static_cast<unsigned long>(deep.line));
+  const XmlFault fault = FindXmlFault(bytes, kMaxXmlNesting);
+  if (fault.kind != XmlFaultKind::kNone)
+    throw xml::xml_parser_error(fault.message, fileName, static_cast<unsigned long>(fault.line));
   return bytes;
-}
-
-// A character reference to U+0000 (`&#0;`, `&#x;`) parses as a NUL, which no
-// XML document may hold: the file rewritten from such a tree reads no more.
-bool HoldsNul(const boost::property_tree::ptree& tree) {
-  if (tree.data().find('\0') != std::string::npos) return true;
-  for (const auto& child : tree)
-    if (HoldsNul(child.second)) return true;
-  return false;
 }
 
 std::string ErrorText(const std::string& fileName, const xml::xml_parser_error& error) {
@@ -55,7 +48,8 @@ bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
     std::istringstream bytes(ReadWholeFile(fileName));
     boost::property_tree::ptree fresh;
     xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
-    if (HoldsNul(fresh)) throw xml::xml_parser_error("a character reference to U+0000", fileName, 0);
+    if (HoldsXmlNul(fresh)) throw xml::xml_parser_error("a character reference to U+0000", fileName, 0);
+    CondenseXmlTexts(fresh);
     tree.swap(fresh);
     return true;
   } catch (const xml::xml_parser_error& error) {

@@ -53,6 +53,51 @@ function common.c_string(text)
   return '"' .. escaped .. '"'
 end
 
+-- Windows renames onto no existing file: the old file steps aside under a
+-- name of its own and is removed once the new one holds the name. Stopped
+-- in between, the old text is whole under that name and the new one beside.
+local on_windows = package.config:sub(1, 1) == "\\"
+
+local function rename_over(new, path, old)
+  os.remove(old)
+  local moved, reason = os.rename(path, old)
+  if not moved then
+    return nil, reason
+  end
+  local renamed, rename_reason = os.rename(new, path)
+  if not renamed then
+    os.rename(old, path)
+    return nil, rename_reason
+  end
+  return true
+end
+
+-- Replaces the file at path by content whole: the text goes to a new file
+-- beside it, which then takes the file's name, so a generation stopped at
+-- any point leaves the old file or the new one, never a part of either.
+local function replace_file(path, content)
+  local new, old = path .. ".new", path .. ".old"
+  local file = assert(io.open(new, "wb"))
+  local done, reason = file:write(content)
+  local closed, close_reason = file:close()
+  if done and not closed then
+    done, reason = closed, close_reason
+  end
+  if done then
+    done, reason = os.rename(new, path)
+    if not done and on_windows then
+      done, reason = rename_over(new, path, old)
+    end
+  end
+  if done and on_windows then
+    os.remove(old)
+  end
+  if not done then
+    os.remove(new)
+    error(reason, 0)
+  end
+end
+
 -- Writes lines to path unless the file holds them already, so that a build
 -- after an unchanged generation finds nothing new. True when written.
 function common.write_if_changed(path, lines)
@@ -65,9 +110,7 @@ function common.write_if_changed(path, lines)
       return false
     end
   end
-  local file = assert(io.open(path, "wb"))
-  assert(file:write(content))
-  assert(file:close())
+  replace_file(path, content)
   return true
 end
 

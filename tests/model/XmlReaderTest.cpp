@@ -116,6 +116,50 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"NulInAttribute", "<Root><A b=\"x&#x;y\"/></Root>", 0, "a character reference to U+0000"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
+// What the parser would take for well-formed.
+const FailureCase kMalformed[] = {
+    {"BadEntity", "<Settings>\n&bogus;</Settings>", 2, "bad entity '&bogus;'"},
+    {"AmpersandAlone", "<Settings>fish & chips</Settings>", 1, "bad entity '&'"},
+    {"EndTagOfAnother", "<a>\n\n</b>", 3, "end tag </b> does not close <a>"},
+    {"EndTagOfNone", "<a/>\n</a>", 2, "end tag </a> closes no element"},
+    {"AttributeTwice", "<Settings>\n<a x=\"1\" x=\"1\"/></Settings>", 2, "attribute x given twice"},
+    {"LessThanInAttribute", "<Settings><a x=\"<\"/></Settings>", 1, "'<' in the value of attribute x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Malformed, XmlReaderFailure, testing::ValuesIn(kMalformed),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
+
+// The project file is read with its comments, to be written back.
+TEST(XmlReader, AReadKeepingCommentsRefusesTheSame) {
+  for (const FailureCase& c : kMalformed) {
+    SCOPED_TRACE(c.label);
+    TempDir dir;
+    dir.Write("project.3cf", c.content);
+    CKVXXmlReader reader(dir.Win("project.3cf").c_str());
+    MessageBoxRecorder recorder;
+    std::string message;
+    EXPECT_FALSE(reader.Read(message, true));
+    EXPECT_EQ(message, "XMLException Error at file \"" + dir.Win("project.3cf") + "\", line " + std::to_string(c.line) +
+                           "\n  Message: " + c.message);
+    EXPECT_EQ(recorder.boxes().size(), 1u);
+  }
+}
+
+// The parser condenses plain text only; the tree holds every text alike, so
+// a file written from it reads back the same.
+TEST(XmlReader, CondensesTheTextOfCdataAndCharacterReferences) {
+  for (bool keepComments : {false, true}) {
+    TempDir dir;
+    dir.Write("a.xml", "<Root><A><![CDATA[ two\n  lines ]]></A><B>x&#10;&#9;y&#32;</B><C a=\"kept&#10;as  is\"/></Root>");
+    CKVXXmlReader reader(dir.Win("a.xml").c_str());
+    std::string message;
+    ASSERT_TRUE(reader.Read(message, keepComments)) << message;
+    EXPECT_EQ(reader.tree.get<std::string>("Root.A"), "two lines");
+    EXPECT_EQ(reader.tree.get<std::string>("Root.B"), "x y");
+    EXPECT_EQ(reader.tree.get<std::string>("Root.C.<xmlattr>.a"), "kept\nas  is");
+  }
+}
+
 TEST(XmlReader, UsesTheNameAsGiven) {
   CKVXXmlReader reader("C:\\nowhere\\file.xml");
   MessageBoxRecorder recorder;

@@ -173,6 +173,11 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
       {"<OruProject><KernelObjects><Task core=\"70000\"/></KernelObjects></OruProject>", "core '70000'"},
       {"<OruProject>&#0;</OruProject>", "a character reference to U+0000"},
       {"<OruProject><Other a=\"&#x;\"/></OruProject>", "a character reference to U+0000"},
+      {"<OruProject>&bogus;</OruProject>", "it is not well-formed XML: bad entity '&bogus;' (line 1)"},
+      {"<OruProject>\n</Other>", "it is not well-formed XML: end tag </Other> does not close <OruProject> (line 2)"},
+      {"<OruProject><Target cpuid=\"1\" cpuid=\"2\"/></OruProject>",
+       "it is not well-formed XML: attribute cpuid given twice (line 1)"},
+      {"<OruProject><Other a=\"<\"/></OruProject>", "it is not well-formed XML: '<' in the value of attribute a (line 1)"},
   };
   for (const BadFileCase& c : cases) {
     TempDir dir;
@@ -271,7 +276,7 @@ TEST(ProjectFile, DeepNestingIsRefusedBeforeParsing) {
       {255, "", false},
       {256, "", true},
       {22000, "", true},
-      {254, "<!-- <a> --><![CDATA[<b>]]><?pi <c>?><e x=\"<d>\"/>", false},  // <e/> is the 256th level
+      {254, "<!-- <a> --><![CDATA[<b>]]><?pi <c>?><e x=\"/>d>\"/>", false},  // <e/> is the 256th level
   };
   for (const DepthCase& c : cases) {
     TempDir dir;

@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -201,6 +203,52 @@ TEST_F(BundleScriptsTest, RewritesOnlyFilesWhoseContentChanges) {
   // The sources take every value from the header: their text did not change.
   EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_config.c")));
   EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_core.c")));
+}
+
+// A generation stopped in the middle of writing a file, as by kill -9: a
+// script whose file writes give out halfway, the process gone.
+const char kStoppedWrite[] = R"(
+local common = dofile(COMMON)
+local real_open = io.open
+io.open = function(name, mode)
+  local file, reason = real_open(name, mode)
+  if not file or mode ~= "wb" then
+    return file, reason
+  end
+  return {
+    write = function(_, text)
+      file:write(text:sub(1, math.floor(#text / 2)))
+      file:close()
+      error("stopped")
+    end,
+  }
+end
+common.write_if_changed(TARNGetOutputFile(), {"/* new */", "#define NEW 1"})
+)";
+
+TEST_F(BundleScriptsTest, AStoppedWriteLeavesTheOldFileWholeAndTheNextOneReplacesIt) {
+  Generate("CM33");
+  const std::string header = dir.Native("CM33/wisp_config.h");
+  const std::string whole = ReadFile(header);
+  const std::string common = kSourceDir + "/bundle/gen/wisp_common.lua";
+  const std::string script = dir.Write("stopped.lua", "COMMON = [[" + common + "]]\n" + kStoppedWrite);
+
+  CTARNScriptEngine engine;
+  engine.CreateState();
+  std::string error;
+  EXPECT_FALSE(engine.RunScript(NativePathToWin(script), NativePathToWin(header), error));
+  EXPECT_NE(std::string::npos, error.find("stopped")) << error;
+  EXPECT_EQ(whole, ReadFile(header)) << "the file was written in place";
+
+  // The next generation replaces the file, over what the stopped one left.
+  services.integers["CFG_WISP_MTU"] = 100;
+  Generate("CM33");
+  EXPECT_TRUE(HasDefine(ReadFile(header), "WISP_CFG_ATT_MTU", "100"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Native("CM33")))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ((std::vector<std::string>{".keep", "wisp_config.c", "wisp_config.h", "wisp_core.c"}), names);
 }
 
 }  // namespace

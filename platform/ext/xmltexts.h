@@ -1,0 +1,43 @@
+// Layer extension: the texts of a property tree read from XML, as the
+// readers' rule has them: every element's text trimmed at both ends with
+// each inner run of white space one blank. The parser condenses plain text
+// only; a CDATA section or a character reference keeps its line breaks,
+// which a file written from the tree then holds as plain text.
+#pragma once
+
+#include <string>
+
+inline bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+inline std::string CondensedXmlText(const std::string& text) {
+  std::string condensed;
+  bool space = false;
+  for (char c : text) {
+    if (IsXmlSpace(c)) {
+      space = !condensed.empty();
+      continue;
+    }
+    if (space) condensed += ' ';
+    condensed += c;
+    space = false;
+  }
+  return condensed;
+}
+
+// Attribute values and comments stay as read.
+template <class Tree>
+void CondenseXmlTexts(Tree& tree) {
+  tree.data() = CondensedXmlText(tree.data());
+  for (auto& child : tree)
+    if (child.first != "<xmlattr>" && child.first != "<xmlcomment>") CondenseXmlTexts(child.second);
+}
+
+// A character reference to U+0000 (`&#0;`, `&#x;`) parses as a NUL, which no
+// XML document may hold: a file written from such a tree reads no more.
+template <class Tree>
+bool HoldsXmlNul(const Tree& tree) {
+  if (tree.data().find('\0') != std::string::npos) return true;
+  for (const auto& child : tree)
+    if (HoldsXmlNul(child.second)) return true;
+  return false;
+}
