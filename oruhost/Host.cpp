@@ -11,6 +11,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
 #include "oruhost/HostPaths.h"
+#include "oruhost/PathKey.h"
 #include "oruhost/ProjectFile.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/TextFormat.h"
@@ -78,6 +79,12 @@ void CreateDirectory(const std::string& path) {
   if (error)
     throw HostError("cannot create the directory '" + path + "': " + error.message() +
                     "; check the path and its permissions");
+}
+
+// What names one project file by any of its names: through its links, in
+// the system's form.
+std::filesystem::path::string_type ProjectKey(const std::string& path) {
+  return PathKey(HostPath(FollowLinks(SystemPath(AbsolutePath(path)))));
 }
 
 // Why the plug-in may have refused a save: it takes only two extensions.
@@ -218,13 +225,28 @@ void Host::NewProject(const std::string* path) {
     state_.document.clear();
   }
   const std::string project = path ? PluginPath(*path) : std::string();
+  const int failures = pluginFailures_;
   PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
+  NoteUnreadProject(path, failures);
 }
 
 void Host::OpenProject(const std::string& path) {
   shownForm_ = nullptr;
   state_ = ReadProjectFile(AbsolutePath(path), state_.target);
+  const int failures = pluginFailures_;
   PrintEntryCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()), 0);
+  NoteUnreadProject(&path, failures);
+}
+
+// A failure the plug-in reported while it read the project (a box, most
+// often the reader's): it holds its defaults, or part of the file, and a
+// save would write them over the user's settings.
+void Host::NoteUnreadProject(const std::string* path, int failuresBefore) {
+  unreadProject_.clear();
+  if (path && pluginFailures_ > failuresBefore) {
+    unreadProject_ = *path;
+    unreadProjectKey_ = ProjectKey(*path);
+  }
 }
 
 void Host::ReloadProject() {
@@ -235,6 +257,10 @@ void Host::ReloadProject() {
 // One transaction: PATH is replaced only when the plug-in has added its part
 // to the host's; otherwise the new file is removed.
 bool Host::SaveProject(const std::string& path, std::string& refusal) {
+  if (!unreadProject_.empty() && ProjectKey(path) == unreadProjectKey_)
+    throw HostError("the plug-in reported a failure when it opened '" + unreadProject_ +
+                    "': it may not hold the file's settings, and a save over the file would replace them; save to "
+                    "another path (save OTHER.3cf), or open the project again");
   const std::string target = AbsolutePath(path);
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
   const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
@@ -245,7 +271,10 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
     return false;
   }
   if (!file->Commit())
-    throw HostError("cannot write the project file '" + target + "': " + file->Reason());
+    throw HostError(file->Replaced() ? "the project file '" + target +
+                                           "' was replaced, but its directory could not be flushed to disk: " +
+                                           file->Reason() + "; the saved file may not survive a crash or a power loss"
+                                     : "cannot write the project file '" + target + "': " + file->Reason());
   return true;
 }
 

@@ -2,6 +2,7 @@
 // its messages and message boxes, and prints every event as one line.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,6 +123,7 @@ private:
   void Note(const std::string& text) const;
   void NoteNothingGenerated(size_t filesThere);
   void NoteJapaneseUnshown() const;
+  void NoteUnreadProject(const std::string* path, int failuresBefore);
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
   // The call's line; a result other than `success` is a failure of the plug-in.
@@ -141,6 +143,10 @@ private:
   int lastLineKind_ = 0;
   bool generating_ = false;             // inside GenerateSources
   std::vector<std::string> stepPaths_;  // of its progress lines, native
+  // The project the plug-in failed to read at its open, as given; no save
+  // replaces it until a new project or another open.
+  std::string unreadProject_;
+  std::filesystem::path::string_type unreadProjectKey_;
   int pluginFailures_ = 0;
   int progressFailures_ = 0;
 };

@@ -33,8 +33,11 @@ public:
   bool SetTimes(const timespec (&times)[2]);
   // Flushes and closes the new file, which others may then rewrite by name.
   bool Close();
-  // Close (when still open), then rename over the old file and flush the directory.
+  // Close (when still open), then rename over the old file and flush the
+  // directory. False when either fails: Replaced() tells whether the new
+  // file took the old one's place all the same, unflushed.
   bool Commit();
+  bool Replaced() const { return committed_; }
 
   const std::string& Target() const { return target_; }
   const std::string& NewName() const { return name_; }

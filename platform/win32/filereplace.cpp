@@ -43,11 +43,14 @@ mode_t NewMode(const struct stat* old) {
   return 0666 & ~mask;
 }
 
-void SyncDirectory(const std::string& directory) {
+// 0, or the error that left the directory's new entry unflushed. A file
+// system that cannot flush a directory (EINVAL) keeps no more either way.
+int SyncDirectory(const std::string& directory) {
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // some file systems cannot; the rename has happened either way
+  if (fd < 0) return errno;
+  const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
   close(fd);
+  return error;
 }
 
 }  // namespace
@@ -144,8 +147,8 @@ bool FileReplacement::Commit() {
   if (!Close()) return false;
   if (rename(name_.c_str(), target_.c_str()) != 0) return Fail();
   committed_ = true;
-  SyncDirectory(DirectoryOf(target_));
-  return true;
+  const int error = SyncDirectory(DirectoryOf(target_));
+  return error == 0 || Fail(error);
 }
 
 namespace {

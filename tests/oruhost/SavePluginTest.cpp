@@ -153,7 +153,7 @@ TEST_F(SavePluginTest, AWriteErrorLeavesTheFileAsItWas) {
   // The host's part fits, the whole file does not.
   const int status = RunWithFileSizeLimit(fs::file_size(measure) - 1, [&] { return OpenAndSave(project).status; });
   EXPECT_EQ(status, 3);
-  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error -> ok\n= SaveProject 0\n"));
+  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error: File too large -> ok\n= SaveProject 0\n"));
 #endif
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
@@ -350,5 +350,131 @@ TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
   }
 #endif
 }
+
+#ifndef _WIN32
+// oruhost under strace, which makes a chosen system call fail as a failing
+// disk or a full one does. Windows has no strace.
+class InjectedFailureTest : public SavePluginTest {
+protected:
+  void SetUp() override {
+    if (std::system("strace -V >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "strace is not installed";
+    project = Project("p.3cf");
+    before = ReadAll(project);
+  }
+  // What strace, with `options`, shows of the run of `commands`.
+  std::vector<std::string> Trace(const std::string& options, const std::string& commands) {
+    const std::string trace = dir.Native("trace.log");
+    RunCommand(dir, "strace -o " + ShellQuoted(trace) + " " + options + " " + ShellQuoted(ORUHOST), {"-c", commands});
+    dir.Write("project/p.3cf", before);
+    std::vector<std::string> lines;
+    std::istringstream in(ReadAll(trace));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+  // The numbers, among the traced calls, of those whose line `pick` takes.
+  template <typename Pick>
+  static std::vector<int> Numbers(const std::vector<std::string>& lines, const std::string& call, Pick pick) {
+    std::vector<int> numbers;
+    int nth = 0;
+    for (const std::string& line : lines)
+      if (line.compare(0, call.size() + 1, call + "(") == 0 && (++nth, pick(line)))
+        numbers.push_back(nth);
+    return numbers;
+  }
+  // `commands` run on the project as it was, with the nth `call` (among
+  // those `filter` traces) failing with `error`.
+  CliRun RunFailing(const std::string& call, int nth, const std::string& error, const std::string& commands,
+                    const std::string& filter = "") {
+    dir.Write("project/p.3cf", before);
+    return RunCommand(dir,
+                      "strace -o /dev/null " + filter + " -e inject=" + call + ":error=" + error +
+                          ":when=" + std::to_string(nth) + " " + ShellQuoted(ORUHOST),
+                      {"-c", commands});
+  }
+
+  std::string project;
+  std::string before;
+};
+
+// The reads of the project at an open: the host's, then the plug-in's.
+TEST_F(InjectedFailureTest, AReadErrorAtTheOpenIsToldAndNoSaveReplacesTheProject) {
+  const std::string onlyTheProject = "-P " + ShellQuoted(project) + " -e trace=openat,read";
+  const std::vector<std::string> lines = Trace(onlyTheProject, "open " + project);
+  const std::vector<int> opens = Numbers(lines, "openat", [](const std::string&) { return true; });
+  ASSERT_EQ(opens.size(), 2u) << "the host's open and the plug-in's";
+  int hostReads = 0;
+  for (size_t i = 0, opened = 0; i < lines.size() && opened < 2; ++i) {
+    opened += lines[i].compare(0, 7, "openat(") == 0;
+    hostReads += opened == 1 && lines[i].compare(0, 5, "read(") == 0;
+  }
+  ASSERT_GE(hostReads, 2) << "the file's bytes, then its end";
+
+  // The host's reader: its first read and the one that finds the end.
+  for (const int nth : {1, hostReads}) {
+    const CliRun open = RunFailing("read", nth, "EIO", "open " + project, onlyTheProject);
+    EXPECT_EQ(open.status, 1) << "read " << nth;
+    EXPECT_THAT(open.err, HasSubstr("cannot read the project file '" + project + "': Input/output error"))
+        << "read " << nth;
+  }
+
+  // The plug-in's: it holds its defaults, and the save over the file is refused.
+  const int pluginRead = hostReads + 1;
+  const CliRun save = RunFailing("read", pluginRead, "EIO", "open " + project + "; save " + project, onlyTheProject);
+  EXPECT_THAT(save.out, HasSubstr("Message: read error -> ok\n= OpenProject 0\n"));
+  EXPECT_EQ(save.status, 1) << save.err;
+  EXPECT_THAT(save.err, HasSubstr("the plug-in reported a failure when it opened '" + project + "'"));
+  EXPECT_THAT(save.out, testing::Not(HasSubstr("= SaveProject")));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+  // Saved elsewhere, it is what the plug-in holds.
+  const std::string elsewhere = dir.Native("project/elsewhere.3cf");
+  const CliRun saveElsewhere =
+      RunFailing("read", pluginRead, "EIO", "open " + project + "; save " + elsewhere, onlyTheProject);
+  EXPECT_EQ(saveElsewhere.status, 3) << saveElsewhere.err;
+  EXPECT_THAT(ReadAll(elsewhere), HasSubstr("<CFG_WISP_MTU>247</CFG_WISP_MTU>"));
+  EXPECT_EQ(ReadAll(project), before);
+}
+
+// The directory is flushed after each rename: the plug-in's, of its file
+// over the host's new one, then the host's, over the project.
+TEST_F(InjectedFailureTest, AFailedFlushOfTheDirectoryIsTold) {
+  const std::string commands = "open " + project + "; save " + project;
+  const std::string directory = dir.Native("project");
+  const std::vector<int> syncs = Numbers(Trace("-y -e trace=fsync", commands), "fsync", [&](const std::string& line) {
+    return line.find("<" + directory + ">)") != std::string::npos;
+  });
+  ASSERT_EQ(syncs.size(), 2u);
+
+  const CliRun plugins = RunFailing("fsync", syncs[0], "EIO", commands);
+  EXPECT_EQ(plugins.status, 3) << plugins.err;
+  EXPECT_THAT(plugins.out, HasSubstr("Message: write error: Input/output error -> ok\n= SaveProject 0\n"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+
+  const CliRun hosts = RunFailing("fsync", syncs[1], "EIO", commands);
+  EXPECT_EQ(hosts.status, 1);
+  EXPECT_THAT(hosts.err, HasSubstr("the project file '" + project + "' was replaced, but its directory could not be "
+                                   "flushed to disk: Input/output error; the saved file may not survive a crash"));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// The disk fills while the plug-in writes its file: the box gives the system's reason.
+TEST_F(InjectedFailureTest, AFullDiskIsToldWithTheSystemsReason) {
+  const std::string commands = "open " + project + "; save " + project;
+  const std::vector<int> writes = Numbers(Trace("-y -e trace=write", commands), "write", [](const std::string& line) {
+    const size_t first = line.find(".~");
+    return first != std::string::npos && line.find(".~", first + 2) != std::string::npos;
+  });
+  ASSERT_FALSE(writes.empty()) << "the plug-in writes a file beside the host's new one";
+  const CliRun save = RunFailing("write", writes[0], "ENOSPC", commands);
+  EXPECT_EQ(save.status, 3);
+  EXPECT_THAT(save.out, HasSubstr("Message: write error: No space left on device -> ok\n= SaveProject 0\n"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+#endif
 
 }  // namespace
