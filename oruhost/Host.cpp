@@ -262,6 +262,7 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
                     "': it may not hold the file's settings, and a save over the file would replace them; save to "
                     "another path (save OTHER.3cf), or open the project again");
   const std::string target = AbsolutePath(path);
+  NoteAbandonedFiles(path, RemoveAbandonedReplacements(SystemPath(target)));
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
   const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
   PrintEntryCall("SaveProject", saved, 1);
@@ -276,6 +277,22 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
                                            file->Reason() + "; the saved file may not survive a crash or a power loss"
                                      : "cannot write the project file '" + target + "': " + file->Reason());
   return true;
+}
+
+// What earlier saves of the file, killed before they ended, left beside it.
+void Host::NoteAbandonedFiles(const std::string& path, const AbandonedFiles& files) const {
+  const size_t shown = 3;
+  if (!files.removed.empty()) {
+    std::string names;
+    for (size_t i = 0; i < files.removed.size() && i < shown; ++i)
+      names += (i ? ", " : "") + HostPath(files.removed[i]);
+    if (files.removed.size() > shown)
+      names += " and " + std::to_string(files.removed.size() - shown) + " more";
+    Note("removed " + std::to_string(files.removed.size()) + (files.removed.size() == 1 ? " file" : " files") +
+         " that saves of '" + path + "' cut short left beside it: " + names);
+  }
+  if (!files.failure.empty())
+    Note("cannot remove what saves of '" + path + "' cut short left beside it: " + HostPath(files.failure));
 }
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {

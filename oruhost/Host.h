@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "filereplace.h"
 #include "oruhost/BoxResponder.h"
 #include "oruhost/HostMessages.h"
 #include "oruhost/HostOptions.h"
@@ -124,6 +125,7 @@ private:
   void NoteNothingGenerated(size_t filesThere);
   void NoteJapaneseUnshown() const;
   void NoteUnreadProject(const std::string* path, int failuresBefore);
+  void NoteAbandonedFiles(const std::string& path, const AbandonedFiles& files) const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
   // The call's line; a result other than `success` is a failure of the plug-in.

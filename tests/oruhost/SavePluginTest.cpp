@@ -311,6 +311,70 @@ TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const CliRun save = OpenAndSave(project);
   EXPECT_EQ(save.status, 0) << save.err;
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// A save's new file beside the project: "p.~Ab3xYz.3cf".
+bool IsNewFileName(const std::string& name) {
+  return name.size() == 13 && name.compare(0, 3, "p.~") == 0 && name.compare(9, 4, ".3cf") == 0;
+}
+
+// The files beside the project that `after` has and `before` had not.
+std::set<std::string> Added(const std::set<std::string>& before, const std::set<std::string>& after) {
+  std::set<std::string> added;
+  for (const std::string& file : after)
+    if (before.count(file) == 0)
+      added.insert(file);
+  return added;
+}
+
+// Savers killed in their saves, and one stopped in its own, still running:
+// the next save removes what the killed ones left and says so, and leaves
+// the running one's files; once that one is killed too, the save after it
+// removes those.
+TEST_F(SavePluginTest, TheNextSaveRemovesWhatKilledSavesLeftAndNoRunningSavesFiles) {
+  const std::string project = Project("p.3cf");
+  const std::string commands = "open " + project + "; save " + project;
+  // A saver started, once its new file is there stopped (alive) or killed;
+  // the files it made by then.
+  const auto cutShort = [&](std::unique_ptr<StartedProgram>& host, bool kill) {
+    const std::set<std::string> before = ProjectDirectory();
+    host = Start(commands, kill ? "killed" : "stopped");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool seen = false;
+    while (!seen && std::chrono::steady_clock::now() < deadline)
+      for (const std::string& file : Added(before, ProjectDirectory()))
+        seen = seen || IsNewFileName(file);
+    const bool cut = kill ? (host->Kill(), host->Wait(), true) : host->Stop();
+    return cut ? Added(before, ProjectDirectory()) : std::set<std::string>();
+  };
+  std::unique_ptr<StartedProgram> running;
+  std::set<std::string> runningFiles;
+  for (int attempt = 0; attempt < 10 && runningFiles.empty(); ++attempt)
+    runningFiles = cutShort(running, false);  // one that finished before it was stopped made nothing
+  ASSERT_FALSE(runningFiles.empty()) << "no saver could be stopped in its save";
+  // Each saver removes what the one killed before it left.
+  std::unique_ptr<StartedProgram> killed;
+  for (int round = 0; round < 4; ++round)
+    cutShort(killed, true);
+  std::set<std::string> kept = runningFiles;
+  kept.insert("p.3cf");
+  const std::set<std::string> left = Added(kept, ProjectDirectory());
+  ASSERT_FALSE(left.empty());
+
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_THAT(save.out, HasSubstr("note removed " + std::to_string(left.size()) + " files that saves of '" +
+                                  project + "' cut short left beside it: "));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), kept);
+
+  running->Kill();
+  running->Wait();
+  const CliRun after = OpenAndSave(project);
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_THAT(after.out, HasSubstr("note removed " + std::to_string(runningFiles.size()) + " files"));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
 
 // Each system call of a save fails in turn: the project is the old file or
