@@ -539,6 +539,15 @@ TEST_F(InjectedFailureTest, AFullDiskIsToldWithTheSystemsReason) {
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
+
+// A file system without locks (ENOLCK, as some network ones answer): the
+// save goes on without a lock file.
+TEST_F(InjectedFailureTest, ASaveWhereTheFileSystemHasNoLocksStillSaves) {
+  const CliRun save = RunFailing("flock", 1, "ENOLCK", "open " + project + "; save " + project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
 #endif
 
 }  // namespace
