@@ -355,12 +355,14 @@ TEST_F(SavePluginTest, TheNextSaveRemovesWhatKilledSavesLeftAndNoRunningSavesFil
   ASSERT_FALSE(runningFiles.empty()) << "no saver could be stopped in its save";
   // Each saver removes what the one killed before it left.
   std::unique_ptr<StartedProgram> killed;
-  for (int round = 0; round < 4; ++round)
-    cutShort(killed, true);
   std::set<std::string> kept = runningFiles;
   kept.insert("p.3cf");
-  const std::set<std::string> left = Added(kept, ProjectDirectory());
-  ASSERT_FALSE(left.empty());
+  std::set<std::string> left;
+  for (int round = 0; round < 3 || (left.empty() && round < 10); ++round) {
+    cutShort(killed, true);
+    left = Added(kept, ProjectDirectory());
+  }
+  ASSERT_FALSE(left.empty()) << "no saver was killed in its save";
 
   const CliRun save = OpenAndSave(project);
   EXPECT_EQ(save.status, 0) << save.err;
