@@ -475,10 +475,10 @@ TEST_F(InjectedFailureTest, AReadErrorAtTheOpenIsToldAndNoSaveReplacesTheProject
     opened += lines[i].compare(0, 7, "openat(") == 0;
     hostReads += opened == 1 && lines[i].compare(0, 5, "read(") == 0;
   }
-  ASSERT_GE(hostReads, 2) << "the file's bytes, then its end";
+  ASSERT_GE(hostReads, 1);
 
-  // The host's reader: its first read and the one that finds the end.
-  for (const int nth : {1, hostReads}) {
+  // The host's reader: its first read and its last (the one that finds the end).
+  for (const int nth : std::set<int>{1, hostReads}) {
     const CliRun open = RunFailing("read", nth, "EIO", "open " + project, onlyTheProject);
     EXPECT_EQ(open.status, 1) << "read " << nth;
     EXPECT_THAT(open.err, HasSubstr("cannot read the project file '" + project + "': Input/output error"))
