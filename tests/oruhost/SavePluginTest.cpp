@@ -425,6 +425,8 @@ protected:
   void SetUp() override {
     if (std::system("strace -V >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "strace is not installed";
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "strace cannot trace here";
     project = Project("p.3cf");
     before = ReadAll(project);
   }
