@@ -422,6 +422,10 @@ TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
 // disk or a full one does. Windows has no strace.
 class InjectedFailureTest : public SavePluginTest {
 protected:
+  // The leak checker of a sanitized build cannot run under ptrace.
+  static std::string Strace(const std::string& options) {
+    return "env ASAN_OPTIONS=detect_leaks=0 strace " + options + " " + ShellQuoted(ORUHOST);
+  }
   void SetUp() override {
     if (std::system("strace -V >/dev/null 2>&1") != 0)
       GTEST_SKIP() << "strace is not installed";
@@ -433,7 +437,7 @@ protected:
   // What strace, with `options`, shows of the run of `commands`.
   std::vector<std::string> Trace(const std::string& options, const std::string& commands) {
     const std::string trace = dir.Native("trace.log");
-    RunCommand(dir, "strace -o " + ShellQuoted(trace) + " " + options + " " + ShellQuoted(ORUHOST), {"-c", commands});
+    RunCommand(dir, Strace("-o " + ShellQuoted(trace) + " " + options), {"-c", commands});
     dir.Write("project/p.3cf", before);
     std::vector<std::string> lines;
     std::istringstream in(ReadAll(trace));
@@ -456,10 +460,9 @@ protected:
   CliRun RunFailing(const std::string& call, int nth, const std::string& error, const std::string& commands,
                     const std::string& filter = "") {
     dir.Write("project/p.3cf", before);
-    return RunCommand(dir,
-                      "strace -o /dev/null " + filter + " -e inject=" + call + ":error=" + error +
-                          ":when=" + std::to_string(nth) + " " + ShellQuoted(ORUHOST),
-                      {"-c", commands});
+    return RunCommand(
+        dir, Strace("-o /dev/null " + filter + " -e inject=" + call + ":error=" + error + ":when=" + std::to_string(nth)),
+        {"-c", commands});
   }
 
   std::string project;
