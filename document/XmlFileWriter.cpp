@@ -57,6 +57,6 @@ bool WriteXmlFileReplacing(const std::string& path, const boost::property_tree::
     return false;
   }
   if (file.Write(bytes.data(), bytes.size()) && file.Commit()) return true;
-  message = kWriteError;
+  message = std::string(kWriteError) + ": " + file.Reason();
   return false;
 }

@@ -12,6 +12,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/HostFrame.h"
 #include "oruhost/HostPaths.h"
+#include "oruhost/PathKey.h"
 #include "oruhost/ProjectFile.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/TextFormat.h"
@@ -79,6 +80,12 @@ void CreateDirectory(const std::string& path) {
   if (error)
     throw HostError("cannot create the directory '" + path + "': " + error.message() +
                     "; check the path and its permissions");
+}
+
+// What names one project file by any of its names: through its links, in
+// the system's form.
+std::filesystem::path::string_type ProjectKey(const std::string& path) {
+  return PathKey(HostPath(FollowLinks(SystemPath(AbsolutePath(path)))));
 }
 
 // Why the plug-in may have refused a save: it takes only two extensions.
@@ -221,13 +228,28 @@ void Host::NewProject(const std::string* path) {
     state_.encoding = HostState().encoding;
   }
   const std::string project = path ? PluginPath(*path) : std::string();
+  const int failures = pluginFailures_;
   PrintEntryCall("NewProject", library_.Entry<NewProjectFn>(kNewProject)(path ? project.c_str() : nullptr), 0);
+  NoteUnreadProject(path, failures);
 }
 
 void Host::OpenProject(const std::string& path) {
   shownForm_ = nullptr;
   state_ = ReadProjectFile(AbsolutePath(path), state_.target);
+  const int failures = pluginFailures_;
   PrintEntryCall("OpenProject", library_.Entry<OpenProjectFn>(kOpenProject)(PluginPath(path).c_str()), 0);
+  NoteUnreadProject(&path, failures);
+}
+
+// A failure the plug-in reported while it read the project (a box, most
+// often the reader's): it holds its defaults, or part of the file, and a
+// save would write them over the user's settings.
+void Host::NoteUnreadProject(const std::string* path, int failuresBefore) {
+  unreadProject_.clear();
+  if (path && pluginFailures_ > failuresBefore) {
+    unreadProject_ = *path;
+    unreadProjectKey_ = ProjectKey(*path);
+  }
 }
 
 void Host::ReloadProject() {
@@ -238,7 +260,12 @@ void Host::ReloadProject() {
 // One transaction: PATH is replaced only when the plug-in has added its part
 // to the host's; otherwise the new file is removed.
 bool Host::SaveProject(const std::string& path, std::string& refusal) {
+  if (!unreadProject_.empty() && ProjectKey(path) == unreadProjectKey_)
+    throw HostError("the plug-in reported a failure when it opened '" + unreadProject_ +
+                    "': it may not hold the file's settings, and a save over the file would replace them; save to "
+                    "another path (save OTHER.3cf), or open the project again");
   const std::string target = AbsolutePath(path);
+  NoteAbandonedFiles(path, RemoveAbandonedReplacements(SystemPath(target)));
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
   const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
   PrintEntryCall("SaveProject", saved, 1);
@@ -248,7 +275,10 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
     return false;
   }
   if (!file->Commit())
-    throw HostError("cannot write the project file '" + target + "': " + file->Reason());
+    throw HostError(file->Replaced() ? "the project file '" + target +
+                                           "' was replaced, but its directory could not be flushed to disk: " +
+                                           file->Reason() + "; the saved file may not survive a crash or a power loss"
+                                     : "cannot write the project file '" + target + "': " + file->Reason());
   NoteForeignSettings(target);
   return true;
 }
@@ -264,6 +294,22 @@ void Host::NoteForeignSettings(const std::string& path) {
   };
   for (const std::string& note : ForeignSettingsNotes(state_.pluginSection, ReadPluginSection(path), knows))
     Note(note);
+}
+
+// What earlier saves of the file, killed before they ended, left beside it.
+void Host::NoteAbandonedFiles(const std::string& path, const AbandonedFiles& files) const {
+  const size_t shown = 3;
+  if (!files.removed.empty()) {
+    std::string names;
+    for (size_t i = 0; i < files.removed.size() && i < shown; ++i)
+      names += (i ? ", " : "") + HostPath(files.removed[i]);
+    if (files.removed.size() > shown)
+      names += " and " + std::to_string(files.removed.size() - shown) + " more";
+    Note("removed " + std::to_string(files.removed.size()) + (files.removed.size() == 1 ? " file" : " files") +
+         " that saves of '" + path + "' cut short left beside it: " + names);
+  }
+  if (!files.failure.empty())
+    Note("cannot remove what saves of '" + path + "' cut short left beside it: " + HostPath(files.failure));
 }
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {

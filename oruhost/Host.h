@@ -2,11 +2,13 @@
 // its messages and message boxes, and prints every event as one line.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "filereplace.h"
 #include "oruhost/BoxResponder.h"
 #include "oruhost/HostMessages.h"
 #include "oruhost/HostOptions.h"
@@ -149,6 +151,8 @@ private:
   void RunGeneration(const std::string& directory, const std::string& compiler);
   void NoteForeignSettings(const std::string& path);
   void NoteJapaneseUnshown() const;
+  void NoteUnreadProject(const std::string* path, int failuresBefore);
+  void NoteAbandonedFiles(const std::string& path, const AbandonedFiles& files) const;
   void PrintCall(const std::string& name, long long result) const;
   void PrintFlagCall(const std::string& name, bool result) const;
   // The call's line; a result other than `success` is a failure of the plug-in.
@@ -168,6 +172,10 @@ private:
   int lastLineKind_ = 0;
   bool generating_ = false;             // inside GenerateSources
   std::vector<std::string> stepPaths_;  // of its progress lines, native
+  // The project the plug-in failed to read at its open, as given; no save
+  // replaces it until a new project or another open.
+  std::string unreadProject_;
+  std::filesystem::path::string_type unreadProjectKey_;
   int pluginFailures_ = 0;
   int progressFailures_ = 0;
   int outdatedFiles_ = 0;

@@ -203,7 +203,7 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   const std::string systemPath = SystemPath(path);
   if (IsReadOnlyFile(FollowLinks(systemPath)))
     throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
-  auto file = std::make_unique<FileReplacement>(systemPath);
+  auto file = std::make_unique<FileReplacement>(systemPath, FileReplacement::kLocked);
   if (!file->IsOpen())
     CannotWrite(path, file->Reason());
   pt::ptree& root = ProjectRoot(state.document);

@@ -15,7 +15,8 @@
 HostState ReadProjectFile(const std::string& path, const Target& target);
 
 // Writes the host's part of the project to a new file beside `path` (the
-// target of a link), closed and ready to be committed over it: the host's
+// target of a link), locked while it lives (FileReplacement::kLocked),
+// closed and ready to be committed over it: the host's
 // sections from `state`, updated in its document, everything else of the
 // document where it was, and no plug-in section. Throws HostError for a
 // read-only file or one that cannot be written.

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "oruhost/FilePath.h"
 
@@ -14,8 +14,12 @@ bool ReadProjectText(const std::string& path, std::string& text, std::string& re
     reason = std::strerror(errno);
     return false;
   }
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  text = whole.str();
+  // The stream's buffer throws on a failed read, with the system's error.
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure& error) {
+    reason = error.code().message();
+    return false;
+  }
   return true;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A new file beside the file it is to replace. The new file is created
 // exclusively under a unique name that keeps the old name's extension
@@ -18,9 +19,15 @@
 // committed removes its new file.
 class FileReplacement {
 public:
+  // A locked replacement makes, before its new file, a lock file of the new
+  // file's name and ".lock", which its process holds (a lock on Linux, an
+  // open handle that shares no deletion on Windows) and removes at the end:
+  // a process killed meanwhile leaves both, for RemoveAbandonedReplacements.
+  enum Marking { kUnlocked, kLocked };
+
   // A file without any write bit is refused (EACCES), as Windows refuses
   // a read-only file.
-  explicit FileReplacement(const std::string& path);
+  explicit FileReplacement(const std::string& path, Marking marking = kUnlocked);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -33,8 +40,11 @@ public:
   bool SetTimes(const timespec (&times)[2]);
   // Flushes and closes the new file, which others may then rewrite by name.
   bool Close();
-  // Close (when still open), then rename over the old file and flush the directory.
+  // Close (when still open), then rename over the old file and flush the
+  // directory. False when either fails: Replaced() tells whether the new
+  // file took the old one's place all the same, unflushed.
   bool Commit();
+  bool Replaced() const { return committed_; }
 
   const std::string& Target() const { return target_; }
   const std::string& NewName() const { return name_; }
@@ -46,13 +56,36 @@ private:
   bool Fail();
   bool Fail(int error);
 
+  // The new file (with `attributes` on Windows); false after Fail.
+  bool CreateUnlocked(std::uint32_t attributes);
+  // The held lock, then the new file of its name. Where the file system
+  // has no locks, the new file alone.
+  bool CreateLocked(std::uint32_t attributes);
+
   std::string target_;
   std::string name_;
+  std::string lockName_;
+  std::intptr_t lock_ = -1;
   std::string reason_;
   int error_ = 0;
   std::intptr_t file_ = -1;  // a descriptor; a HANDLE on Windows
   bool committed_ = false;
 };
+
+// What RemoveAbandonedReplacements did: the names it removed, and the
+// first it could not remove (or the directory it could not read) with the
+// system's reason.
+struct AbandonedFiles {
+  std::vector<std::string> removed;
+  std::string failure;
+};
+
+// Removes the files that locked replacements of `path` (beside the target
+// of its links) left when their processes ended before them: each lock no
+// live process holds, its new file, and the files that were to replace that
+// one. Files of no lock (an unlocked replacement's, another program's) and
+// those of a process still running stay.
+AbandonedFiles RemoveAbandonedReplacements(const std::string& path);
 
 // The file a path names once its symbolic links are followed; the path
 // itself when it is no link. Empty (errno ELOOP) for a loop of links.

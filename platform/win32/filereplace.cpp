@@ -1,9 +1,11 @@
 // Replacing a file as one step: a new file beside it, flushed and renamed over it.
 #include "filereplace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,11 +13,14 @@
 #include <cstring>
 #include <vector>
 
+#include "abandonedreplacements.h"
+#include "replacementnames.h"
 #include "replacingcopy.h"
 
 namespace {
 
 const int kMaxLinks = 40;  // as the kernel's own limit of links in one lookup
+const int kNameAttempts = 100;
 
 std::string DirectoryOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -23,16 +28,20 @@ std::string DirectoryOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// "dir/p.3cf" -> "dir/p.~XXXXXX.3cf"; a name without an extension gets the
-// unique part at its end. The length of the part after the Xs goes to `suffix`.
-std::string UniquePattern(const std::string& path, int& suffix) {
-  const size_t slash = path.rfind('/');
-  const size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string::npos && dot > start && dot + 1 < path.size();
-  const size_t cut = hasExtension ? dot : path.size();
-  suffix = static_cast<int>(path.size() - cut);
-  return path.substr(0, cut) + ".~XXXXXX" + path.substr(cut);
+// A new file "dir/p.~Ab3xYz.3cf" (with `extra` after), made exclusively by
+// mkstemps; -1 with errno.
+int CreateUnique(const std::string& target, const char* extra, std::string& name) {
+  const UniqueNameParts parts = UniqueNamePartsOf(target);
+  name = parts.before + std::string(kUniqueLength, 'X') + parts.after + extra;
+  return mkstemps(&name[0], static_cast<int>(parts.after.size() + std::strlen(extra)));
+}
+
+// 0 when `name` names the file open at `fd`; ENOENT when it names none or
+// another; else the error.
+int NameError(int fd, const std::string& name) {
+  struct stat open{}, named{};
+  if (fstat(fd, &open) != 0 || lstat(name.c_str(), &named) != 0) return errno;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino ? 0 : ENOENT;
 }
 
 // Permission bits for a new file: the old file's, else what umask allows.
@@ -43,11 +52,14 @@ mode_t NewMode(const struct stat* old) {
   return 0666 & ~mask;
 }
 
-void SyncDirectory(const std::string& directory) {
+// 0, or the error that left the directory's new entry unflushed. A file
+// system that cannot flush a directory (EINVAL) keeps no more either way.
+int SyncDirectory(const std::string& directory) {
   const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // some file systems cannot; the rename has happened either way
+  if (fd < 0) return errno;
+  const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
   close(fd);
+  return error;
 }
 
 }  // namespace
@@ -70,7 +82,7 @@ bool IsReadOnlyFile(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
 }
 
-FileReplacement::FileReplacement(const std::string& path) : target_(FollowLinks(path)) {
+FileReplacement::FileReplacement(const std::string& path, Marking marking) : target_(FollowLinks(path)) {
   if (target_.empty()) {
     Fail();
     return;
@@ -85,23 +97,60 @@ FileReplacement::FileReplacement(const std::string& path) : target_(FollowLinks(
     Fail(EACCES);
     return;
   }
-  int suffix = 0;
-  std::string pattern = UniquePattern(target_, suffix);
-  file_ = mkstemps(&pattern[0], suffix);
-  if (file_ < 0) {
-    Fail();
-    return;
-  }
-  name_ = pattern;
+  if (!(marking == kLocked ? CreateLocked(0) : CreateUnlocked(0))) return;
   if (exists && fchown(file_, old.st_uid, old.st_gid) != 0) {
     // Only root may give the file away; the new file stays ours.
   }
   if (fchmod(file_, NewMode(exists ? &old : nullptr)) != 0) Fail();
 }
 
+bool FileReplacement::CreateUnlocked(std::uint32_t) {
+  file_ = CreateUnique(target_, "", name_);
+  if (file_ >= 0) return true;
+  name_.clear();
+  return Fail();
+}
+
+// A sweep takes a lock that is made but not yet held, and removes it: the
+// lock is held only once its name still names it.
+bool FileReplacement::CreateLocked(std::uint32_t) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    std::string lockName;
+    const int lock = CreateUnique(target_, kLockSuffix, lockName);
+    if (lock < 0) return Fail();
+    const int error = flock(lock, LOCK_EX) == 0 ? NameError(lock, lockName) : errno;
+    if (error == ENOENT) {
+      close(lock);
+      continue;
+    }
+    if (error != 0) {
+      unlink(lockName.c_str());
+      close(lock);
+      return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL ? CreateUnlocked(0) : Fail(error);
+    }
+    const std::string name = lockName.substr(0, lockName.size() - (sizeof kLockSuffix - 1));
+    file_ = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file_ >= 0) {
+      name_ = name;
+      lockName_ = lockName;
+      lock_ = lock;
+      return true;
+    }
+    const int openError = errno;
+    unlink(lockName.c_str());
+    close(lock);
+    if (openError != EEXIST) return Fail(openError);
+  }
+  return Fail(EEXIST);
+}
+
 FileReplacement::~FileReplacement() {
   if (file_ >= 0) close(file_);
   if (!committed_ && !name_.empty()) unlink(name_.c_str());
+  if (lock_ >= 0) {
+    unlink(lockName_.c_str());
+    close(static_cast<int>(lock_));
+  }
 }
 
 bool FileReplacement::Fail() { return Fail(errno); }
@@ -144,8 +193,47 @@ bool FileReplacement::Commit() {
   if (!Close()) return false;
   if (rename(name_.c_str(), target_.c_str()) != 0) return Fail();
   committed_ = true;
-  SyncDirectory(DirectoryOf(target_));
-  return true;
+  const int error = SyncDirectory(DirectoryOf(target_));
+  return error == 0 || Fail(error);
+}
+
+bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, std::string& reason) {
+  DIR* directory = opendir(prefix.empty() ? "." : prefix.c_str());
+  if (!directory) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  for (;;) {
+    errno = 0;
+    const dirent* entry = readdir(directory);
+    if (!entry) break;
+    names.push_back(entry->d_name);
+  }
+  const int error = errno;
+  closedir(directory);
+  if (error != 0) reason = std::strerror(error);
+  return error == 0;
+}
+
+// Read and write, as a lock on a network file system needs for an exclusive lock.
+std::intptr_t TakeAbandonedLock(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status{};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      NameError(fd, path) == 0)
+    return fd;
+  close(fd);
+  return -1;
+}
+
+void ReleaseLock(std::intptr_t lock) { close(static_cast<int>(lock)); }
+
+bool RemoveFile(const std::string& path, bool& removed, std::string& reason) {
+  removed = unlink(path.c_str()) == 0;
+  if (removed || errno == ENOENT) return true;
+  reason = std::strerror(errno);
+  return false;
 }
 
 namespace {

@@ -355,12 +355,13 @@ TEST_F(ConfigsTest, AReadOnlyFileIsNotWritten) {
 }
 
 // The new file cannot be written whole (as on a full disk) or cannot take
-// the old one's place: the old file stays whole and nothing else is left
-// beside it.
+// the old one's place: the box adds the system's reason to the writer's
+// message, the old file stays whole and nothing else is left beside it.
 TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
   const std::string old = "<OruProject><Host/></OruProject>";
   std::string path = Write("project/project.3cf", old);
-  const std::string expected = "XMLException Error at file \"" + path + "\", line 0\n  Message: write error";
+  const std::string expected =
+      "XMLException Error at file \"" + path + "\", line 0\n  Message: write error: " + NotReplaceableText();
   const auto failedWithTheMessage = [&] {
     if (configs.WriteSection(path.c_str(), kWritten)) return 1;
     return BoxRecorder::Texts() == std::vector<std::string>{expected} ? 0 : 2;

@@ -165,6 +165,13 @@ public:
     if (process_.hProcess)
       TerminateProcess(process_.hProcess, 137);
   }
+  // Stops it where it is, alive (ntdll's NtSuspendProcess); false when it cannot.
+  bool Stop() {
+    using SuspendFn = LONG(WINAPI*)(HANDLE);
+    const auto suspend = reinterpret_cast<SuspendFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtSuspendProcess")));
+    return process_.hProcess && suspend && suspend(process_.hProcess) == 0;
+  }
 
 private:
   PROCESS_INFORMATION process_ = {};
@@ -183,6 +190,8 @@ private:
     if (child_ > 0)
       kill(child_, SIGKILL);
   }
+  // Stops it where it is, alive; false when it cannot.
+  bool Stop() { return child_ > 0 && kill(child_, SIGSTOP) == 0; }
 
 private:
   static bool Redirect(const std::string& path, int flags, int stream) {

@@ -71,8 +71,17 @@ int ExecuteCommand(uint32_t code, uint32_t index, void* record) {
 
 void OnHostEvent(int32_t) {}
 
+// A project named "unread..." cannot be read: the box of the plug-in's reader.
+bool ProjectRead(const char* path) {
+  if (!path || !std::strstr(path, "unread"))
+    return true;
+  MessageBoxA(nullptr, "Message: read error", nullptr, MB_ICONERROR | MB_OK);
+  return false;
+}
+
 // Registers a task and a pool on core 2, as the use switch does.
 int NewProject(const char* path) {
+  ProjectRead(path);
   Line(kLineProgress, std::string("new ") + (path ? path : "(none)"));
   Send(kMsgAddKernelObject, (2u << 16) | Kernel::Brevo::CTARNTask::kKind, &task);
   Send(kMsgAddKernelObject, (2u << 16) | Kernel::Brevo::CTARNFixedMemPool::kKind, &pool);
@@ -81,6 +90,8 @@ int NewProject(const char* path) {
 
 // Asks the user, as the use switch does when it is turned off.
 int OpenProject(const char* path) {
+  if (!ProjectRead(path))
+    return 0;
   const int answer = MessageBoxA(nullptr, "Clear all?\nReally", nullptr, MB_YESNO | MB_ICONQUESTION);
   Line(kLineProgress, std::string("open ") + path + (answer == IDYES ? " yes" : " no"));
   return 0;

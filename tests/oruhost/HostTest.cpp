@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "TempDir.h"
 #include "oruhost/HostPaths.h"
@@ -17,6 +19,11 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class HostTest : public testing::Test {
 protected:
@@ -166,6 +173,53 @@ TEST_F(HostTest, SaveWritesTheHostFileFirstAndOpenReadsItBack) {
   const SessionResult opened = Run("open " + project + "; kernel");
   EXPECT_THAT(opened.lines, Contains(HasSubstr("kobj 0 ID_BLE_CTL_TSK ")));
   EXPECT_THAT(opened.lines, Contains(HasSubstr("kobj 8 ID_BLE_EVT_MPF ")));
+}
+
+// The plug-in reported a failure while it opened a project: what it holds
+// are not the file's settings, so a save over that file, by any of its
+// names, is refused until a new project or an open that succeeds; another
+// path takes the save.
+TEST_F(HostTest, ASaveOverAProjectThePluginCouldNotReadIsRefused) {
+  const std::string unread = dir.Write("unread.3cf", "<OruProject/>");
+  const std::string other = dir.Write("other.3cf", "<OruProject/>");
+#ifdef _WIN32
+  const std::string sameFile = dir.Native("sub/../UNREAD.3cf");  // as Windows compares names
+#else
+  const std::string sameFile = dir.Native("link.3cf");
+  std::filesystem::create_symlink(unread, sameFile);
+#endif
+  struct Case {
+    std::string session;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"open " + unread + "; save " + unread, true},
+      {"open " + unread + "; save " + sameFile, true},
+      {"open " + unread + "; save " + dir.Native("sub/../unread.3cf"), true},
+      {"new " + unread + "; save " + unread, true},
+      {"open " + unread + "; reload; save " + unread, true},
+      {"open " + unread + "; save " + dir.Native("elsewhere.3cf"), false},
+      {"open " + unread + "; new; save " + unread, false},
+      {"open " + unread + "; open " + other + "; save " + unread, false},
+  };
+  for (const Case& c : cases) {
+    dir.Write("unread.3cf", "<OruProject/>");
+    const SessionResult result = Run(c.session);
+    if (c.refused) {
+      EXPECT_EQ(result.status, kSessionError) << c.session;
+      ASSERT_EQ(result.errors.size(), 1u) << c.session;
+      EXPECT_THAT(result.errors[0], HasSubstr("the plug-in reported a failure when it opened '" + unread +
+                                              "': it may not hold the file's settings, and a save over the file "
+                                              "would replace them; save to another path"))
+          << c.session;
+      EXPECT_THAT(result.lines, Not(Contains(HasSubstr("= SaveProject")))) << c.session;
+      EXPECT_EQ(FileText(unread), "<OruProject/>") << c.session;
+    } else {
+      EXPECT_THAT(result.lines, Contains("= SaveProject 1")) << c.session;
+      EXPECT_TRUE(result.errors.empty()) << c.session;
+    }
+    std::filesystem::remove(dir.Native("elsewhere.3cf"));
+  }
 }
 
 TEST_F(HostTest, NewWithoutAProjectKeepsTheTargetAndDropsTheObjects) {

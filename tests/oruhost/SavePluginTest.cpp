@@ -153,7 +153,7 @@ TEST_F(SavePluginTest, AWriteErrorLeavesTheFileAsItWas) {
   // The host's part fits, the whole file does not.
   const int status = RunWithFileSizeLimit(fs::file_size(measure) - 1, [&] { return OpenAndSave(project).status; });
   EXPECT_EQ(status, 3);
-  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error -> ok\n= SaveProject 0\n"));
+  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error: File too large -> ok\n= SaveProject 0\n"));
 #endif
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
@@ -311,6 +311,72 @@ TEST_F(SavePluginTest, AKilledSaveLeavesTheOldOrTheNewFile) {
   const CliRun save = OpenAndSave(project);
   EXPECT_EQ(save.status, 0) << save.err;
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// A save's new file beside the project: "p.~Ab3xYz.3cf".
+bool IsNewFileName(const std::string& name) {
+  return name.size() == 13 && name.compare(0, 3, "p.~") == 0 && name.compare(9, 4, ".3cf") == 0;
+}
+
+// The files beside the project that `after` has and `before` had not.
+std::set<std::string> Added(const std::set<std::string>& before, const std::set<std::string>& after) {
+  std::set<std::string> added;
+  for (const std::string& file : after)
+    if (before.count(file) == 0)
+      added.insert(file);
+  return added;
+}
+
+// Savers killed in their saves, and one stopped in its own, still running:
+// the next save removes what the killed ones left and says so, and leaves
+// the running one's files; once that one is killed too, the save after it
+// removes those.
+TEST_F(SavePluginTest, TheNextSaveRemovesWhatKilledSavesLeftAndNoRunningSavesFiles) {
+  const std::string project = Project("p.3cf");
+  const std::string commands = "open " + project + "; save " + project;
+  // A saver started, once its new file is there stopped (alive) or killed;
+  // the files it made by then.
+  const auto cutShort = [&](std::unique_ptr<StartedProgram>& host, bool kill) {
+    const std::set<std::string> before = ProjectDirectory();
+    host = Start(commands, kill ? "killed" : "stopped");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool seen = false;
+    while (!seen && std::chrono::steady_clock::now() < deadline)
+      for (const std::string& file : Added(before, ProjectDirectory()))
+        seen = seen || IsNewFileName(file);
+    const bool cut = kill ? (host->Kill(), host->Wait(), true) : host->Stop();
+    return cut ? Added(before, ProjectDirectory()) : std::set<std::string>();
+  };
+  std::unique_ptr<StartedProgram> running;
+  std::set<std::string> runningFiles;
+  for (int attempt = 0; attempt < 10 && runningFiles.empty(); ++attempt)
+    runningFiles = cutShort(running, false);  // one that finished before it was stopped made nothing
+  ASSERT_FALSE(runningFiles.empty()) << "no saver could be stopped in its save";
+  // Each saver removes what the one killed before it left.
+  std::unique_ptr<StartedProgram> killed;
+  std::set<std::string> kept = runningFiles;
+  kept.insert("p.3cf");
+  std::set<std::string> left;
+  for (int round = 0; round < 3 || (left.empty() && round < 10); ++round) {
+    cutShort(killed, true);
+    left = Added(kept, ProjectDirectory());
+  }
+  ASSERT_FALSE(left.empty()) << "no saver was killed in its save";
+
+  const CliRun save = OpenAndSave(project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_THAT(save.out, HasSubstr("note removed " + std::to_string(left.size()) + " files that saves of '" +
+                                  project + "' cut short left beside it: "));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), kept);
+
+  running->Kill();
+  running->Wait();
+  const CliRun after = OpenAndSave(project);
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_THAT(after.out, HasSubstr("note removed " + std::to_string(runningFiles.size()) + " files"));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
 
 // Each system call of a save fails in turn: the project is the old file or
@@ -350,5 +416,145 @@ TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
   }
 #endif
 }
+
+#ifndef _WIN32
+// oruhost under strace, which makes a chosen system call fail as a failing
+// disk or a full one does. Windows has no strace.
+class InjectedFailureTest : public SavePluginTest {
+protected:
+  // The leak checker of a sanitized build cannot run under ptrace.
+  static std::string Strace(const std::string& options) {
+    return "env ASAN_OPTIONS=detect_leaks=0 strace " + options + " " + ShellQuoted(ORUHOST);
+  }
+  void SetUp() override {
+    if (std::system("strace -V >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "strace is not installed";
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "strace cannot trace here";
+    project = Project("p.3cf");
+    before = ReadAll(project);
+  }
+  // What strace, with `options`, shows of the run of `commands`.
+  std::vector<std::string> Trace(const std::string& options, const std::string& commands) {
+    const std::string trace = dir.Native("trace.log");
+    RunCommand(dir, Strace("-o " + ShellQuoted(trace) + " " + options), {"-c", commands});
+    dir.Write("project/p.3cf", before);
+    std::vector<std::string> lines;
+    std::istringstream in(ReadAll(trace));
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    return lines;
+  }
+  // The numbers, among the traced calls, of those whose line `pick` takes.
+  template <typename Pick>
+  static std::vector<int> Numbers(const std::vector<std::string>& lines, const std::string& call, Pick pick) {
+    std::vector<int> numbers;
+    int nth = 0;
+    for (const std::string& line : lines)
+      if (line.compare(0, call.size() + 1, call + "(") == 0 && (++nth, pick(line)))
+        numbers.push_back(nth);
+    return numbers;
+  }
+  // `commands` run on the project as it was, with the nth `call` (among
+  // those `filter` traces) failing with `error`.
+  CliRun RunFailing(const std::string& call, int nth, const std::string& error, const std::string& commands,
+                    const std::string& filter = "") {
+    dir.Write("project/p.3cf", before);
+    return RunCommand(
+        dir, Strace("-o /dev/null " + filter + " -e inject=" + call + ":error=" + error + ":when=" + std::to_string(nth)),
+        {"-c", commands});
+  }
+
+  std::string project;
+  std::string before;
+};
+
+// The reads of the project at an open: the host's, then the plug-in's.
+TEST_F(InjectedFailureTest, AReadErrorAtTheOpenIsToldAndNoSaveReplacesTheProject) {
+  const std::string onlyTheProject = "-P " + ShellQuoted(project) + " -e trace=openat,read";
+  const std::vector<std::string> lines = Trace(onlyTheProject, "open " + project);
+  const std::vector<int> opens = Numbers(lines, "openat", [](const std::string&) { return true; });
+  ASSERT_EQ(opens.size(), 2u) << "the host's open and the plug-in's";
+  int hostReads = 0;
+  for (size_t i = 0, opened = 0; i < lines.size() && opened < 2; ++i) {
+    opened += lines[i].compare(0, 7, "openat(") == 0;
+    hostReads += opened == 1 && lines[i].compare(0, 5, "read(") == 0;
+  }
+  ASSERT_GE(hostReads, 1);
+
+  // The host's reader: its first read and its last (the one that finds the end).
+  for (const int nth : std::set<int>{1, hostReads}) {
+    const CliRun open = RunFailing("read", nth, "EIO", "open " + project, onlyTheProject);
+    EXPECT_EQ(open.status, 1) << "read " << nth;
+    EXPECT_THAT(open.err, HasSubstr("cannot read the project file '" + project + "': Input/output error"))
+        << "read " << nth;
+  }
+
+  // The plug-in's: it holds its defaults, and the save over the file is refused.
+  const int pluginRead = hostReads + 1;
+  const CliRun save = RunFailing("read", pluginRead, "EIO", "open " + project + "; save " + project, onlyTheProject);
+  EXPECT_THAT(save.out, HasSubstr("Message: read error -> ok\n= OpenProject 0\n"));
+  EXPECT_EQ(save.status, 1) << save.err;
+  EXPECT_THAT(save.err, HasSubstr("the plug-in reported a failure when it opened '" + project + "'"));
+  EXPECT_THAT(save.out, testing::Not(HasSubstr("= SaveProject")));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+  // Saved elsewhere, it is what the plug-in holds.
+  const std::string elsewhere = dir.Native("project/elsewhere.3cf");
+  const CliRun saveElsewhere =
+      RunFailing("read", pluginRead, "EIO", "open " + project + "; save " + elsewhere, onlyTheProject);
+  EXPECT_EQ(saveElsewhere.status, 3) << saveElsewhere.err;
+  EXPECT_THAT(ReadAll(elsewhere), HasSubstr("<CFG_WISP_MTU>247</CFG_WISP_MTU>"));
+  EXPECT_EQ(ReadAll(project), before);
+}
+
+// The directory is flushed after each rename: the plug-in's, of its file
+// over the host's new one, then the host's, over the project.
+TEST_F(InjectedFailureTest, AFailedFlushOfTheDirectoryIsTold) {
+  const std::string commands = "open " + project + "; save " + project;
+  const std::string directory = dir.Native("project");
+  const std::vector<int> syncs = Numbers(Trace("-y -e trace=fsync", commands), "fsync", [&](const std::string& line) {
+    return line.find("<" + directory + ">)") != std::string::npos;
+  });
+  ASSERT_EQ(syncs.size(), 2u);
+
+  const CliRun plugins = RunFailing("fsync", syncs[0], "EIO", commands);
+  EXPECT_EQ(plugins.status, 3) << plugins.err;
+  EXPECT_THAT(plugins.out, HasSubstr("Message: write error: Input/output error -> ok\n= SaveProject 0\n"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+
+  const CliRun hosts = RunFailing("fsync", syncs[1], "EIO", commands);
+  EXPECT_EQ(hosts.status, 1);
+  EXPECT_THAT(hosts.err, HasSubstr("the project file '" + project + "' was replaced, but its directory could not be "
+                                   "flushed to disk: Input/output error; the saved file may not survive a crash"));
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// The disk fills while the plug-in writes its file: the box gives the system's reason.
+TEST_F(InjectedFailureTest, AFullDiskIsToldWithTheSystemsReason) {
+  const std::string commands = "open " + project + "; save " + project;
+  const std::vector<int> writes = Numbers(Trace("-y -e trace=write", commands), "write", [](const std::string& line) {
+    const size_t first = line.find(".~");
+    return first != std::string::npos && line.find(".~", first + 2) != std::string::npos;
+  });
+  ASSERT_FALSE(writes.empty()) << "the plug-in writes a file beside the host's new one";
+  const CliRun save = RunFailing("write", writes[0], "ENOSPC", commands);
+  EXPECT_EQ(save.status, 3);
+  EXPECT_THAT(save.out, HasSubstr("Message: write error: No space left on device -> ok\n= SaveProject 0\n"));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+
+// A file system without locks (ENOLCK, as some network ones answer): the
+// save goes on without a lock file.
+TEST_F(InjectedFailureTest, ASaveWhereTheFileSystemHasNoLocksStillSaves) {
+  const CliRun save = RunFailing("flock", 1, "ENOLCK", "open " + project + "; save " + project);
+  EXPECT_EQ(save.status, 0) << save.err;
+  EXPECT_TRUE(IsSavedProject(ReadAll(project)));
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+}
+#endif
 
 }  // namespace

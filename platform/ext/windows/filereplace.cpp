@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "abandonedreplacements.h"
 #include "filetimeconversion.h"
+#include "replacementnames.h"
 #include "replacingcopy.h"
 
 namespace {
@@ -16,18 +18,21 @@ const DWORD kKeptAttributes =
 
 HANDLE AsHandle(std::intptr_t file) { return reinterpret_cast<HANDLE>(file); }
 
-// "dir\p.3cf" -> "dir\p.~Ab3xYz.3cf"; a name without an extension gets the
-// unique part at its end.
+// "dir\p.3cf" -> "dir\p.~Ab3xYz.3cf", the unique part from `value`.
 std::string UniqueName(const std::string& path, unsigned value) {
   static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  const size_t separator = path.find_last_of("\\/");
-  const size_t start = separator == std::string::npos ? 0 : separator + 1;
-  const size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string::npos && dot > start && dot + 1 < path.size();
-  const size_t cut = hasExtension ? dot : path.size();
-  std::string unique = ".~";
-  for (int i = 0; i < 6; ++i, value /= sizeof kDigits - 1) unique += kDigits[value % (sizeof kDigits - 1)];
-  return path.substr(0, cut) + unique + path.substr(cut);
+  const UniqueNameParts parts = UniqueNamePartsOf(path);
+  std::string unique;
+  for (size_t i = 0; i < kUniqueLength; ++i, value /= sizeof kDigits - 1)
+    unique += kDigits[value % (sizeof kDigits - 1)];
+  return parts.before + unique + parts.after;
+}
+
+unsigned FirstSeed() { return GetCurrentProcessId() * 2654435761u ^ GetTickCount(); }
+unsigned NextSeed(unsigned seed) { return seed * 1103515245u + 12345u; }
+
+HANDLE CreateNew(const std::string& name, DWORD attributes) {
+  return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
 }
 
 FILETIME ToFileTime(const timespec& time) {
@@ -64,7 +69,7 @@ bool IsReadOnlyFile(const std::string& path) {
          (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-FileReplacement::FileReplacement(const std::string& path) : target_(path) {
+FileReplacement::FileReplacement(const std::string& path, Marking marking) : target_(path) {
   const DWORD attributes = GetFileAttributesA(target_.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     Fail(ERROR_DIRECTORY);
@@ -75,24 +80,62 @@ FileReplacement::FileReplacement(const std::string& path) : target_(path) {
     return;
   }
   const DWORD kept = attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes & kKeptAttributes;
-  unsigned seed = GetCurrentProcessId() * 2654435761u ^ GetTickCount();
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = seed * 1103515245u + 12345u) {
+  const DWORD created = kept ? kept : FILE_ATTRIBUTE_NORMAL;
+  if (marking == kLocked)
+    CreateLocked(created);
+  else
+    CreateUnlocked(created);
+}
+
+bool FileReplacement::CreateUnlocked(std::uint32_t attributes) {
+  unsigned seed = FirstSeed();
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = NextSeed(seed)) {
     const std::string name = UniqueName(target_, seed);
-    const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    kept ? kept : FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateNew(name, attributes);
     if (file != INVALID_HANDLE_VALUE) {
       file_ = reinterpret_cast<std::intptr_t>(file);
       name_ = name;
-      return;
+      return true;
     }
     if (GetLastError() != ERROR_FILE_EXISTS) break;
   }
-  Fail();
+  return Fail();
+}
+
+// The lock is held from its making: an open handle that shares no deletion,
+// which no sweep can open while this process lives.
+bool FileReplacement::CreateLocked(std::uint32_t attributes) {
+  unsigned seed = FirstSeed();
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt, seed = NextSeed(seed)) {
+    const std::string name = UniqueName(target_, seed);
+    const std::string lockName = name + kLockSuffix;
+    const HANDLE lock = CreateFileA(lockName.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (lock == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+    if (lock == INVALID_HANDLE_VALUE) return Fail();
+    const HANDLE file = CreateNew(name, attributes);
+    if (file != INVALID_HANDLE_VALUE) {
+      file_ = reinterpret_cast<std::intptr_t>(file);
+      name_ = name;
+      lock_ = reinterpret_cast<std::intptr_t>(lock);
+      lockName_ = lockName;
+      return true;
+    }
+    const DWORD error = GetLastError();
+    CloseHandle(lock);
+    DeleteFileA(lockName.c_str());
+    if (error != ERROR_FILE_EXISTS) return Fail(static_cast<int>(error));
+  }
+  return Fail(ERROR_FILE_EXISTS);
 }
 
 FileReplacement::~FileReplacement() {
   if (file_ != -1) CloseHandle(AsHandle(file_));
   if (!committed_ && !name_.empty()) DeleteFileA(name_.c_str());
+  if (lock_ != -1) {
+    CloseHandle(AsHandle(lock_));
+    DeleteFileA(lockName_.c_str());
+  }
 }
 
 bool FileReplacement::Fail() { return Fail(static_cast<int>(GetLastError())); }
@@ -138,6 +181,40 @@ bool FileReplacement::Commit() {
   if (!MoveFileExA(name_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return Fail();
   committed_ = true;
   return true;
+}
+
+bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, std::string& reason) {
+  WIN32_FIND_DATAA found{};
+  const HANDLE find = FindFirstFileA((prefix + "*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) {
+    reason = SystemText(GetLastError());
+    return false;
+  }
+  do
+    names.push_back(found.cFileName);
+  while (FindNextFileA(find, &found));
+  const DWORD error = GetLastError();
+  FindClose(find);
+  if (error != ERROR_NO_MORE_FILES) reason = SystemText(error);
+  return error == ERROR_NO_MORE_FILES;
+}
+
+// Opened sharing nothing but deletion: refused while the locking process
+// lives, and the lock can be deleted while it is held here.
+std::intptr_t TakeAbandonedLock(const std::string& path) {
+  const HANDLE lock = CreateFileA(path.c_str(), GENERIC_READ | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  return lock == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(lock);
+}
+
+void ReleaseLock(std::intptr_t lock) { CloseHandle(AsHandle(lock)); }
+
+bool RemoveFile(const std::string& path, bool& removed, std::string& reason) {
+  removed = DeleteFileA(path.c_str()) != 0;
+  const DWORD error = removed ? 0 : GetLastError();
+  if (removed || error == ERROR_FILE_NOT_FOUND) return true;
+  reason = SystemText(error);
+  return false;
 }
 
 namespace {
