@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "NotRegularFiles.h"
 
 namespace {
 
@@ -109,6 +110,24 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
   EXPECT_GT(value, run.out.find("unknown command")) << run.out;
   EXPECT_THAT(run.out, HasSubstr("line 1 finished"));
 #endif
+}
+
+// A device would be read until memory runs out, a FIFO's open would wait
+// for a writer: both are refused, by a job and by a session's open.
+TEST_F(CliTest, WhatIsNoRegularFileIsRefusedAsAProject) {
+  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+    if (file.path.empty()) continue;
+    SCOPED_TRACE(file.path);
+    const std::string refused =
+        "cannot read the project file '" + file.path + "': it is " + file.kind + ", not a regular file";
+    const CliRun check = Run(Fake({"check", file.path}));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(check.err, HasSubstr(refused));
+    const CliRun open = Run(Fake({"-c", "open " + file.path + "; info"}));
+    EXPECT_EQ(open.status, 1);
+    EXPECT_THAT(open.err, HasSubstr(refused));
+    EXPECT_THAT(open.out, Not(HasSubstr("info api")));
+  }
 }
 
 TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {
