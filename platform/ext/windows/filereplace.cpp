@@ -143,6 +143,11 @@ bool FileReplacement::Commit() {
 namespace {
 
 CopyResult CopyOpenFile(HANDLE source, const std::string& to, std::string& reason) {
+  // A character device's bytes would never end, a pipe's wait for a writer.
+  if (GetFileType(source) != FILE_TYPE_DISK) {
+    reason = "not a regular file";
+    return CopyResult::kFailed;
+  }
   FILETIME access{}, modification{};
   if (!GetFileTime(source, nullptr, &access, &modification)) {
     reason = SystemText(GetLastError());
