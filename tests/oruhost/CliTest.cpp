@@ -118,8 +118,8 @@ TEST_F(CliTest, WhatIsNoRegularFileIsRefusedAsAProject) {
   for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
     if (file.path.empty()) continue;
     SCOPED_TRACE(file.path);
-    const std::string refused =
-        "cannot read the project file '" + file.path + "': it is " + file.kind + ", not a regular file";
+    // The host names the path as it made it absolute (\\NUL on Windows).
+    const std::string refused = file.path + "': it is " + file.kind + ", not a regular file; check the path";
     const CliRun check = Run(Fake({"check", file.path}));
     EXPECT_EQ(check.status, 1);
     EXPECT_THAT(check.err, HasSubstr(refused));
