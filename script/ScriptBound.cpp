@@ -84,7 +84,9 @@ int RefusedExit(lua_State* L) { return luaL_error(L, "os.exit is not allowed in 
 
 }  // namespace
 
-int ScriptTimeoutSeconds() { return PositiveSetting("WISP_SCRIPT_TIMEOUT", kDefaultTimeoutSeconds, kLongestTimeoutSeconds); }
+int ScriptTimeoutSeconds() {
+  return PositiveSetting("WISP_SCRIPT_TIMEOUT", kDefaultTimeoutSeconds, kLongestTimeoutSeconds);
+}
 
 int ScriptMemoryMegabytes() {
   return PositiveSetting("WISP_SCRIPT_MEMORY", kDefaultMemoryMegabytes, kLargestMemoryMegabytes);

@@ -55,7 +55,9 @@ void Step(Match& m, int cost) {
 }
 
 // A step over `bytes` bytes of the subject.
-void StepOver(Match& m, ptrdiff_t bytes) { Step(m, 1 + static_cast<int>(std::min<ptrdiff_t>(bytes >> 6, kStepsPerClockLook))); }
+void StepOver(Match& m, ptrdiff_t bytes) {
+  Step(m, 1 + static_cast<int>(std::min<ptrdiff_t>(bytes >> 6, kStepsPerClockLook)));
+}
 
 bool InClass(int c, int letter) {
   bool in;
