@@ -173,9 +173,8 @@ TEST_F(DocumentTest, TheHeaderVersionComesFromTheLineThePatternMatchesWhole) {
 
 // A device would be read without end, a FIFO's open wait for a writer.
 TEST_F(DocumentTest, AHeaderThatIsNoRegularFileGivesNoVersion) {
-  std::vector<NotRegularFile> files = {DeviceFile()};
-  if (!FifoFile(dir).path.empty()) files.push_back({dir.Native("fifo"), "a FIFO"});
-  for (const NotRegularFile& file : files) {
+  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+    if (file.path.empty()) continue;
     SCOPED_TRACE(file.path);
     document.configs.headerVersion = 9;
     ASSERT_TRUE(LoadDefinition(DefinitionWithVersions(Version("100", "x", NativePathToWin(file.path), kFullPattern))));

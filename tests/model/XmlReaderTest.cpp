@@ -75,11 +75,13 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   std::string name = "definition.xml";
   std::string path = dir.Win(name);
   const std::string content = c.content ? c.content : "";
+  const NotRegularFile special = content == "|device" ? DeviceFile()
+                                 : content == "|fifo" ? FifoFile(dir)
+                                                      : NotRegularFile{};
   if (content == "/") dir.Write("definition.xml/inside", "");
-  else if (content == "|device") path = NativePathToWin(DeviceFile().path);
-  else if (content == "|fifo") {
-    if (FifoFile(dir).path.empty()) GTEST_SKIP() << "no FIFO on this system";
-    path = dir.Win("fifo");
+  else if (content[0] == '|') {
+    if (special.path.empty()) GTEST_SKIP() << "no FIFO could be made";
+    path = NativePathToWin(special.path);
   } else if (c.content) dir.Write(name, c.content);
 
   CKVXXmlReader reader(path.c_str());

@@ -115,7 +115,13 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
 // A device would be read until memory runs out, a FIFO's open would wait
 // for a writer: both are refused, by a job and by a session's open.
 TEST_F(CliTest, WhatIsNoRegularFileIsRefusedAsAProject) {
-  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+#ifdef _WIN32
+  // oruhost.exe makes \\.\pipe\NAME absolute as Z:\pipe\NAME; ProjectFileTest reads the pipe.
+  const NotRegularFile files[] = {DeviceFile()};
+#else
+  const NotRegularFile files[] = {DeviceFile(), FifoFile(dir)};
+#endif
+  for (const NotRegularFile& file : files) {
     if (file.path.empty()) continue;
     SCOPED_TRACE(file.path);
     // The host names the path as it made it absolute (\\NUL on Windows).

@@ -205,20 +205,20 @@ TEST(ProjectFile, OnlyARegularFileOfBoundedSizeIsRead) {
   const std::string tooLarge = dir.Write("large.3cf", ""), atLimit = dir.Write("limit.3cf", "");
   std::filesystem::resize_file(tooLarge, kMaxProjectBytes + 1);
   std::filesystem::resize_file(atLimit, kMaxProjectBytes);
-  std::vector<NotRegularFile> cases = {
-      {DeviceFile().path, "it is " + DeviceFile().kind + ", not a regular file; check the path"},
+  const NotRegularFile device = DeviceFile(), fifo = FifoFile(dir);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {device.path, "it is " + device.kind + ", not a regular file; check the path"},
       {tooLarge, "it is larger than 64 MiB, the most the host reads"},
       {atLimit, "its root element is not OruProject"},  // read whole, then parsed
   };
-  const NotRegularFile fifo = FifoFile(dir);
   if (!fifo.path.empty()) cases.push_back({fifo.path, "it is " + fifo.kind + ", not a regular file; check the path"});
-  for (const NotRegularFile& c : cases) {
-    SCOPED_TRACE(c.path);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
     try {
-      ReadProjectFile(c.path, Target());
-      ADD_FAILURE() << "read " << c.path;
+      ReadProjectFile(c.first, Target());
+      ADD_FAILURE() << "read " << c.first;
     } catch (const HostError& error) {
-      EXPECT_THAT(error.what(), HasSubstr("cannot read the project file '" + c.path + "': " + c.kind));
+      EXPECT_THAT(error.what(), HasSubstr("cannot read the project file '" + c.first + "': " + c.second));
     }
   }
 }
