@@ -2,13 +2,13 @@
 #include "document/VersionHeader.h"
 
 #include <cctype>
-#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include <boost/regex.hpp>
 
+#include "support/FileBytes.h"
 #include "windows.h"
-#include "winpath.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ uint32_t ReadHex(const std::string& text) {
   return static_cast<uint32_t>(value);
 }
 
-std::string FirstCapture(std::ifstream& header, const boost::regex& expression) {
+std::string FirstCapture(std::istream& header, const boost::regex& expression) {
   std::string line;
   boost::smatch match;
   while (std::getline(header, line)) {
@@ -43,8 +43,10 @@ std::string FirstCapture(std::ifstream& header, const boost::regex& expression) 
 std::string FindVersionText(const std::string& headerPath, const std::string& pattern) {
   try {
     boost::regex expression(pattern);
-    std::ifstream header(WinPathToNative(headerPath));
-    if (!header.is_open()) return {};
+    // Read whole: a FIFO's open would wait for a writer, a device's lines never end.
+    std::string bytes;
+    if (ReadFileBytes(headerPath, bytes) != FileReadResult::ok) return {};
+    std::istringstream header(bytes);
     return FirstCapture(header, expression);
   } catch (const std::runtime_error&) {
     // boost::regex_error for a bad pattern; std::runtime_error when matching gives up.

@@ -7,6 +7,7 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/DecimalNumber.h"
+#include "oruhost/ProjectFile.h"
 #include "oruhost/ProjectFileText.h"
 
 namespace pt = boost::property_tree;
@@ -115,7 +116,7 @@ std::vector<std::string> ForeignSettingsNotes(const pt::ptree& read, const pt::p
 
 pt::ptree ReadPluginSection(const std::string& path) {
   std::string text, reason;
-  if (!ReadProjectText(path, text, reason)) return {};
+  if (!ReadProjectText(path, kMaxProjectBytes, text, reason)) return {};
   try {
     std::istringstream xml(text);
     pt::ptree document;

@@ -163,8 +163,10 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (std::filesystem::is_directory(file, error))
     BadFile(path, "it is a directory; give the project file in it");
   std::string text, reason;
-  if (!ReadProjectText(path, text, reason))
+  if (!ReadProjectText(path, kMaxProjectBytes + 1, text, reason))
     BadFile(path, reason + "; check the path");
+  if (text.size() > kMaxProjectBytes)
+    BadFile(path, "it is larger than " + std::to_string(kMaxProjectBytes >> 20) + " MiB, the most the host reads");
   const XmlFault fault = FindXmlFault(text, kMaxXmlNesting);
   if (fault.kind == XmlFaultKind::kTooDeep)
     BadFile(path, "its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep");

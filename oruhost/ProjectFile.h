@@ -3,11 +3,17 @@
 // the same file, and whatever else the file holds is kept.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "filereplace.h"
 #include "oruhost/HostState.h"
+
+// The most the host reads of a project file. A real project holds hundreds
+// of kernel objects; 10^5 take 45 MB, read in 0.55 GB by the 32-bit build,
+// so a file at the limit still fits a 32-bit process with room to spare.
+const std::size_t kMaxProjectBytes = std::size_t{64} << 20;
 
 // The host's part of the project file at the native path. A file without a
 // Target keeps `target`; one without KernelObjects has none. Throws

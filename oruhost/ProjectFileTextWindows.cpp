@@ -17,22 +17,38 @@ bool Failed(std::string& reason) {
   return false;
 }
 
+// A pipe would block the read, a character device (NUL, CON) never end it.
+bool IsDiskFile(HANDLE file, std::string& reason) {
+  switch (GetFileType(file)) {
+  case FILE_TYPE_DISK: return true;
+  case FILE_TYPE_PIPE: reason = "it is a pipe, not a regular file"; return false;
+  case FILE_TYPE_CHAR: reason = "it is a character device, not a regular file"; return false;
+  default: reason = "it is no regular file"; return false;
+  }
+}
+
+bool ReadBounded(HANDLE file, std::size_t most, std::string& text, std::string& reason) {
+  text.clear();
+  char chunk[65536];
+  DWORD got = 0;
+  while (text.size() < most) {
+    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) return Failed(reason);
+    if (got == 0) break;
+    text.append(chunk, got);
+  }
+  if (text.size() > most) text.resize(most);
+  return true;
+}
+
 }  // namespace
 
-bool ReadProjectText(const std::string& path, std::string& text, std::string& reason) {
+bool ReadProjectText(const std::string& path, std::size_t most, std::string& text, std::string& reason) {
   const HANDLE file = CreateFileW(FilePath(path).c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE)
     return Failed(reason);
-  text.clear();
-  char chunk[65536];
-  DWORD got = 0;
-  bool ok = true;
-  while ((ok = ReadFile(file, chunk, sizeof chunk, &got, nullptr)) && got > 0)
-    text.append(chunk, got);
-  if (!ok)
-    Failed(reason);
+  const bool ok = IsDiskFile(file, reason) && ReadBounded(file, most, text, reason);
   CloseHandle(file);
   return ok;
 }

@@ -3,8 +3,13 @@
 
 #include <lua5.1/lua.hpp>
 
+#include <algorithm>
+
 #include <lua5.1/lfs.h>
 
+#include <cstdio>
+
+#include "fileread.h"
 #include "script/BitLibrary.h"
 #include "script/ScriptBound.h"
 #include "script/ScriptFunctions.h"
@@ -51,25 +56,65 @@ int OpenLibraries(lua_State* L) {
   return 0;
 }
 
-// The error value on top of the stack as text; empty unless a string or a number.
+// The error value on top of the stack as text; empty unless a string or a
+// number. A number is written as tostring writes it, without asking the
+// state for memory outside a protected call.
 std::string ErrorText(lua_State* L) {
+  if (lua_type(L, -1) == LUA_TNUMBER) {
+    char number[LUAI_MAXNUMBER2STR];
+    std::snprintf(number, sizeof number, LUA_NUMBER_FMT, lua_tonumber(L, -1));
+    return number;
+  }
   size_t length = 0;
-  const char* text = lua_tolstring(L, -1, &length);
+  const char* text = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &length) : nullptr;
   return text ? std::string(text, length) : std::string();
+}
+
+// The chunk in `source`, read as luaL_loadfile reads a file: a first line
+// that starts with '#' is skipped, its line end kept so that lines keep their
+// numbers (none is kept before a precompiled chunk).
+int LoadChunk(lua_State* L, std::string& source, const std::string& nativePath) {
+  if (!source.empty() && source[0] == '#') {
+    source.erase(0, std::min(source.find('\n'), source.size()));
+    if (source.size() > 1 && source[1] == LUA_SIGNATURE[0]) source.erase(0, 1);
+  }
+  const std::string name = "@" + nativePath;
+  return luaL_loadbuffer(L, source.data(), source.size(), name.c_str());
+}
+
+// Reads the script whole: a FIFO's open would wait for a writer, a device's
+// bytes never end.
+int LoadScript(lua_State* L, const std::string& nativePath) {
+  std::string source;
+  switch (ReadWholeFile(nativePath, source)) {
+  case WholeFileRead::kRead:
+    return LoadChunk(L, source, nativePath);
+  case WholeFileRead::kNotRegular:
+    lua_pushfstring(L, "cannot open %s: not a regular file", nativePath.c_str());
+    return LUA_ERRFILE;
+  default:
+    // The loader's own words, with the system's reason.
+    return luaL_loadfile(L, nativePath.c_str());
+  }
+}
+
+int CollectGarbage(lua_State* L) {
+  lua_gc(L, LUA_GCCOLLECT, 0);
+  return 0;
 }
 
 }  // namespace
 
 CTARNScriptEngine::~CTARNScriptEngine() {
-  if (state) lua_close(state);
+  if (state) CloseBoundedState(state);
 }
 
 void CTARNScriptEngine::CreateState() {
   if (state) return;
-  state = luaL_newstate();
+  state = NewBoundedState();
   // Opening runs protected: a failure leaves no half-made state behind.
   if (state && lua_cpcall(state, OpenLibraries, nullptr) != 0) {
-    lua_close(state);
+    CloseBoundedState(state);
     state = nullptr;
   }
 }
@@ -88,14 +133,21 @@ bool CTARNScriptEngine::RunScript(const std::string& path, const std::string& ou
   }
   // What earlier scripts returned or raised is of no further use.
   lua_settop(state, 0);
-  if (luaL_loadfile(state, nativePath.c_str()) != 0) {
-    error = ErrorText(state);
-    return false;
+  StartMemoryBound(state);
+  int status = LoadScript(state, nativePath);
+  if (status == 0) {
+    StartScriptClock(state);
+    status = lua_pcall(state, 0, LUA_MULTRET, 0);
+    StopScriptClock();
   }
-  StartScriptClock(state);
-  int status = lua_pcall(state, 0, LUA_MULTRET, 0);
-  StopScriptClock();
+  const bool refused = StopMemoryBound(state);
   if (status == 0) return true;
-  error = ErrorText(state);
+  if (status == LUA_ERRMEM && refused) {
+    error = nativePath + ": " + MemoryLimitText(state);
+    // The next script of the list finds the memory free again.
+    lua_settop(state, 0);
+    lua_cpcall(state, CollectGarbage, nullptr);
+  } else
+    error = ErrorText(state);
   return false;
 }

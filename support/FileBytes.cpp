@@ -20,6 +20,7 @@ FileReadResult ReadFileBytes(const std::string& winPath, std::string& bytes) {
   switch (ReadWholeFile(WinPathToNative(winPath), bytes)) {
     case WholeFileRead::kRead: return FileReadResult::ok;
     case WholeFileRead::kNotOpened: return FileReadResult::cannotOpen;
+    case WholeFileRead::kNotRegular: return FileReadResult::notRegular;
     default: return FileReadResult::readError;
   }
 }

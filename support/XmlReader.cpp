@@ -23,6 +23,7 @@ std::string ReadWholeFile(const std::string& fileName) {
   std::string bytes;
   switch (ReadFileBytes(fileName, bytes)) {
     case FileReadResult::cannotOpen: throw xml::xml_parser_error("cannot open file", fileName, 0);
+    case FileReadResult::notRegular: throw xml::xml_parser_error("cannot open file: not a regular file", fileName, 0);
     case FileReadResult::readError:  throw xml::xml_parser_error("read error", fileName, 0);
     case FileReadResult::ok:         break;
   }

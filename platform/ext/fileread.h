@@ -5,7 +5,9 @@
 
 #include <string>
 
-enum class WholeFileRead { kRead, kNotOpened, kReadFailed };
+// kNotRegular: a FIFO, a device or a directory, refused before any read
+// (a FIFO's read would wait for a writer, a device's never end).
+enum class WholeFileRead { kRead, kNotOpened, kNotRegular, kReadFailed };
 
 // The file's bytes. On Windows it is opened sharing deletion: a new file
 // being moved over it is held with delete access until the move is done,

@@ -240,8 +240,13 @@ namespace {
 
 CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) {
   struct stat status{};
-  if (fstat(source, &status) != 0 || S_ISDIR(status.st_mode)) {
-    reason = std::strerror(S_ISDIR(status.st_mode) ? EISDIR : errno);
+  if (fstat(source, &status) != 0) {
+    reason = std::strerror(errno);
+    return CopyResult::kFailed;
+  }
+  // A device's bytes would never end, a FIFO's wait for a writer.
+  if (!S_ISREG(status.st_mode)) {
+    reason = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a regular file";
     return CopyResult::kFailed;
   }
   const ChunkReader read = [source](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
@@ -263,7 +268,8 @@ CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) 
 }  // namespace
 
 CopyResult CopyFileReplacing(const std::string& from, const std::string& to, std::string& reason) {
-  const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK the open of a FIFO waits for a writer.
+  const int source = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (source < 0) return CopyResult::kSourceNotOpened;
   const CopyResult result = CopyOpenFile(source, to, reason);
   close(source);

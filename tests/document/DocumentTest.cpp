@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DocumentFixture.h"
+#include "NotRegularFiles.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -167,6 +168,17 @@ TEST_F(DocumentTest, TheHeaderVersionComesFromTheLineThePatternMatchesWhole) {
     ASSERT_TRUE(LoadDefinition(
         DefinitionWithVersions(Version("100", "x", "$(ORU_ROOT)\\version.h", c.pattern))));
     EXPECT_EQ(document.configs.headerVersion, c.version);
+  }
+}
+
+// A device would be read without end, a FIFO's open wait for a writer.
+TEST_F(DocumentTest, AHeaderThatIsNoRegularFileGivesNoVersion) {
+  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+    if (file.path.empty()) continue;
+    SCOPED_TRACE(file.path);
+    document.configs.headerVersion = 9;
+    ASSERT_TRUE(LoadDefinition(DefinitionWithVersions(Version("100", "x", NativePathToWin(file.path), kFullPattern))));
+    EXPECT_EQ(document.configs.headerVersion, 0u);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "DocumentFixture.h"
 #include "FailedReplacement.h"
+#include "NotRegularFiles.h"
 #include "TempDir.h"
 #include "UnderWine.h"
 #include "shellapi.h"
@@ -91,6 +92,19 @@ TEST_F(FileCopyTest, AnUnreadableSourceOrDestinationGivesTheIoErrorsDescription)
   EXPECT_FALSE(Copy("a-directory", "destination", true));
   EXPECT_THAT(error, Not(IsEmpty()));
   EXPECT_EQ(Read("destination"), "untouched");
+}
+
+// A device's bytes would fill the disk, a FIFO's open wait for a writer.
+TEST_F(FileCopyTest, ASourceThatIsNoRegularFileIsNotCopied) {
+  dir.Write("destination", "untouched");
+  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+    if (file.path.empty()) continue;
+    SCOPED_TRACE(file.path);
+    error.clear();
+    EXPECT_FALSE(CopyFileStamped(NativePathToWin(file.path), dir.Win("destination"), error, true));
+    EXPECT_EQ(error, "not a regular file");
+    EXPECT_EQ(Read("destination"), "untouched");
+  }
 }
 
 // A copy that cannot replace the destination (written whole, as on a full

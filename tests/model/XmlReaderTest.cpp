@@ -4,6 +4,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "ModelFixtures.h"
+#include "NotRegularFiles.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(XmlReader, ReadsElementsNestedToTheLimit) {
 
 struct FailureCase {
   const char* label;
-  const char* content;   // null: the file does not exist; "/": the path is a directory
+  const char* content;   // null: the file does not exist; "/": the path is a directory; "|device", "|fifo"
   long line;
   const char* message;
 };
@@ -72,9 +73,16 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   const FailureCase& c = GetParam();
   TempDir dir;
   std::string name = "definition.xml";
-  if (c.content && std::string(c.content) == "/") dir.Write("definition.xml/inside", "");
-  else if (c.content) dir.Write(name, c.content);
   std::string path = dir.Win(name);
+  const std::string content = c.content ? c.content : "";
+  const NotRegularFile special = content == "|device" ? DeviceFile()
+                                 : content == "|fifo" ? FifoFile(dir)
+                                                      : NotRegularFile{};
+  if (content == "/") dir.Write("definition.xml/inside", "");
+  else if (content[0] == '|') {
+    if (special.path.empty()) GTEST_SKIP() << "no FIFO could be made";
+    path = NativePathToWin(special.path);
+  } else if (c.content) dir.Write(name, c.content);
 
   CKVXXmlReader reader(path.c_str());
   reader.tree.put("kept", "yes");
@@ -108,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, XmlReaderFailure,
     testing::Values(FailureCase{"Missing", nullptr, 0, "cannot open file"},
                     FailureCase{"Directory", "/", 0, "cannot open file"},
+                    FailureCase{"Device", "|device", 0, "cannot open file: not a regular file"},
+                    FailureCase{"Fifo", "|fifo", 0, "cannot open file: not a regular file"},
                     FailureCase{"UnclosedTag", "<Root>\n<A>\n</Root>\n", 4, nullptr},
                     FailureCase{"MissingEquals", "<Root>\n\n\n<A b\"1\"/></Root>", 4, nullptr},
                     FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "NotRegularFiles.h"
 
 namespace {
 
@@ -109,6 +110,30 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
   EXPECT_GT(value, run.out.find("unknown command")) << run.out;
   EXPECT_THAT(run.out, HasSubstr("line 1 finished"));
 #endif
+}
+
+// A device would be read until memory runs out, a FIFO's open would wait
+// for a writer: both are refused, by a job and by a session's open.
+TEST_F(CliTest, WhatIsNoRegularFileIsRefusedAsAProject) {
+#ifdef _WIN32
+  // oruhost.exe makes \\.\pipe\NAME absolute as Z:\pipe\NAME; ProjectFileTest reads the pipe.
+  const NotRegularFile files[] = {DeviceFile()};
+#else
+  const NotRegularFile files[] = {DeviceFile(), FifoFile(dir)};
+#endif
+  for (const NotRegularFile& file : files) {
+    if (file.path.empty()) continue;
+    SCOPED_TRACE(file.path);
+    // The host names the path as it made it absolute (\\NUL on Windows).
+    const std::string refused = file.path + "': it is " + file.kind + ", not a regular file; check the path";
+    const CliRun check = Run(Fake({"check", file.path}));
+    EXPECT_EQ(check.status, 1);
+    EXPECT_THAT(check.err, HasSubstr(refused));
+    const CliRun open = Run(Fake({"-c", "open " + file.path + "; info"}));
+    EXPECT_EQ(open.status, 1);
+    EXPECT_THAT(open.err, HasSubstr(refused));
+    EXPECT_THAT(open.out, Not(HasSubstr("info api")));
+  }
 }
 
 TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "KernelFixtures.h"
+#include "NotRegularFiles.h"
 #include "TempDir.h"
 #include "oruhost/HostError.h"
 #include "oruhost/ProjectFile.h"
@@ -198,6 +200,31 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
   } catch (const HostError& error) {
     EXPECT_NE(std::string(error.what()).find("it is a directory; give the project file in it"), std::string::npos)
         << error.what();
+  }
+}
+
+// What the host reads is a regular file of bounded size: a FIFO would block
+// the read, a device or an endless file exhaust memory.
+TEST(ProjectFile, OnlyARegularFileOfBoundedSizeIsRead) {
+  TempDir dir;
+  const std::string tooLarge = dir.Write("large.3cf", ""), atLimit = dir.Write("limit.3cf", "");
+  std::filesystem::resize_file(tooLarge, kMaxProjectBytes + 1);
+  std::filesystem::resize_file(atLimit, kMaxProjectBytes);
+  const NotRegularFile device = DeviceFile(), fifo = FifoFile(dir);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {device.path, "it is " + device.kind + ", not a regular file; check the path"},
+      {tooLarge, "it is larger than 64 MiB, the most the host reads"},
+      {atLimit, "its root element is not OruProject"},  // read whole, then parsed
+  };
+  if (!fifo.path.empty()) cases.push_back({fifo.path, "it is " + fifo.kind + ", not a regular file; check the path"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    try {
+      ReadProjectFile(c.first, Target());
+      ADD_FAILURE() << "read " << c.first;
+    } catch (const HostError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("cannot read the project file '" + c.first + "': " + c.second));
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "NotRegularFiles.h"
 #include "ScriptServices.h"
 #include "script/ScriptBound.h"
 #include "ScopedEnvironment.h"
@@ -84,6 +85,18 @@ TEST_F(ScriptEngineTest, LoadsAndRunsOrReportsTheInterpretersMessage) {
     std::string error = "untouched";
     EXPECT_EQ(c.succeeds, engine.RunScript(dir.Win(c.name), dir.Win("out"), error));
     EXPECT_THAT(error, c.error);
+  }
+}
+
+// A device would be read without end, a FIFO's open wait for a writer.
+TEST_F(ScriptEngineTest, AScriptThatIsNoRegularFileIsRefused) {
+  for (const NotRegularFile& file : {DeviceFile(), FifoFile(dir)}) {
+    if (file.path.empty()) continue;
+    SCOPED_TRACE(file.path);
+    std::string error;
+    EXPECT_FALSE(engine.RunScript(NativePathToWin(file.path), dir.Win("out"), error));
+    EXPECT_EQ(error, "cannot open " + file.path + ": not a regular file");
+    EXPECT_EQ("after", Eval(engine, "'after'"));
   }
 }
 
@@ -258,14 +271,40 @@ TEST_F(ScriptEngineTest, FileSystemLibraryIsOpen) {
   EXPECT_EQ("directory", Eval(engine, "lfs.attributes(TARNGetOutputFile():match('^(.*)[/\\\\]'), 'mode')"));
 }
 
+// A pattern that backtracks without end: the count hook never runs inside
+// the one C call that matches it.
+const std::string kBacktracking = "string.rep('a', 30), string.rep('a*', 30) .. 'b'";
+
 TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
   ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", "1");
+  ScopedEnvironment memory("WISP_SCRIPT_MEMORY", "16");
+  const std::string find = "local x = 1\nstring.find(" + kBacktracking + ")";
+  const std::string gsub = "string.gsub(" + kBacktracking + ", function() end)";
+  const std::string caughtMatch = "while true do pcall(string.match, " + kBacktracking + ") end";
+  const std::string gmatch = "for m in string.gmatch(" + kBacktracking + ") do end";
+  const std::string method = "local s = string.rep('a', 30)\ns:match(string.rep('a*', 30) .. 'b')";
+  // Half a million places to compare half a megabyte at.
+  const std::string plain = "string.rep('a', 2^20):find(string.rep('a', 2^19) .. 'b', 1, true)";
   const std::vector<RunCase> cases = {
       {"loop.lua", "while true do end", false, HasSubstr("loop.lua:1: script stopped: it ran longer than 1 s")},
       {"caught.lua", "while true do pcall(function() while true do end end) end", false,
        HasSubstr("it ran longer than 1 s")},
       {"coroutine.lua", "local c = coroutine.wrap(function() while true do end end)\nc()", false,
        HasSubstr("it ran longer than 1 s")},
+      {"find.lua", find.c_str(), false, HasSubstr("find.lua:2: script stopped: it ran longer than 1 s")},
+      {"gsub.lua", gsub.c_str(), false, HasSubstr("gsub.lua:1: script stopped: it ran longer than 1 s")},
+      {"caughtmatch.lua", caughtMatch.c_str(), false, HasSubstr("script stopped: it ran longer than 1 s")},
+      {"gmatch.lua", gmatch.c_str(), false, HasSubstr("gmatch.lua:1: script stopped: it ran longer than 1 s")},
+      {"method.lua", method.c_str(), false, HasSubstr("method.lua:2: script stopped: it ran longer than 1 s")},
+      {"plain.lua", plain.c_str(), false, HasSubstr("plain.lua:1: script stopped: it ran longer than 1 s")},
+      // Strings of 64 KiB reach the bound long before the clock, even on a slow machine.
+      {"hog.lua", "local t = {}\nwhile true do t[#t + 1] = string.rep('x', 65536) .. #t end", false,
+       HasSubstr("hog.lua: script stopped: it needed more than 16 MiB of memory")},
+      {"doubling.lua", "local s = 'x'\nwhile true do s = s .. s end", false,
+       HasSubstr("script stopped: it needed more than 16 MiB of memory")},
+      // Caught memory errors do not keep a script alive: the limit or the clock stops it.
+      {"caughthog.lua", "while true do pcall(function() local t = {} while true do t[#t + 1] = {} end end) end",
+       false, HasSubstr("script stopped: it ")},
       {"exit.lua", "os.exit(7)", false, HasSubstr("exit.lua:1: os.exit is not allowed in a generation script")},
       {"exit0.lua", "os.exit()", false, HasSubstr("os.exit is not allowed")},
   };
@@ -278,18 +317,28 @@ TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
   }
 }
 
-TEST(ScriptTimeout, ComesFromTheEnvironmentWhenItIsAPositiveWholeNumber) {
-  const std::vector<std::pair<const char*, int>> cases = {
-      {"1", 1}, {"5", 5}, {"600", 600}, {"", 60}, {"0", 60}, {"-3", 60}, {"2s", 60}, {" 2", 60}, {"1.5", 60},
-      {"99999999999999999999", 60},
+TEST(ScriptBounds, ComeFromTheEnvironmentWhenTheyArePositiveWholeNumbers) {
+  struct Setting {
+    const char* name;
+    int (*value)();
+    int fallback;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.first);
-    ScopedEnvironment timeout("WISP_SCRIPT_TIMEOUT", c.first);
-    EXPECT_EQ(c.second, ScriptTimeoutSeconds());
+  const Setting settings[] = {{"WISP_SCRIPT_TIMEOUT", ScriptTimeoutSeconds, 60},
+                              {"WISP_SCRIPT_MEMORY", ScriptMemoryMegabytes, 256}};
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"1", 1}, {"5", 5}, {"600", 600}, {"", 0}, {"0", 0}, {"-3", 0}, {"2s", 0}, {" 2", 0}, {"1.5", 0},
+      {"99999999999999999999", 0},
+  };
+  for (const Setting& setting : settings) {
+    SCOPED_TRACE(setting.name);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.first);
+      ScopedEnvironment value(setting.name, c.first);
+      EXPECT_EQ(c.second ? c.second : setting.fallback, setting.value());
+    }
+    ScopedEnvironment unset(setting.name, nullptr);
+    EXPECT_EQ(setting.fallback, setting.value());
   }
-  ScopedEnvironment unset("WISP_SCRIPT_TIMEOUT", nullptr);
-  EXPECT_EQ(60, ScriptTimeoutSeconds());
 }
 
 }  // namespace

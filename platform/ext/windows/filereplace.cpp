@@ -220,9 +220,17 @@ bool RemoveFile(const std::string& path, bool& removed, std::string& reason) {
 namespace {
 
 CopyResult CopyOpenFile(HANDLE source, const std::string& to, std::string& reason) {
+  // The times before the type: after Wine's GetFileType the access time reads as now.
   FILETIME access{}, modification{};
-  if (!GetFileTime(source, nullptr, &access, &modification)) {
-    reason = SystemText(GetLastError());
+  const bool timed = GetFileTime(source, nullptr, &access, &modification);
+  const DWORD error = GetLastError();
+  // A character device's bytes would never end, a pipe's wait for a writer.
+  if (GetFileType(source) != FILE_TYPE_DISK) {
+    reason = "not a regular file";
+    return CopyResult::kFailed;
+  }
+  if (!timed) {
+    reason = SystemText(error);
     return CopyResult::kFailed;
   }
   const ChunkReader read = [source](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
