@@ -63,13 +63,14 @@ std::string StepPath(const std::string& line) {
   return HostPath(WinPathToNative(line.substr(0, end)));
 }
 
-// A core's directory must lie inside the output directory.
-void CheckCoreDirectory(const CoreDescription& core) {
-  const std::filesystem::path directory = FilePath(core.directory).lexically_normal();
-  const std::string leads = directory.empty() ? std::string() : directory.begin()->u8string();
-  if (directory.is_absolute() || leads == "..")
+// The native directory the plug-in generates a core into, inside the output
+// directory (in the plug-in's form) in the form the plug-in joins it.
+std::string CoreDirectory(const std::string& pluginDirectory, const CoreDescription& core) {
+  const std::string directory = PluginSubdirectory(pluginDirectory, core.directory);
+  if (directory.empty())
     throw HostError("the directory '" + core.directory + "' of core " + std::to_string(core.id) +
                     " leads out of the output directory; give a directory inside it (cpu cores ID:NAME:DIR)");
+  return directory;
 }
 
 void CreateDirectory(const std::string& path) {
@@ -251,16 +252,18 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
+  const std::string pluginDirectory = PluginPath(directory);
+  std::vector<std::string> coreDirectories;
   for (const CoreDescription& core : state_.target.cores)
-    CheckCoreDirectory(core);
+    coreDirectories.push_back(CoreDirectory(pluginDirectory, core));
   CreateDirectory(directory);
-  for (const CoreDescription& core : state_.target.cores)
-    CreateDirectory(directory + "/" + core.directory);
+  for (const std::string& core : coreDirectories)
+    CreateDirectory(core);
   const FileStamps before = StampFiles(directory);
   stepPaths_.clear();
   generating_ = true;
   const int result =
-      library_.Entry<GenerateSourcesFn>(kGenerateSources)(PluginPath(directory).c_str(), compiler.c_str());
+      library_.Entry<GenerateSourcesFn>(kGenerateSources)(pluginDirectory.c_str(), compiler.c_str());
   generating_ = false;
   PrintEntryCall("GenerateSources", result, 0);
   const FileStamps after = StampFiles(directory);
