@@ -368,9 +368,12 @@ TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
   fs::create_directories(dir.Native("o/out/lib"));
   fs::create_directories(dir.Native("plugin/gen/sub"));
   fs::create_directories(dir.Native("root/inc"));
+  fs::create_directories(dir.Native("root/lib"));
   Write("up.lua", kScript);
   Write("up.lib", "library");
-  Write("root/lib/\xE8\xA1\xA8.lib", "kanji");
+  // The native name of 表.lib; Windows' std::filesystem takes UTF-8 only through u8path.
+  const fs::path kanji = fs::u8path("\xE8\xA1\xA8.lib");
+  std::ofstream(fs::path(dir.Native("root/lib")) / kanji, std::ios::binary) << "kanji";
   Script("core.lua");
   const std::string out = dir.Win("o/out");
   auto refused = [&](const std::string& path, const std::string& directory) {
@@ -405,7 +408,8 @@ TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
     Generate("gcc", "o/out");
     EXPECT_THAT(ReportedLines(), ElementsAreArray(c.lines));
   }
-  EXPECT_EQ(Read("o/out/\xE8\xA1\xA8.lib"), "kanji");
+  std::ifstream copied(fs::path(dir.Native("o/out")) / kanji, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "kanji");
   EXPECT_THAT(NamesUnder(dir.Native("o")), ElementsAre("out", "out/lib", "out/sub", "out/\xE8\xA1\xA8.lib"));
   EXPECT_FALSE(Exists("up"));
   EXPECT_FALSE(Exists("core"));
