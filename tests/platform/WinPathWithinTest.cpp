@@ -48,6 +48,8 @@ TEST(WinPathIsWithin, NamesJoinedToTheDirectory) {
       {"\x95\x5C..\\..", true, true},
       {"\x95\x5C\\..\\..", false, false},
       {"\x95\x5C\\..", true, true},
+      // So is the second byte of a pair that names no character.
+      {"\x85\x5C..\\..", true, true},
       // Windows drops trailing dots and spaces and knows its devices.
       {"x. ", true, true},
       {".. ", true, true},
