@@ -5,18 +5,14 @@
 //
 // The input is up to four lines: the core's directory, a script entry, a
 // copy entry below $(ORU_ROOT) and a style sheet below the bundle's.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "FencedSession.h"
 #include "FuzzSupport.h"
 #include "oruhost/CommandLine.h"
-#include "oruhost/Session.h"
 #include "winpath.h"
 
 namespace {
@@ -94,9 +90,6 @@ void WriteProject(const std::string& path, const std::string& core) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const HostOptions defaults = DefaultOptions(ProgramDir());
-  // Kept loaded: libFuzzer keeps the coverage counters of every module it saw.
-  static void* const pinned = dlopen(defaults.plugin.c_str(), RTLD_NOW | RTLD_NODELETE);
-  FUZZ_CHECK(pinned);
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = Lines(text);
   const Inputs in = {lines[0], lines[1], lines[2], lines[3]};
@@ -107,10 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& work = FencedDir();
   WriteProject(work + "/q.3cf", in.core);
   std::filesystem::create_directories(work + "/exp");
-  const int started = open(".", O_RDONLY | O_DIRECTORY);
-  FUZZ_CHECK(started >= 0 && chdir(work.c_str()) == 0);
-  RunSession(options, "open q.3cf; generate out e2studio; save exp/q.xml");
-  FUZZ_CHECK(fchdir(started) == 0 && close(started) == 0);
+  RunFencedSession(options, "open q.3cf; generate out e2studio; save exp/q.xml");
   CheckScratchHoldsOnly({work + "/out", work + "/exp", work + "/q.3cf", ScratchDir() + "/def"});
   ClearDirectory(work);
   return 0;

@@ -1,18 +1,14 @@
 // oruhost sessions against the real plug-in and the bundle beside the
 // program. The files a session names lie in the fenced directory, and
 // nothing the host or the plug-in writes for it lies outside what it names.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
+#include "FencedSession.h"
 #include "FuzzSupport.h"
 #include "oruhost/CommandLine.h"
 #include "oruhost/HostError.h"
-#include "oruhost/Session.h"
 #include "oruhost/SessionParser.h"
 
 namespace {
@@ -63,20 +59,11 @@ bool NamedPlaces(const std::string& text, std::vector<std::string>& places) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const HostOptions options = DefaultOptions(ProgramDir());
-  // Kept loaded between sessions: libFuzzer keeps the coverage counters of
-  // every module it saw, and an unloaded plug-in's would be gone.
-  static void* const pinned = dlopen(options.plugin.c_str(), RTLD_NOW | RTLD_NODELETE);
-  FUZZ_CHECK(pinned);
   const std::string text(reinterpret_cast<const char*>(data), size);
   // Not kept in the corpus: a climb over the fence, or a file named elsewhere.
   std::vector<std::string> places;
   if (Climbs(text) > kFenceDepth || !NamedPlaces(text, places)) return -1;
-  // The session's relative paths are taken in the fenced directory; the
-  // fuzzer's own (corpus, crash files) where it was started.
-  const int started = open(".", O_RDONLY | O_DIRECTORY);
-  FUZZ_CHECK(started >= 0 && chdir(FencedDir().c_str()) == 0);
-  const SessionResult result = RunSession(options, text);
-  FUZZ_CHECK(fchdir(started) == 0 && close(started) == 0);
+  const SessionResult result = RunFencedSession(options, text);
   FUZZ_CHECK(result.status == kSessionOk || result.status == kSessionError || result.status == kPluginFailure);
   // A session error is never silent.
   if (result.status == kSessionError) FUZZ_CHECK(!result.errors.empty());
