@@ -32,6 +32,9 @@ TEST(WinPathIsWithin, NamesJoinedToTheDirectory) {
       {".", true, true},
       {"/x", true, true},
       {"\\\\server\\x", true, true},
+      // A drive after the first name is a name (one the system refuses to make).
+      {"C:\\x", true, true},
+      {"Z:\\x", true, true},
       {"..", false, false},
       {"..\\..", false, false},
       {"..\\x", false, false},
