@@ -63,8 +63,9 @@ std::string StepPath(const std::string& line) {
   return HostPath(WinPathToNative(line.substr(0, end)));
 }
 
-// The native directory the plug-in generates a core into, inside the output
-// directory (in the plug-in's form) in the form the plug-in joins it.
+// The native directory the plug-in generates a core into: the output
+// directory (in the plug-in's form), a backslash and the core's directory;
+// a HostError when that leads out of the output directory.
 std::string CoreDirectory(const std::string& pluginDirectory, const CoreDescription& core) {
   const std::string directory = PluginSubdirectory(pluginDirectory, core.directory);
   if (directory.empty())

@@ -57,6 +57,7 @@ TEST(WinPathIsWithin, NamesJoinedToTheDirectory) {
       {"x. ", true, true},
       {".. ", true, true},
       {"...", true, true},
+      {"...\\x", true, false},
       {"CON", true, false},
       {"x\\nul.txt", true, false},
   };
