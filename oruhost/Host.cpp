@@ -82,6 +82,24 @@ void CreateDirectory(const std::string& path) {
                     "; check the path and its permissions");
 }
 
+// Creates OUTDIR and the directory of every core where the plug-in will
+// write to it, all checked first; the cores with those directories under
+// OUTDIR, for the notes (a\b is a/b).
+std::vector<CoreDescription> MakeDirectories(const std::string& directory, const std::string& pluginDirectory,
+                                             std::vector<CoreDescription> cores) {
+  std::vector<std::string> made;
+  for (const CoreDescription& core : cores)
+    made.push_back(CoreDirectory(pluginDirectory, core));
+  CreateDirectory(directory);
+  for (size_t i = 0; i < cores.size(); ++i) {
+    CreateDirectory(made[i]);
+    const std::filesystem::path under = FilePath(made[i]).lexically_normal().lexically_relative(FilePath(directory));
+    if (under != ".")
+      cores[i].directory = under.generic_u8string();
+  }
+  return cores;
+}
+
 // Why the plug-in may have refused a save: it takes only two extensions.
 std::string SaveHint(const std::string& path) {
   const std::string name = FilePath(path).filename().u8string();
@@ -254,12 +272,7 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
   const std::string pluginDirectory = PluginPath(directory);
-  std::vector<std::string> coreDirectories;
-  for (const CoreDescription& core : state_.target.cores)
-    coreDirectories.push_back(CoreDirectory(pluginDirectory, core));
-  CreateDirectory(directory);
-  for (const std::string& core : coreDirectories)
-    CreateDirectory(core);
+  const std::vector<CoreDescription> cores = MakeDirectories(directory, pluginDirectory, state_.target.cores);
   const FileStamps before = StampFiles(directory);
   stepPaths_.clear();
   generating_ = true;
@@ -274,7 +287,7 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
     NoteNothingGenerated(after.size());
     return;
   }
-  for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
+  for (const std::string& note : CoreNotes(directory, cores, stepPaths_))
     Note(note);
 }
 

@@ -191,6 +191,9 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
        ""},
       {{"-c", "cpu cores 0:CM33:../x; open " + mtu185 + generate}, "", 1, {},
        "oruhost: the directory '../x' of core 0 leads out of the output directory; give a directory inside it"},
+      // The directory as the plug-in joins it, with a backslash.
+      {{"-c", "cpu cores 0:CM33:a\\b; open " + mtu185 + generate}, "", 0,
+       {"file written a/b/wisp_config.h", "note generated for core 0 CM33 (a/b)"}, ""},
   };
   for (const StatusCase& run : runs)
     Expect(run);
