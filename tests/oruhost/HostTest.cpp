@@ -229,6 +229,8 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"cpu id x", "'cpu id' takes one decimal number"},
       {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1)"},
       {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
+      // The system would take the name only up to the NUL.
+      {std::string("generate ou\0t", 13), "the path 'ou' is followed by a NUL character"},
   };
   for (const ErrorCase& c : cases) {
     // The command after the error must not run.
