@@ -12,6 +12,7 @@
 #include "fileidentity.h"
 #include "support/Paths.h"
 #include "support/PluginServices.h"
+#include "winpath.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ const NumberKey kNumberKeys[] = {
     {"CFG_WISP_MTU", &CMWispConfigs::mtu},
     {"CFG_WISP_RPA_INTERVAL", &CMWispConfigs::rpaInterval},
 };
+
+// Why no style sheet went beside the export, as a detail line; false.
+bool NoStyleSheet(OutputCallback callback, const std::string& exportPath, const std::string& reason) {
+  SendOutputLine(callback, kLineDetail, "No style sheet placed beside " + exportPath + ": " + reason);
+  return false;
+}
 
 }  // namespace
 
@@ -214,19 +221,21 @@ bool CMWispDocument::CopyStyleSheet(const std::string& exportPath, OutputCallbac
     sources.push_back(GetDirectoryPart(styleSheet) + "\\" + stem + "." + std::to_string(language) + extension);
   }
   sources.push_back(styleSheet);
-  const std::string destination = GetDirectoryPart(exportPath) + "\\" + name;
-  std::string reason = OwnStyleSheet(destination, sources);
-  if (reason.empty()) {
-    for (const std::string& source : sources) {
-      if (!IsFile(source)) continue;
-      std::string error;
-      return CopyFileStamped(source, destination, error, true);
-    }
-    reason = sources.size() == 1 ? sources[0] + " does not exist"
-                                 : "neither " + sources[0] + " nor " + sources[1] + " exists";
+  const std::string directory = GetDirectoryPart(exportPath);
+  const std::string destination = directory + "\\" + name;
+  if (!WinPathIsWithin(destination, directory))
+    return NoStyleSheet(callback, exportPath, destination + " leads out of " + directory);
+  const std::string own = OwnStyleSheet(destination, sources);
+  if (!own.empty())
+    return NoStyleSheet(callback, exportPath, own);
+  for (const std::string& source : sources) {
+    if (!IsFile(source)) continue;
+    std::string error;
+    return CopyFileStamped(source, destination, error, true);
   }
-  SendOutputLine(callback, kLineDetail, "No style sheet placed beside " + exportPath + ": " + reason);
-  return false;
+  return NoStyleSheet(callback, exportPath,
+                      sources.size() == 1 ? sources[0] + " does not exist"
+                                          : "neither " + sources[0] + " nor " + sources[1] + " exists");
 }
 
 int CMWispDocument::GetValue(const char* key, int32_t type, int32_t index, int32_t reserved, void* result,

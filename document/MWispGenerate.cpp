@@ -14,6 +14,7 @@
 #include "support/PluginServices.h"
 #include "support/ResourceString.h"
 #include "support/TARNpModuleResource.h"
+#include "winpath.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ void Report(OutputCallback callback, const ResultWords& words, const std::string
             const std::string& error) {
   SendOutputLine(callback, kLineProgress, path + " :" + (succeeded ? words.success : words.failure));
   if (!succeeded) SendOutputLine(callback, kLineDetail, "\t" + error);
+}
+
+// A step whose path the system would open outside the directory it writes
+// into fails, and says so.
+bool LeadsOut(OutputCallback callback, const ResultWords& words, const std::string& path,
+              const std::string& directory) {
+  if (WinPathIsWithin(path, directory)) return false;
+  Report(callback, words, path, false, path + " leads out of " + directory);
+  return true;
 }
 
 // Entries for every compiler (empty name) and for this one take part.
@@ -141,6 +151,7 @@ void CMWispDocument::GenerateForCore(const std::string& outputDir, const std::st
     directory = outputDir + "\\" + core.directory;
     break;
   }
+  if (LeadsOut(callback, LoadResultWords(), directory, outputDir)) return;
   RunScriptList(compiler, callback, directory, settings.scriptFiles);
   CopyFileList(compiler, callback, directory, settings.copyFiles, true);
   const VELM::CTARNVelmSourceGen* entry = settings.sourceGenerationList.FindEntry(kEntryPrefix + chosen->name);
@@ -160,6 +171,10 @@ bool CMWispDocument::RunScriptList(const std::string& compiler, OutputCallback c
     if (!TakesPart(entry.first, compiler)) continue;
     std::string scriptPath = pluginDirectory + "\\" + entry.second;
     std::string outputPath = ScriptOutputPath(directory, scriptPath);
+    if (LeadsOut(callback, words, outputPath, directory)) {
+      succeeded = false;
+      continue;
+    }
     std::string error;
     bool ran = engine.RunScript(scriptPath, outputPath, error);
     Report(callback, words, outputPath, ran, error);
@@ -177,6 +192,10 @@ bool CMWispDocument::CopyFileList(const std::string& compiler, OutputCallback ca
     if (!TakesPart(entry.first, compiler)) continue;
     std::string source = ExpandPathMacros(entry.second);
     std::string destination = directory + "\\" + GetFileNamePart(source);
+    if (LeadsOut(callback, words, destination, directory)) {
+      succeeded = false;
+      continue;
+    }
     std::string error;
     DWORD attributes = GetFileAttributesA(source.c_str());
     DWORD sourceError = attributes == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;

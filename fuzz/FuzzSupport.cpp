@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +59,60 @@ std::string WriteScratchFile(const std::string& name, const std::string& content
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const std::string& FencedDir() {
+  static const std::string fenced = [] {
+    std::string path = ScratchDir();
+    for (size_t level = 1; level <= kFenceDepth; ++level) path += "/f" + std::to_string(level);
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return fenced;
+}
+
+size_t Climbs(const std::string& text) {
+  size_t climbs = 0;
+  for (size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at + 2)) ++climbs;
+  return climbs;
+}
+
+namespace {
+
+// Where the path lies: on the way down to the place (or the place itself),
+// at or under it, or elsewhere.
+struct Whereabouts {
+  bool onTheWay;
+  bool inside;
+};
+
+Whereabouts Locate(const std::filesystem::path& path, const std::filesystem::path& place) {
+  const auto mismatch = std::mismatch(path.begin(), path.end(), place.begin(), place.end());
+  return {mismatch.first == path.end(), mismatch.second == place.end()};
+}
+
+}  // namespace
+
+void CheckScratchHoldsOnly(const std::vector<std::string>& places) {
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(ScratchDir(), error), end; !error && it != end;
+       it.increment(error)) {
+    bool allowed = Locate(it->path(), FencedDir()).onTheWay;
+    for (const std::string& place : places) {
+      const Whereabouts where = Locate(it->path(), place);
+      allowed = allowed || where.onTheWay || where.inside;
+      if (where.inside) it.disable_recursion_pending();
+    }
+    if (!allowed) std::fprintf(stderr, "written outside its place: %s\n", it->path().c_str());
+    FUZZ_CHECK(allowed);
+  }
+  FUZZ_CHECK(!error);
+}
+
+void ClearDirectory(const std::string& path) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(path, ignored))
+    std::filesystem::remove_all(entry.path(), ignored);
 }
 
 std::string ProgramDir() {

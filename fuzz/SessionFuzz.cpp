@@ -1,48 +1,73 @@
 // oruhost sessions against the real plug-in and the bundle beside the
-// program. Files the session names stay inside the scratch directory.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdlib>
+// program. The files a session names lie in the fenced directory, and
+// nothing the host or the plug-in writes for it lies outside what it names.
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#include "FencedSession.h"
 #include "FuzzSupport.h"
 #include "oruhost/CommandLine.h"
-#include "oruhost/Session.h"
+#include "oruhost/HostError.h"
+#include "oruhost/SessionParser.h"
 
 namespace {
 
-// A path that could lead out of the scratch directory.
-bool MayLeaveScratchDir(const std::string& text) {
-  return text.find('/') != std::string::npos || text.find("..") != std::string::npos;
+// The path in the fenced directory as the host takes it, made normal.
+std::filesystem::path InFencedDir(const std::string& path) {
+  std::filesystem::path resolved = (std::filesystem::path(FencedDir()) / path).lexically_normal();
+  return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
-void ClearScratchDir() {
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(ScratchDir(), ignored))
-    std::filesystem::remove_all(entry.path(), ignored);
+bool IsInFencedDir(const std::filesystem::path& path) {
+  const std::filesystem::path top(FencedDir());
+  return std::mismatch(top.begin(), top.end(), path.begin(), path.end()).first == top.end();
+}
+
+// The places the session may write: what it saves (and the style sheet
+// beside an export), generates into and draws. False when a file a command
+// names, to read or to write, lies outside the fenced directory.
+bool NamedPlaces(const std::string& text, std::vector<std::string>& places) {
+  static const char* const kReadCommands[] = {"new", "open"};
+  static const char* const kWriteCommands[] = {"save", "generate", "picture"};
+  std::istringstream in(text);
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    std::vector<SessionCommand> commands;
+    try {
+      commands = ParseSessionLine(line, number);
+    } catch (const HostError&) {
+      return true;  // the session stops there
+    }
+    for (const SessionCommand& command : commands) {
+      if (command.words.size() < 2) continue;
+      const std::filesystem::path path = InFencedDir(command.words[1]);
+      for (const char* name : kReadCommands)
+        if (command.words[0] == name && !IsInFencedDir(path)) return false;
+      for (const char* name : kWriteCommands) {
+        if (command.words[0] != name) continue;
+        if (!IsInFencedDir(path)) return false;
+        places.push_back(path.string());
+        if (command.words[0] == std::string("save")) places.push_back((path.parent_path() / "Wisp.xsl").string());
+      }
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const HostOptions options = DefaultOptions(ProgramDir());
-  // Kept loaded between sessions: libFuzzer keeps the coverage counters of
-  // every module it saw, and an unloaded plug-in's would be gone.
-  static void* const pinned = dlopen(options.plugin.c_str(), RTLD_NOW | RTLD_NODELETE);
-  FUZZ_CHECK(pinned);
   const std::string text(reinterpret_cast<const char*>(data), size);
-  if (MayLeaveScratchDir(text)) return -1;  // not kept in the corpus
-  // The session's relative paths are taken in the scratch directory; the
-  // fuzzer's own (corpus, crash files) where it was started.
-  const int started = open(".", O_RDONLY | O_DIRECTORY);
-  FUZZ_CHECK(started >= 0 && chdir(ScratchDir().c_str()) == 0);
-  const SessionResult result = RunSession(options, text);
-  FUZZ_CHECK(fchdir(started) == 0 && close(started) == 0);
+  // Not kept in the corpus: a climb over the fence, or a file named elsewhere.
+  std::vector<std::string> places;
+  if (Climbs(text) > kFenceDepth || !NamedPlaces(text, places)) return -1;
+  const SessionResult result = RunFencedSession(options, text);
   FUZZ_CHECK(result.status == kSessionOk || result.status == kSessionError || result.status == kPluginFailure);
   // A session error is never silent.
   if (result.status == kSessionError) FUZZ_CHECK(!result.errors.empty());
-  ClearScratchDir();
+  CheckScratchHoldsOnly(places);
+  ClearDirectory(FencedDir());
   return 0;
 }

@@ -4,6 +4,10 @@
 #include "oruhost/HostError.h"
 
 std::filesystem::path FilePath(const std::string& name) {
+  // The system's calls end a name at its first NUL: a longer one would name another file.
+  const size_t nul = name.find('\0');
+  if (nul != std::string::npos)
+    throw HostError("the path '" + name.substr(0, nul) + "' is followed by a NUL character; give a path without it");
   try {
     return std::filesystem::u8path(name);
   } catch (const std::filesystem::filesystem_error&) {

@@ -5,5 +5,6 @@
 #include <filesystem>
 #include <string>
 
-// The path a UTF-8 name names; HostError when the name is not UTF-8.
+// The path a UTF-8 name names; HostError when the name is not UTF-8 or
+// holds a NUL character.
 std::filesystem::path FilePath(const std::string& name);

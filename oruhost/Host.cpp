@@ -65,13 +65,15 @@ std::string StepPath(const std::string& line) {
   return HostPath(WinPathToNative(line.substr(0, end)));
 }
 
-// A core's directory must lie inside the output directory.
-void CheckCoreDirectory(const CoreDescription& core) {
-  const std::filesystem::path directory = FilePath(core.directory).lexically_normal();
-  const std::string leads = directory.empty() ? std::string() : directory.begin()->u8string();
-  if (directory.is_absolute() || leads == "..")
+// The native directory the plug-in generates a core into: the output
+// directory (in the plug-in's form), a backslash and the core's directory;
+// a HostError when that leads out of the output directory.
+std::string CoreDirectory(const std::string& pluginDirectory, const CoreDescription& core) {
+  const std::string directory = PluginSubdirectory(pluginDirectory, core.directory);
+  if (directory.empty())
     throw HostError("the directory '" + core.directory + "' of core " + std::to_string(core.id) +
                     " leads out of the output directory; give a directory inside it (cpu cores ID:NAME:DIR)");
+  return directory;
 }
 
 void CreateDirectory(const std::string& path) {
@@ -86,6 +88,24 @@ void CreateDirectory(const std::string& path) {
 // the system's form.
 std::filesystem::path::string_type ProjectKey(const std::string& path) {
   return PathKey(HostPath(FollowLinks(SystemPath(AbsolutePath(path)))));
+}
+
+// Creates OUTDIR and the directory of every core where the plug-in will
+// write to it, all checked first; the cores with those directories under
+// OUTDIR, for the notes (a\b is a/b).
+std::vector<CoreDescription> MakeDirectories(const std::string& directory, const std::string& pluginDirectory,
+                                             std::vector<CoreDescription> cores) {
+  std::vector<std::string> made;
+  for (const CoreDescription& core : cores)
+    made.push_back(CoreDirectory(pluginDirectory, core));
+  CreateDirectory(directory);
+  for (size_t i = 0; i < cores.size(); ++i) {
+    CreateDirectory(made[i]);
+    const std::filesystem::path under = FilePath(made[i]).lexically_normal().lexically_relative(FilePath(directory));
+    if (under != ".")
+      cores[i].directory = under.generic_u8string();
+  }
+  return cores;
 }
 
 // Why the plug-in may have refused a save: it takes only two extensions.
@@ -314,7 +334,7 @@ void Host::NoteAbandonedFiles(const std::string& path, const AbandonedFiles& fil
 
 void Host::GenerateSources(const std::string& outputDir, const std::string& compiler) {
   const std::string directory = AbsolutePath(outputDir);
-  PrepareOutput(directory);
+  const std::vector<CoreDescription> cores = PrepareOutput(directory);
   const FileContents before = ReadFileContents(directory);
   RunGeneration(directory, compiler);
   const FileContents after = ReadFileContents(directory);
@@ -326,17 +346,13 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
   }
   for (const std::string& file : LeftoverFiles(directory, after, after, stepPaths_))
     Note(file + " is not made by this generation (left from an earlier one?); it was left as it is");
-  for (const std::string& note : CoreNotes(directory, state_.target.cores, stepPaths_))
+  for (const std::string& note : CoreNotes(directory, cores, stepPaths_))
     Note(note);
 }
 
 // The output directory and, under it, the directory of each core.
-void Host::PrepareOutput(const std::string& directory) {
-  for (const CoreDescription& core : state_.target.cores)
-    CheckCoreDirectory(core);
-  CreateDirectory(directory);
-  for (const CoreDescription& core : state_.target.cores)
-    CreateDirectory(directory + "/" + core.directory);
+std::vector<CoreDescription> Host::PrepareOutput(const std::string& directory) {
+  return MakeDirectories(directory, PluginPath(directory), state_.target.cores);
 }
 
 // Entry 12; the steps' paths are gathered from the progress lines.

@@ -147,7 +147,8 @@ private:
   // The definition markup the plug-in's definition file names; throws
   // HostError when it cannot be read.
   PluginDefinition Definition() const;
-  void PrepareOutput(const std::string& directory);
+  // The cores with their directories under the output directory, as the plug-in writes them.
+  std::vector<CoreDescription> PrepareOutput(const std::string& directory);
   void RunGeneration(const std::string& directory, const std::string& compiler);
   void NoteForeignSettings(const std::string& path);
   void NoteJapaneseUnshown() const;

@@ -29,3 +29,11 @@ std::string PluginPath(const std::string& nativePath) {
     throw HostError("'" + nativePath + "' holds a character that code page 932 cannot hold; the plug-in cannot take it");
   return win;
 }
+
+std::string PluginSubdirectory(const std::string& directory, const std::string& name) {
+  const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
+  const std::string joined = directory + "\\" + name;
+  if (absolute || !WinPathIsWithin(joined, directory))
+    return {};
+  return HostPath(WinPathToNative(joined));
+}

@@ -9,3 +9,9 @@ std::string PluginPath(const std::string& nativePath);
 
 // The absolute native path.
 std::string AbsolutePath(const std::string& nativePath);
+
+// The native path of NAME in the plug-in's DIRECTORY (in Windows form) as the
+// plug-in joins them (a backslash) and the layer opens the result; empty when
+// NAME is absolute in either system's spelling or the result is not within
+// the directory.
+std::string PluginSubdirectory(const std::string& directory, const std::string& name);

@@ -27,9 +27,20 @@ const char* CharsetOf(UINT codePage) {
   }
 }
 
-// Converts the input; each piece of `step` bytes that cannot be converted
-// becomes `replacement`, and `replaced` is set.
-bool Transcode(const char* to, const char* from, const char* input, size_t size, size_t step,
+// The bytes of an unconvertible piece at `at`, of `left` in all.
+using PieceSize = size_t (*)(const unsigned char* at, size_t left);
+
+size_t OneByte(const unsigned char*, size_t) { return 1; }
+size_t OneUnit(const unsigned char*, size_t left) { return left < 2 ? left : 2; }
+// A lead byte takes the byte after it, whatever it is, as Windows does: so
+// a 0x5C after an unassigned lead byte is no backslash.
+size_t OneCharacter932(const unsigned char* at, size_t left) {
+  return left >= 2 && IsDBCSLeadByteEx(CP_SHIFT_JIS, *at) ? 2 : 1;
+}
+
+// Converts the input; each piece that cannot be converted becomes
+// `replacement`, and `replaced` is set.
+bool Transcode(const char* to, const char* from, const char* input, size_t size, PieceSize pieceSize,
                const std::string& replacement, std::string* output, bool* replaced) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
@@ -43,7 +54,7 @@ bool Transcode(const char* to, const char* from, const char* input, size_t size,
     output->append(chunk, static_cast<size_t>(out - chunk));
     if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
     // EILSEQ or EINVAL: an unconvertible or cut-off piece.
-    size_t skip = inLeft < step ? inLeft : step;
+    size_t skip = pieceSize(reinterpret_cast<const unsigned char*>(in), inLeft);
     in += skip;
     inLeft -= skip;
     output->append(replacement);
@@ -67,8 +78,8 @@ bool TranscodeWithoutBestFit(const char* charset, const char16_t* wide, size_t c
     const char* character = reinterpret_cast<const char*>(wide + at);
     std::string bytes, back;
     bool unmapped = false, unread = false;
-    if (!Transcode(charset, "UTF-16LE", character, units * 2, 2, replacement, &bytes, &unmapped) ||
-        !Transcode("UTF-16LE", charset, bytes.data(), bytes.size(), 1, "", &back, &unread))
+    if (!Transcode(charset, "UTF-16LE", character, units * 2, OneUnit, replacement, &bytes, &unmapped) ||
+        !Transcode("UTF-16LE", charset, bytes.data(), bytes.size(), OneByte, "", &back, &unread))
       return false;
     if (unmapped || unread || back != std::string(character, units * 2)) {
       output->append(replacement);
@@ -127,7 +138,8 @@ int MultiByteToWideChar(UINT codePage, DWORD, const char* text, int length, WCHA
   std::string replacement(reinterpret_cast<const char*>(&bad), sizeof bad);
   std::string bytes;
   bool replaced = false;
-  if (!Transcode("UTF-16LE", charset, text, static_cast<size_t>(count), 1, replacement, &bytes, &replaced)) {
+  PieceSize pieceSize = codePage == CP_UTF8 ? OneByte : OneCharacter932;
+  if (!Transcode("UTF-16LE", charset, text, static_cast<size_t>(count), pieceSize, replacement, &bytes, &replaced)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
@@ -151,7 +163,7 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const WCHAR* wide, int lengt
   bool replaced = false;
   bool converted =
       utf8 || !(flags & WC_NO_BEST_FIT_CHARS)
-          ? Transcode(charset, "UTF-16LE", reinterpret_cast<const char*>(wide), static_cast<size_t>(count) * 2, 2,
+          ? Transcode(charset, "UTF-16LE", reinterpret_cast<const char*>(wide), static_cast<size_t>(count) * 2, OneUnit,
                       replacement, &result, &replaced)
           : TranscodeWithoutBestFit(charset, wide, static_cast<size_t>(count), replacement, &result, &replaced);
   if (!converted) {

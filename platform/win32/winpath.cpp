@@ -2,6 +2,7 @@
 #include "winpath.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "wincodepage.h"
@@ -35,6 +36,37 @@ std::string Converted(const std::string& text, UINT from, UINT to) {
   return result;
 }
 
+// The names of a native path from the root, the working directory's first
+// for a relative one; "" and "." name nothing.
+std::vector<std::string> NativeNames(const std::string& native) {
+  std::error_code error;
+  const std::string absolute = native[0] == '/' ? native : std::filesystem::current_path(error).string() + "/" + native;
+  std::vector<std::string> names;
+  for (size_t begin = 0, end; begin <= absolute.size(); begin = end + 1) {
+    end = std::min(absolute.find('/', begin), absolute.size());
+    const std::string name = absolute.substr(begin, end - begin);
+    if (!name.empty() && name != ".") names.push_back(name);
+  }
+  return names;
+}
+
+// Whether the walk has reached the top: its names begin with the top's.
+bool Reached(const std::vector<std::string>& walk, const std::vector<std::string>& top) {
+  return walk.size() >= top.size() && std::equal(top.begin(), top.end(), walk.begin());
+}
+
+// The names after ".." steps back, as far as the root.
+std::vector<std::string> Walked(const std::vector<std::string>& names) {
+  std::vector<std::string> walk;
+  for (const std::string& name : names) {
+    if (name != "..")
+      walk.push_back(name);
+    else if (!walk.empty())
+      walk.pop_back();
+  }
+  return walk;
+}
+
 }  // namespace
 
 // Windows paths are in the ANSI code page, native ones in UTF-8; converted
@@ -52,4 +84,22 @@ std::string NativePathToWin(const std::string& nativePath) {
   std::string win = Converted(Replaced(nativePath, '/', '\\'), CP_UTF8, CP_ACP);
   if (!win.empty() && win[0] == '\\') win.insert(0, "Z:");
   return win;
+}
+
+bool WinPathIsWithin(const std::string& winPath, const std::string& winDirectory) {
+  const std::string path = WinPathToNative(winPath);
+  const std::string directory = WinPathToNative(winDirectory);
+  if (path.empty() || directory.empty()) return false;
+  const std::vector<std::string> top = Walked(NativeNames(directory));
+  std::vector<std::string> walk;
+  for (const std::string& name : NativeNames(path)) {
+    if (name != "..") {
+      walk.push_back(name);
+      continue;
+    }
+    // The system takes ".." where links lead: out of the directory, it may lead anywhere.
+    if (walk.size() == top.size() && Reached(walk, top)) return false;
+    if (!walk.empty()) walk.pop_back();
+  }
+  return Reached(walk, top);
 }

@@ -377,6 +377,24 @@ TEST_F(SaveTest, AnExportNeverReplacesTheStyleSheetItCopiesFrom) {
   }
 }
 
+// The style sheet's file name, as the system would open it beside the
+// export: one that leads out of the export's directory is not copied.
+TEST_F(SaveTest, TheStyleSheetIsPlacedOnlyInTheExportsDirectory) {
+  fs::create_directories(dir.Native("cfg/sub"));
+  fs::create_directories(dir.Native("e/export/sub"));
+  host.styleSheetPath = dir.Win("cfg") + "\\sub/../../up.xsl";
+  Write("up.xsl", "sheet");
+  const std::string path = Write("e/export/project.xml", "<OruProject/>");
+  ReportedLines().clear();
+  EXPECT_FALSE(document.SaveFile(path.c_str(), RecordLine));
+  EXPECT_THAT(Read("e/export/project.xml"), HasSubstr("<Middle-Wisp"));
+  const std::string destination = dir.Win("e/export") + "\\sub/../../up.xsl";
+  EXPECT_THAT(ReportedLines(), ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + path + ": " +
+                                                                         destination + " leads out of " +
+                                                                         dir.Win("e/export")}));
+  EXPECT_FALSE(Exists("e/up.xsl"));
+}
+
 // Value requests of the host (command 32780) and of scripts.
 class ValueTest : public DocumentTest {
 protected:

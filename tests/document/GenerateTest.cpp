@@ -1,4 +1,5 @@
 // Source generation: script lists, copy lists, cores, compilers and the FPU filter.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -378,3 +379,71 @@ TEST_F(FpuFilterTest, AnUnansweredFpuQuestionFailsTheListWithoutALine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names under the directory, relative to it in generic form.
+std::vector<std::string> NamesUnder(const std::string& top) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(top))
+    names.push_back(entry.path().lexically_relative(top).generic_u8string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+// A path the plug-in writes to, from a core's directory or a file name of the
+// definition, as the system would open it: one that leads out of where the
+// step may write is a failed step, and nothing is written.
+TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
+  fs::create_directories(dir.Native("o/out/sub"));
+  fs::create_directories(dir.Native("o/out/lib"));
+  fs::create_directories(dir.Native("plugin/gen/sub"));
+  fs::create_directories(dir.Native("root/inc"));
+  fs::create_directories(dir.Native("root/lib"));
+  Write("up.lua", kScript);
+  Write("up.lib", "library");
+  // The native name of 表.lib; Windows' std::filesystem takes UTF-8 only through u8path.
+  const fs::path kanji = fs::u8path("\xE8\xA1\xA8.lib");
+  std::ofstream(fs::path(dir.Native("root/lib")) / kanji, std::ios::binary) << "kanji";
+  Script("core.lua");
+  const std::string out = dir.Win("o/out");
+  auto refused = [&](const std::string& path, const std::string& directory) {
+    return std::vector<ReportedLine>{{kLineProgress, path + " :failed"},
+                                     {kLineDetail, "\t" + path + " leads out of " + directory}};
+  };
+  struct StepCase {
+    const char* name;
+    std::string common;              // the common lists
+    std::vector<CoreInfo> cores;
+    std::vector<ReportedLine> lines;
+  };
+  const StepCase cases[] = {
+      {"core directory", Files("ScriptFiles", {"gen\\core.lua"}), {{0, "CM33", "..\\.."}},
+       refused(out + "\\..\\..", out)},
+      {"mixed core directory", Files("ScriptFiles", {"gen\\core.lua"}), {{0, "CM33", "sub\\//../.."}},
+       refused(out + "\\sub\\//../..", out)},
+      {"script name", Files("ScriptFiles", {"gen\\sub/../../../up.lua"}), {},
+       refused(out + "\\sub/../../../up", out)},
+      {"copy name", Files("CopyFiles", {"$(ORU_ROOT)\\lib/../../up.lib"}), {},
+       refused(out + "\\lib/../../up.lib", out)},
+      {"copy of a parent", Files("CopyFiles", {"$(ORU_ROOT)\\inc\\.."}), {}, refused(out + "\\..", out)},
+      // 表 ends in the byte of the backslash, which separates nothing there.
+      {"copy name in code page 932", Files("CopyFiles", {"$(ORU_ROOT)\\lib\\\x95\x5C.lib"}), {},
+       {{kLineProgress, out + "\\\x95\x5C.lib :ok"}}},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportedLines().clear();
+    ASSERT_TRUE(Load(Definition(c.common, Entry("CM33", Files("ScriptFiles", {"gen\\core.lua"})))));
+    document.cores = c.cores;
+    Generate("gcc", "o/out");
+    EXPECT_THAT(ReportedLines(), ElementsAreArray(c.lines));
+  }
+  std::ifstream copied(fs::path(dir.Native("o/out")) / kanji, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "kanji");
+  EXPECT_THAT(NamesUnder(dir.Native("o")), ElementsAre("out", "out/lib", "out/sub", "out/\xE8\xA1\xA8.lib"));
+  EXPECT_FALSE(Exists("up"));
+  EXPECT_FALSE(Exists("core"));
+}

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -190,11 +191,51 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
        ""},
       {{"-c", "cpu cores 0:CM33:../x; open " + mtu185 + generate}, "", 1, {},
        "oruhost: the directory '../x' of core 0 leads out of the output directory; give a directory inside it"},
+      // The directory as the plug-in joins it, with a backslash.
+      {{"-c", "cpu cores 0:CM33:a\\b; open " + mtu185 + generate}, "", 0,
+       {"file written a/b/wisp_config.h", "note generated for core 0 CM33 (a/b)"}, ""},
   };
   for (const StatusCase& run : runs)
     Expect(run);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Native("out/core1")));
   EXPECT_FALSE(std::filesystem::exists(dir.Native("x")));
+}
+
+// Files anywhere under the directory, relative to it in generic form.
+std::vector<std::string> FilesUnder(const std::string& top) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+    files.push_back(entry.path().lexically_relative(top).generic_u8string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A core directory in the other system's spelling, from a project file or a
+// session: the plug-in would join it with a backslash, so the host refuses
+// it before the plug-in writes anything, in or out of OUTDIR.
+TEST_F(CliPluginTest, NoCoreDirectoryLeadsGenerationOutOfTheOutputDirectory) {
+  const std::string out = dir.Native("a/b/out");
+  std::filesystem::create_directories(out);
+  // From the output directory up to the root, then down to dir/abs.
+  std::string climb;
+  for (const auto& name : std::filesystem::path(out).relative_path()) {
+    (void)name;
+    climb += "..\\";
+  }
+  std::string absolute = std::filesystem::path(dir.Native("abs")).relative_path().string();
+  std::replace(absolute.begin(), absolute.end(), '/', '\\');
+  const std::string directories[] = {"..\\..", "\\//../:", "a\\..\\..\\x", climb + absolute};
+  for (const std::string& core : directories) {
+    const std::string project =
+        Project("q.3cf", "  <Target cpuid=\"1\" fpu=\"1\"><Core id=\"0\" name=\"CM33\" dir=\"" + core +
+                             "\"/></Target>\n" + kUseSection);
+    const std::string refusal = "oruhost: the directory '" + core + "' of core 0 leads out of the output directory";
+    Expect({{"generate", project, out, "e2studio"}, "", 1, {}, refusal});
+    Expect({{"-c", "cpu cores 0:CM33:" + core + "; open " + project + "; generate " + out + " e2studio"}, "", 1, {},
+            refusal});
+  }
+  EXPECT_THAT(FilesUnder(dir.Native("a")), testing::ElementsAre("b", "b/out"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Native("abs")));
 }
 
 // The runs one after another into one output directory.

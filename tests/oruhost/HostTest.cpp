@@ -142,6 +142,36 @@ TEST_F(HostTest, GenerateCreatesTheDirectoriesOfTheCores) {
   EXPECT_THAT(result.lines, Contains("= GenerateSources 0"));
 }
 
+// A core's directory as the plug-in joins it (a backslash) and the layer
+// opens it: in either system's spelling it stays inside the output directory,
+// and the host makes the directory the plug-in writes to.
+TEST_F(HostTest, ACoreDirectoryStaysInsideTheOutputDirectoryInEitherSpelling) {
+  const std::string out = dir.Native("a/b/out");
+  for (const char* refused :
+       {"..\\..", "..\\x", "a\\..\\..\\x", "\\//../:", "a/..\\..\\x", "../x", "/x", "core0/../../x", "\\x",
+        "\\\\server\\x", "C:\\x", "Z:x", "表\\..\\..", "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\tmp\\x"}) {
+    const SessionResult result = Run(std::string("cpu cores 0:CM4:") + refused + "; generate " + out);
+    EXPECT_EQ(result.status, kSessionError) << refused;
+    EXPECT_THAT(result.errors, Contains(HasSubstr("the directory '" + std::string(refused) +
+                                                  "' of core 0 leads out of the output directory")))
+        << refused;
+    EXPECT_THAT(result.lines, Not(Contains("= GenerateSources 0"))) << refused;
+  }
+  struct Made {
+    const char* directory;
+    const char* made;  // under the output directory
+  };
+  for (const Made& c : {Made{"core0", "core0"}, Made{"a\\b", "a/b"}, Made{"c\\..\\d", "d"}, Made{"", ""}}) {
+    const SessionResult result = Run(std::string("cpu cores 0:CM4:") + c.directory + "; generate " + out);
+    EXPECT_EQ(result.status, kSessionOk) << c.directory;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Native(std::string("a/b/out/") + c.made))) << c.directory;
+  }
+  // Nothing was made beside or above the output directory.
+  for (const char* level : {"a", "a/b"})
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Native(level)))
+      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("b", "out")) << level;
+}
+
 TEST_F(HostTest, AFailedProgressLineIsAFailureOfTheSession) {
   for (const char* compiler : {"good", "bad"}) {
     Session session(options, [](const std::string&) {}, [](const std::string&) {});
@@ -253,6 +283,8 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"cpu id x", "'cpu id' takes one decimal number"},
       {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1)"},
       {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
+      // The system would take the name only up to the NUL.
+      {std::string("generate ou\0t", 13), "the path 'ou' is followed by a NUL character"},
   };
   for (const ErrorCase& c : cases) {
     // The command after the error must not run.

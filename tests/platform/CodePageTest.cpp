@@ -77,6 +77,9 @@ TEST(CodePage, BadInputBecomesReplacementCharacters) {
   EXPECT_EQ(std::u16string(u"a\uFFFDb"), ToWide(CP_UTF8, "a\x80" "b"));
   EXPECT_EQ("\xef\xbf\xbd", ToBytes(CP_UTF8, std::u16string(1, u'\xD800')));
   EXPECT_EQ(std::u16string(u"a\u30FB"), ToWide(CP_SHIFT_JIS, "a\x81"));  // cut-off two-byte character
+  // An unassigned or bad pair is one character, as on Windows: its 0x5C is no backslash.
+  EXPECT_EQ(std::u16string(u"\u30FB.."), ToWide(CP_SHIFT_JIS, "\x85\x5C.."));
+  EXPECT_EQ(std::u16string(u"\u30FBb"), ToWide(CP_SHIFT_JIS, "\x81\x20" "b"));
 }
 
 TEST(CodePage, ReportsBadArgumentsAndSmallBuffers) {
