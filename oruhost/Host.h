@@ -73,6 +73,9 @@ public:
   void PictureForm(const std::string& path) const;
   // Command 33031.
   void CommitForm();
+  // Command 33031 when a form is shown and enabled, as a graphical host
+  // takes the shown page's values before it saves or leaves it.
+  void CommitShownForm();
   // Command 33040; no form is shown afterwards.
   void StepBack();
 

@@ -164,16 +164,24 @@ void Session::Open(const Args& args) { host_.OpenProject(args[0]); }
 
 void Session::Reload(const Args&) { host_.ReloadProject(); }
 
-// A refused save is the plug-in's failure: the session goes on.
+// A refused save is the plug-in's failure: the session goes on. Saving,
+// generating, checking and leaving the form take what the form shows.
 void Session::Save(const Args& args) {
+  host_.CommitShownForm();
   std::string refusal;
   if (!host_.SaveProject(args[0], refusal))
     errors_("oruhost: " + refusal);
 }
 
-void Session::Generate(const Args& args) { host_.GenerateSources(args[0], args.size() > 1 ? args[1] : ""); }
+void Session::Generate(const Args& args) {
+  host_.CommitShownForm();
+  host_.GenerateSources(args[0], args.size() > 1 ? args[1] : "");
+}
 
-void Session::Check(const Args&) { host_.CheckSettings(); }
+void Session::Check(const Args&) {
+  host_.CommitShownForm();
+  host_.CheckSettings();
+}
 
 void Session::Value(const Args& args) {
   int32_t type = kParamInteger;
@@ -228,7 +236,10 @@ void Session::Spin(const Args& args) {
 
 void Session::Commit(const Args&) { host_.CommitForm(); }
 
-void Session::Back(const Args&) { host_.StepBack(); }
+void Session::Back(const Args&) {
+  host_.CommitShownForm();
+  host_.StepBack();
+}
 
 void Session::Kernel(const Args& args) {
   if (args.empty()) {

@@ -10,9 +10,11 @@
 #include "oruhost/CommandLine.h"
 #include "oruhost/Demo.h"
 #include "oruhost/LineEnds.h"
-#include "oruhost/NearestName.h"
 #include "oruhost/FilePath.h"
+#include "oruhost/HostPaths.h"
+#include "oruhost/HostError.h"
 #include "oruhost/PluginConsole.h"
+#include "oruhost/PluginVersion.h"
 #include "oruhost/ProgramArguments.h"
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
@@ -42,6 +44,23 @@ int RunStandardInput(const HostOptions& options, const LineSink& print) {
   return status;
 }
 
+// oruhost's version, then the plug-in's from its file.
+int PrintVersion(const HostOptions& options) {
+  std::cout << "oruhost " << kHostVersion << std::endl;
+  std::string text;
+  std::string error;
+  try {
+    if (ReadPluginVersion(PluginPath(options.plugin), options.plugin, text, error)) {
+      std::cout << "plug-in " << options.plugin << ": " << text << std::endl;
+      return kSessionOk;
+    }
+  } catch (const HostError& refused) {
+    error = refused.what();
+  }
+  PrintError("oruhost: " + error);
+  return kSessionError;
+}
+
 int RunInvocation(const Invocation& invocation) {
   const PluginConsole console(invocation.options.console, invocation.options.raw);
   FILE* out = console.HostOutput();
@@ -68,7 +87,7 @@ int RunInvocation(const Invocation& invocation) {
     if (!in) {
       const std::string& file = invocation.sessionFile;
       PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
-                 DidYouMean(file, JobNames(), "check the path"));
+                 SessionFileHint(file));
       return kSessionError;
     }
     return RunSession(invocation.options, in, print, PrintError);
@@ -98,5 +117,7 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return kSessionOk;
   }
+  if (invocation.source == Invocation::Source::kVersion)
+    return PrintVersion(invocation.options);
   return RunInvocation(invocation);
 }

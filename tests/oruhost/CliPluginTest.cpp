@@ -156,6 +156,11 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
       {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
       {{"chek"}, "", 1, {},
        "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
+      {{"version"}, "", 1, {},
+       "oruhost: cannot read the session file 'version': No such file or directory; did you mean '--version'?"},
+      // The first -c is not lost to the second.
+      {{"-c", "open p.3cf; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 2", "-c", "check"}, "", 2, {},
+       "oruhost: -c may be given once; put all the commands in one -c, separated by ';'"},
       {{"-c", "genrate out"}, "", 1, {},
        "oruhost: unknown command 'genrate' (line 1); did you mean 'generate'? 'help' lists the commands"},
       {{"-c", "new; show 5; forms"}, "", 1, {"= ExecuteCommand 33027 0"},
@@ -168,6 +173,19 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
   };
   for (const StatusCase& c : cases)
     Expect(c);
+}
+
+TEST_F(CliPluginTest, VersionNamesTheHostAndThePlugin) {
+  for (const char* option : {"--version", "-V"}) {
+    const CliRun run = Run({option});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::StartsWith("oruhost " WISP_VERSION "\nplug-in ")) << option;
+    EXPECT_THAT(run.out, testing::EndsWith(": Wisp BLE Configuration Plug-in " WISP_VERSION "\n")) << option;
+    EXPECT_EQ(run.err, "") << option;
+  }
+  const CliRun missing = Run({"--plugin", dir.Native("none.dll"), "--version"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.err, HasSubstr("there is no plug-in '" + dir.Native("none.dll") + "'"));
 }
 
 // The cores' directories of the generation the tests run.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -257,6 +258,56 @@ TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
     EXPECT_THAT(result.lines, Contains("= ExecuteCommand 33040 1")) << c.keys;
     EXPECT_THAT(result.lines, Contains("59648 #32770 \"\"")) << c.keys;
     EXPECT_THAT(result.lines, Contains(c.focused)) << c.keys;
+  }
+}
+
+struct StepCase {
+  std::string step;     // after "new; show 0; click 1004; type 1009 185"
+  std::string then;     // a session that shows what was taken
+  std::string taken;    // a line it prints
+};
+
+// The host's own steps take what the form shows first, with its commit's line.
+TEST_F(FormsPluginTest, SaveGenerateCheckAndBackCommitTheShownForm) {
+  const std::string saved = dir.Native("a.3cf");
+  const std::string out = dir.Native("out");
+  const std::string reopen = "open " + saved + "; value CFG_WISP_MTU";
+  const StepCase cases[] = {
+      {"save " + saved, reopen, "value CFG_WISP_MTU 1 185"},
+      {"back; save " + saved, reopen, "value CFG_WISP_MTU 1 185"},
+      {"check; value CFG_WISP_MTU", "", "value CFG_WISP_MTU 1 185"},
+      {"generate " + out, "", "note generated for core 0 CM33 (core0)"},
+  };
+  for (const StepCase& c : cases) {
+    const SessionResult result = Run("new; show 0; click 1004; type 1009 185; " + c.step);
+    EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"), 1) << c.step;
+    const size_t commit = IndexOf(result.lines, "= ExecuteCommand 33031 1");
+    const size_t step = std::find_if(result.lines.begin(), result.lines.end(), [](const std::string& line) {
+                          return line == "= ExecuteCommand 33040 1" || line.rfind("= SaveProject", 0) == 0 ||
+                                 line.rfind("= CheckSettings", 0) == 0 || line.rfind("line 1 ", 0) == 0;
+                        }) - result.lines.begin();
+    EXPECT_LT(commit, step) << c.step;
+    const SessionResult then = c.then.empty() ? result : Run(c.then);
+    EXPECT_THAT(then.lines, Contains(c.taken)) << c.step;
+  }
+  std::ifstream header(out + "/core0/wisp_config.h");
+  std::stringstream text;
+  text << header.rdbuf();
+  EXPECT_THAT(text.str(), MatchesRegex("(.|\n)*#define WISP_CFG_ATT_MTU +185\n(.|\n)*"));
+}
+
+TEST_F(FormsPluginTest, ValueDumpAndAFormNoLongerShownCommitNothing) {
+  const std::string saved = dir.Native("a.3cf");
+  const SessionResult asked = Run("new; show 0; click 1004; type 1009 185; value CFG_WISP_MTU; dump");
+  EXPECT_THAT(asked.lines, Contains("value CFG_WISP_MTU 1 247"));
+  EXPECT_THAT(asked.lines, Not(Contains(HasSubstr("33031"))));
+  // The new project's form is not shown; back left the form.
+  for (const std::string& session : {"new; show 0; new; save " + saved, "new; show 0; back; save " + saved,
+                                     "new; save " + saved}) {
+    const SessionResult result = Run(session);
+    EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"),
+              session.find("back") == std::string::npos ? 0 : 1)
+        << session;
   }
 }
 
