@@ -12,6 +12,7 @@
 #include "oruhost/HostFrame.h"
 #include "oruhost/HostPaths.h"
 #include "oruhost/ProjectFile.h"
+#include "oruhost/QuietOutput.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/TextFormat.h"
 #include "winpath.h"
@@ -102,7 +103,7 @@ int HostMessageBox(const char* text, UINT type) {
 }
 
 Host::Host(const HostOptions& options, LineSink out)
-    : options_(options), out_(std::move(out)), boxes_(options.answerYes) {
+    : options_(options), out_(options.quiet ? QuietSink(std::move(out)) : std::move(out)), boxes_(options.answerYes) {
   activeHost = this;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "oruhost/QuietOutput.h"
 
 namespace {
 
@@ -68,6 +69,39 @@ TEST_F(CliTest, ThePluginsConsoleEchoIsDroppedOrShownOnStandardError) {
                                        StartsWith("note ")))
           << "not a host line";
   }
+}
+
+TEST_F(CliTest, QuietKeepsFilesNotesBoxesAndThePluginsMessages) {
+  const std::string session = "new; generate " + dir.Native("out") + " bad; check; kernel";
+  const CliRun loud = Run(Fake({"-c", session}));
+  const CliRun quiet = Run(Fake({"--quiet", "--plugin-def=" + dir.Native("none.xml"), "-c", session}));
+  EXPECT_EQ(quiet.status, 3);
+  EXPECT_EQ(loud.status, 3);
+  for (const char* line : {"= NewProject 0\n", "line 1 new (none)\n", "\nadd 0 2 ID_BLE_CTL_TSK "}) {
+    EXPECT_THAT(loud.out, HasSubstr(line));
+    EXPECT_THAT(quiet.out, Not(HasSubstr(line))) << quiet.out;
+  }
+  for (const char* line : {"line 3 \\tcannot open b.c\n", "note generated for core 0", "box warning ok Error: File",
+                           "\nkobj 0 ID_BLE_CTL_TSK "})
+    EXPECT_THAT(quiet.out, HasSubstr(line)) << quiet.out;
+}
+
+struct QuietCase {
+  const char* line;
+  bool leftOut;
+};
+
+TEST(QuietOutput, LeavesOutCallsProgressAndKernelObjectsHandedOver) {
+  const QuietCase cases[] = {
+      {"= NewProject 0", true},         {"= ExecuteCommand 33031 1", true}, {"line 1 Z:\\o\\a.c :成功", true},
+      {"add 1 0 ID_T name=x", true},    {"remove 1 0 ID_T", true},          {"line 3 \\tcannot open", false},
+      {"line 3 6未満", false},          {"file written a.c", false},        {"note nothing was generated", false},
+      {"box error ok X -> ok", false},  {"value CFG_WISP_MTU 1 247", false}, {"kobj 1 ID_T", false},
+      {"  1004 Button \"x\"", false}, {"address", false},                 {"lines", false},
+      {"=", false},
+  };
+  for (const QuietCase& c : cases)
+    EXPECT_EQ(QuietLeavesOut(c.line), c.leftOut) << c.line;
 }
 
 TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
