@@ -238,7 +238,7 @@ void Host::ReloadProject() {
 bool Host::SaveProject(const std::string& path, std::string& refusal) {
   const std::string target = AbsolutePath(path);
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
-  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
+  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName()), path).c_str());
   PrintEntryCall("SaveProject", saved, 1);
   if (saved != 1) {
     refusal = "the plug-in did not save the project (SaveProject answered " + std::to_string(saved) + "); '" + path +

@@ -88,9 +88,21 @@ void Session::Fail(const std::string& message) {
   sessionError_ = true;
 }
 
+// Where the command stands in the session, for its errors: by its line, or
+// in a session of one line by its place there. A job's own commands have none.
+std::string Session::Place(const SessionCommand& command, size_t onItsLine) const {
+  if (command.line <= 0)
+    return "";
+  const std::string text = " '" + command.text + "')";
+  const std::string place = "command " + std::to_string(command.place);
+  if (oneLine_)
+    return " (" + place + text;
+  return " (line " + std::to_string(command.line) + (onItsLine > 1 ? ", " + place : "") + text;
+}
+
 bool Session::Run(const std::vector<SessionCommand>& commands) {
   for (const SessionCommand& command : commands) {
-    if (!RunCommand(command))
+    if (!RunCommand(command, Place(command, commands.size())))
       return false;
   }
   return true;
@@ -105,10 +117,8 @@ bool Session::RunLine(const std::string& text, int line) {
   }
 }
 
-bool Session::RunCommand(const SessionCommand& command) {
+bool Session::RunCommand(const SessionCommand& command, const std::string& where) {
   const std::string& name = command.words.front();
-  // Jobs build their commands; they have no line.
-  const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
   const CommandEntry* entry = FindCommand(name);
   if (!entry) {
     Fail("unknown command '" + name + "'" + where +
@@ -328,16 +338,24 @@ std::vector<std::string> SessionCommandHelp() {
 
 SessionResult RunSession(const HostOptions& options, const std::string& text) {
   SessionResult result = {kSessionOk, {}, {}};
-  std::istringstream in(text);
-  result.status = RunSession(
-      options, in, [&](const std::string& line) { result.lines.push_back(line); },
+  result.status = RunSessionText(
+      options, text, [&](const std::string& line) { result.lines.push_back(line); },
       [&](const std::string& error) { result.errors.push_back(error); });
   return result;
 }
 
+int RunSessionText(const HostOptions& options, const std::string& text, LineSink out, LineSink errors) {
+  // A last line end makes no second line.
+  const size_t lineEnd = text.find('\n');
+  const bool oneLine = lineEnd == std::string::npos || lineEnd + 1 == text.size();
+  std::istringstream in(text);
+  return RunSession(options, in, std::move(out), std::move(errors), nullptr, oneLine);
+}
+
 int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
-               const std::function<void()>& prompt) {
+               const std::function<void()>& prompt, bool oneLine) {
   Session session(options, std::move(out), std::move(errors));
+  session.PlaceCommandsOnOneLine(oneLine);
   std::string text;
   for (int line = 1;; ++line) {
     if (prompt)

@@ -76,10 +76,8 @@ int RunInvocation(const Invocation& invocation) {
   }
   case Invocation::Source::kDemo:
     return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
-  case Invocation::Source::kText: {
-    std::istringstream in(invocation.sessionText);
-    return RunSession(invocation.options, in, print, PrintError);
-  }
+  case Invocation::Source::kText:
+    return RunSessionText(invocation.options, invocation.sessionText, print, PrintError);
   case Invocation::Source::kFile: {
     if (invocation.sessionFile == "-")
       return RunStandardInput(invocation.options, print);

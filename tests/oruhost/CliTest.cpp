@@ -111,7 +111,7 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
 
   const CliRun badCommand = Run(Fake({"-c", "info; sav x"}));
   EXPECT_EQ(badCommand.status, 1);
-  EXPECT_THAT(badCommand.err, HasSubstr("oruhost: unknown command 'sav' (line 1)"));
+  EXPECT_THAT(badCommand.err, HasSubstr("oruhost: unknown command 'sav' (command 2 'sav x'); did you mean 'save'?"));
   EXPECT_THAT(badCommand.out, HasSubstr("info api 110"));
 
   const CliRun noFile = Run(Fake({dir.Native("none.txt")}));
@@ -135,7 +135,7 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
   EXPECT_THAT(run.out, HasSubstr("\n  show N "));
   EXPECT_THAT(run.out, HasSubstr("info api 110"));
-  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 3); did you mean 'save'?"));
+  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 3, command 1 'sav x'); did you mean 'save'?"));
   // The rest of the mistaken line is dropped, the next line runs.
   const size_t value = run.out.find("value CFG_WISP_MTU 1 247");
   ASSERT_NE(value, std::string::npos) << run.out;

@@ -320,8 +320,8 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
   const std::string noForm = "no form is shown; show one with 'show N' ('forms' lists them)";
   const FormErrorCase cases[] = {
       {"new; dump", noForm.c_str()},
-      {"new; show 5; dump", "the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
-      {"show 0", "the plug-in has no form 0; it has none until 'new' or 'open' (line 1)"},
+      {"new; show 5; dump", "the plug-in has no form 5; its forms: 0 BLE設定 (command 2 'show 5')"},
+      {"show 0", "the plug-in has no form 0; it has none until 'new' or 'open' (command 1 'show 0')"},
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},
