@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "oruhost/BoxHook.h"
+#include "oruhost/DefinitionKeys.h"
 #include "oruhost/FilePath.h"
 #include "oruhost/GenerationReport.h"
 #include "oruhost/HostAnswers.h"
@@ -307,6 +308,8 @@ void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
                                  ? QuoteValue(ShowPluginText(BoundedText(text, sizeof text), options_.raw))
                                  : std::to_string(number);
   Print("value " + key + " " + std::to_string(answer) + " " + result);
+  if (answer == 0)
+    Note(UnknownKeyNote(key, DefinitionKeys(options_)));
 }
 
 void Host::ListKernelObjects() const {

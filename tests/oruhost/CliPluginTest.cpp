@@ -66,6 +66,36 @@ TEST_F(CliPluginTest, ValuesAndTheTargetOfANewProject) {
   EXPECT_THAT(run.out, HasSubstr("= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 247\n"));
 }
 
+// The keys come from the definition the plug-in was started with.
+TEST_F(CliPluginTest, AKeyThePluginDoesNotAnswerGetsTheNearestKeyOfTheDefinition) {
+  const std::string ownDefinition = dir.Write("own/WispPlugin.xml",
+                                              "<MiddlewarePlugin><VelmFile>x.xml</VelmFile>"
+                                              "<VelmFile>$(ORU_CFG_BRV)\\d\\own.xml</VelmFile></MiddlewarePlugin>");
+  dir.Write("own/cfg/Brevo/d/own.xml", "<Settings><Configurations><Category name='General'>"
+                                       "<PARAMETER symbol='CFG_OWN_KEY'/><Parameter SYMBOL='CFG_NOT_A_KEY'/>"
+                                       "</Category></Configurations></Settings>");
+  const std::vector<std::string> own = {"--plugin-def", ownDefinition, "--cfg", dir.Native("own/cfg")};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-c", "new; value CFG_WISP_MTUU"},
+       "note the plug-in answered no value for 'CFG_WISP_MTUU'; did you mean 'CFG_WISP_MTU'? The definition's "
+       "parameters are CFG_WISP_USE, CFG_WISP_MAX_CON_DEV_NUM, CFG_WISP_MAX_GATT_ATTR_NUM, CFG_WISP_MTU, "
+       "CFG_WISP_RPA_INTERVAL, CFG_WISP_VERHDR, CFG_WISP_VERSTR\n"},
+      {{"-c", "value CFG_WISP_VERHDR text"},
+       "note the plug-in answered no value for 'CFG_WISP_VERHDR'; it is a parameter of the definition that the "
+       "plug-in does not answer\n"},
+      {{"-c", "value MTU"}, "; the definition's parameters are CFG_WISP_USE, "},
+      {{own[0], own[1], own[2], own[3], "-c", "value CFG_OWN_KYE"},
+       "note the plug-in answered no value for 'CFG_OWN_KYE'; did you mean 'CFG_OWN_KEY'? The definition's "
+       "parameters are CFG_OWN_KEY\n"},
+      {{"--plugin-def", dir.Native("none.xml"), "-c", "value CFG_WISP_MTUU"},
+       "value CFG_WISP_MTUU 0 0\nnote the plug-in answered no value for 'CFG_WISP_MTUU'\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.first);
+    EXPECT_THAT(run.out, HasSubstr(c.second)) << testing::PrintToString(c.first);
+  }
+}
+
 TEST_F(CliPluginTest, TheFpuAnswerPicksTheLibrary) {
   const std::string project = Project("p.3cf", kUseSection);
   struct FpuCase {
