@@ -9,6 +9,7 @@
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/HostError.h"
 #include "oruhost/NearestName.h"
+#include "oruhost/Terminal.h"
 
 using Args = std::vector<std::string>;
 
@@ -102,6 +103,10 @@ std::string Session::Place(const SessionCommand& command, size_t onItsLine) cons
 
 bool Session::Run(const std::vector<SessionCommand>& commands) {
   for (const SessionCommand& command : commands) {
+    if (interrupted_ && interrupted_()) {
+      errors_("oruhost: interrupted; the rest of the line is dropped");
+      return false;
+    }
     if (!RunCommand(command, Place(command, commands.size())))
       return false;
   }
@@ -349,21 +354,29 @@ int RunSessionText(const HostOptions& options, const std::string& text, LineSink
   const size_t lineEnd = text.find('\n');
   const bool oneLine = lineEnd == std::string::npos || lineEnd + 1 == text.size();
   std::istringstream in(text);
-  return RunSession(options, in, std::move(out), std::move(errors), nullptr, oneLine);
+  return RunSession(options, in, std::move(out), std::move(errors), oneLine);
 }
 
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
-               const std::function<void()>& prompt, bool oneLine) {
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors, bool oneLine) {
   Session session(options, std::move(out), std::move(errors));
   session.PlaceCommandsOnOneLine(oneLine);
   std::string text;
-  for (int line = 1;; ++line) {
-    if (prompt)
-      prompt();
-    if (!std::getline(in, text))
+  for (int line = 1; std::getline(in, text) && session.RunLine(text, line); ++line) {
+  }
+  return session.End();
+}
+
+// An abandoned line is no line of the session.
+int RunTypedSession(const HostOptions& options, TerminalInput& terminal, LineSink out, LineSink errors) {
+  Session session(options, std::move(out), std::move(errors));
+  session.SetInterruptCheck([&terminal] { return terminal.TakeInterrupt(); });
+  std::string text;
+  for (int line = 1;;) {
+    const TerminalInput::Read read = terminal.ReadLine(text);
+    if (read == TerminalInput::Read::kEnd)
       break;
-    if (!session.RunLine(text, line) && !prompt)
-      break;
+    if (read == TerminalInput::Read::kLine)
+      session.RunLine(text, line++);
   }
   return session.End();
 }

@@ -12,6 +12,8 @@
 #include "oruhost/Host.h"
 #include "oruhost/SessionParser.h"
 
+class TerminalInput;
+
 enum SessionStatus { kSessionOk = 0, kSessionError = 1, kUsageError = 2, kPluginFailure = 3 };
 
 class Session {
@@ -34,6 +36,9 @@ public:
   // Errors name a command by its place on the session's one line (as -c
   // gives it), not by its line.
   void PlaceCommandsOnOneLine(bool oneLine) { oneLine_ = oneLine; }
+  // Asked before each command: true drops the rest of its line, as Ctrl-C
+  // at a terminal does.
+  void SetInterruptCheck(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
 
   struct CommandEntry;
   static const CommandEntry kCommands[];
@@ -74,6 +79,7 @@ private:
   LineSink errors_;
   bool sessionError_ = false;
   bool oneLine_ = false;
+  std::function<bool()> interrupted_;
 };
 
 // The commands' names.
@@ -90,9 +96,9 @@ struct SessionResult {
 // A whole session from a text, ended by its first session error.
 SessionResult RunSession(const HostOptions& options, const std::string& text);
 int RunSessionText(const HostOptions& options, const std::string& text, LineSink out, LineSink errors);
-// A session read line by line, so it can be typed. With a prompt (shown
-// before each line) the session is typed at a terminal: a session error
-// ends only its line, and the next one is read.
-// oneLine: the text is one line, whose commands the errors name by place.
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
-               const std::function<void()>& prompt = nullptr, bool oneLine = false);
+// A session read line by line, ended by its first session error. oneLine:
+// the text is one line, whose commands the errors name by place.
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors, bool oneLine = false);
+// A session typed at a terminal: a session error ends only its line, and the
+// next one is read.
+int RunTypedSession(const HostOptions& options, TerminalInput& terminal, LineSink out, LineSink errors);

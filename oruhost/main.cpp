@@ -28,18 +28,13 @@ void PrintError(const std::string& message) {
   std::fflush(stderr);
 }
 
-void ShowPrompt() {
-  std::fflush(stdout);
-  std::fputs("oruhost> ", stderr);
-  std::fflush(stderr);
-}
-
 // Commands typed at a terminal get a prompt, and a mistake ends only its line.
 int RunStandardInput(const HostOptions& options, const LineSink& print) {
   if (!StandardInputIsTerminal())
     return RunSession(options, std::cin, print, PrintError);
   PrintError(std::string("oruhost: type commands, 'help' lists them; end with ") + kEndOfInputKeys);
-  const int status = RunSession(options, std::cin, print, PrintError, ShowPrompt);
+  TerminalInput terminal("oruhost> ");
+  const int status = RunTypedSession(options, terminal, print, PrintError);
   std::fputs("\n", stderr);
   return status;
 }

@@ -129,7 +129,7 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
                   "console (CreatePseudoConsole) under Wine 8 the host shows its banner and prompt, then reads the "
                   "end of its input before any typed line";
 #else
-  const CliRun run = RunOruhostOnTerminal(Fake({}), "help\ninfo\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
+  const CliRun run = RunOruhostOnTerminal(Fake({}), {"help\n", "info\n", "sav x; value CFG_WISP_MTU\n", "value CFG_WISP_MTU\n"});
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
   EXPECT_THAT(run.out, HasSubstr("'help' lists them; end with Ctrl-D"));
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
@@ -142,6 +142,27 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
   EXPECT_EQ(value, run.out.rfind("value CFG_WISP_MTU 1 247")) << run.out;
   EXPECT_GT(value, run.out.find("unknown command")) << run.out;
   EXPECT_THAT(run.out, HasSubstr("line 1 finished"));
+#endif
+}
+
+TEST_F(CliTest, AtATerminalLinesAreEditedAndRecalledAndCtrlCDropsTheLineTyped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the case types through a POSIX pseudo-terminal (forkpty); the Windows console edits and recalls "
+                  "lines itself";
+#else
+  // A key typed by mistake taken back, the line recalled with the up arrow,
+  // a line abandoned with Ctrl-C.
+  const CliRun run =
+      RunOruhostOnTerminal(Fake({}), {"value CFG_WISP_MTX\x7fU\n", "\x1b[A\n", "valu\x03", "info\n"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  size_t values = 0;
+  for (size_t at = run.out.find("value CFG_WISP_MTU 1 247"); at != std::string::npos;
+       at = run.out.find("value CFG_WISP_MTU 1 247", at + 1))
+    ++values;
+  EXPECT_EQ(values, 2u) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("info api 110")) << run.out;
+  EXPECT_THAT(run.out.substr(run.out.find('\n')), Not(HasSubstr("oruhost: "))) << run.out;  // the banner aside
+  EXPECT_THAT(run.out, HasSubstr("line 1 finished")) << run.out;
 #endif
 }
 

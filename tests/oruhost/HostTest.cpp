@@ -242,6 +242,28 @@ TEST_F(HostTest, ASaveToAPathThePluginCannotTakeNamesThePathGiven) {
   EXPECT_THAT(left, ElementsAre("WispPlugin.xml"));
 }
 
+// Ctrl-C while a command of a typed line runs: that command ends, the rest
+// of its line is dropped, the session reads on.
+TEST_F(HostTest, AnInterruptDropsTheRestOfTheLineNotTheSession) {
+  std::vector<std::string> lines;
+  std::vector<std::string> errors;
+  Session session(
+      options, [&](const std::string& line) { lines.push_back(line); },
+      [&](const std::string& error) { errors.push_back(error); });
+  int asked = 0;
+  session.SetInterruptCheck([&] { return ++asked == 2; });
+  EXPECT_FALSE(session.RunLine("value A; value B; value C", 1));
+  EXPECT_TRUE(session.RunLine("value D", 2));
+  EXPECT_EQ(session.End(), kSessionOk);
+  std::vector<std::string> asks;
+  for (const std::string& line : lines) {
+    if (line.rfind("value ", 0) == 0)
+      asks.push_back(line.substr(0, 7));
+  }
+  EXPECT_THAT(asks, ElementsAre("value A", "value D"));
+  EXPECT_THAT(errors, ElementsAre("oruhost: interrupted; the rest of the line is dropped"));
+}
+
 TEST_F(HostTest, TheStartedPluginIsFinishedAfterAnError) {
   const SessionResult result = Run("info; bogus; info");
   EXPECT_EQ(result.status, kSessionError);
