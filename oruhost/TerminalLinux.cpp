@@ -61,6 +61,9 @@ TerminalInput::TerminalInput(const std::string& prompt) : state_(new State{}) {
   el_set(state_->editor, EL_EDITOR, "emacs");
   el_set(state_->editor, EL_PROMPT, &Prompt);
   el_set(state_->editor, EL_HIST, history, state_->history);
+  // The editor draws on standard error; into a file it only reads lines.
+  if (!isatty(STDERR_FILENO))
+    el_set(state_->editor, EL_EDITMODE, 0);
   CatchInterrupt(true, &state_->previousAction);
 }
 

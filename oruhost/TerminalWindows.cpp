@@ -18,8 +18,9 @@ namespace {
 // Set by the handler, on a thread of its own.
 HANDLE interruptEvent = nullptr;
 
+// Ctrl-Break still ends the process at once.
 BOOL WINAPI OnControl(DWORD type) {
-  if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT)
+  if (type != CTRL_C_EVENT)
     return FALSE;
   SetEvent(interruptEvent);
   return TRUE;
