@@ -266,6 +266,7 @@ std::string UsageText() {
       "./wisp-demo, which must be new or empty).\n"
       "\n"
       "options (each --opt VALUE may be written --opt=VALUE; -- ends the options):\n"
+      "  -c COMMANDS        the session's commands, separated by ';' (given once)\n"
       "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost)\n"
       "  --plugin-def FILE  the plug-in definition file (default: the bundle's)\n"
       "  --root DIR         the product root of the start record (default: the\n"
@@ -292,7 +293,6 @@ std::string UsageText() {
       "  --opt=VALUE        the same as --opt VALUE\n"
       "  --                 what follows is a session file or a job, even if it\n"
       "                     starts with '-'\n"
-      "  -c may be given once: put every command in it, separated by ';'\n"
       "\n"
       "commands:\n";
   for (const std::string& line : SessionCommandHelp())

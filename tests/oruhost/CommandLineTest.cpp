@@ -185,7 +185,7 @@ TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
   const std::string usage = UsageText();
   for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
                            "--answer yes|no", "--raw", "--trace", "--console", "--quiet", "--version",
-                           "--opt=VALUE", "--  ", "-c may be given once", "demo [DIR]", "answer yes|no|ok",
+                           "--opt=VALUE", "--  ", "-c COMMANDS", "(given once)", "demo [DIR]", "answer yes|no|ok",
                            "show N", "click ID", "type ID TEXT", "commit", "back", "help",
                            // what a command does, its entry after it; what the language ids are
                            "begin a new project", "[NewProject]", "1041 Japanese, 1033 English",
