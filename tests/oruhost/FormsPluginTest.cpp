@@ -293,7 +293,7 @@ TEST_F(FormsPluginTest, SaveGenerateCheckAndBackCommitTheShownForm) {
   std::ifstream header(out + "/core0/wisp_config.h");
   std::stringstream text;
   text << header.rdbuf();
-  EXPECT_THAT(text.str(), MatchesRegex("(.|\n)*#define WISP_CFG_ATT_MTU +185\n(.|\n)*"));
+  EXPECT_TRUE(std::regex_search(text.str(), std::regex("#define WISP_CFG_ATT_MTU +185\n"))) << text.str();
 }
 
 TEST_F(FormsPluginTest, ValueDumpAndAFormNoLongerShownCommitNothing) {

@@ -234,7 +234,9 @@ TEST_F(HostTest, ASaveToAPathThePluginCannotTakeNamesThePathGiven) {
   const SessionResult result = Run("new; save " + path);
   EXPECT_EQ(result.status, kSessionError);
   ASSERT_EQ(result.errors.size(), 1u);
-  EXPECT_THAT(result.errors[0], HasSubstr("oruhost: '" + path + "' holds a character that code page 932 cannot hold"));
+  // On Windows in the system's words: its ANSI code page (932).
+  EXPECT_THAT(result.errors[0], HasSubstr("oruhost: '" + path + "' holds a character that "));
+  EXPECT_THAT(result.errors[0], testing::ContainsRegex("code page.*932.* cannot hold"));
   EXPECT_THAT(result.errors[0], Not(HasSubstr(".~")));
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path))
