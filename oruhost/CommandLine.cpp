@@ -11,8 +11,79 @@ namespace {
 
 const char kHint[] = "; try 'oruhost --help'";
 
-const std::vector<std::string> kOptionNames = {"--plugin", "--plugin-def", "--root", "--cfg",  "--lang", "--answer",
-                                               "--raw",    "--trace",      "--console", "--help", "-c"};
+struct OptionEntry {
+  const char* name;
+  bool takesValue;
+  bool HostOptions::*flag;      // set by an option without a value, or null
+  Invocation::Source source;    // what the option runs instead of a session, or kStandardInput
+};
+
+const OptionEntry kOptions[] = {
+    {"--plugin", true, nullptr, Invocation::Source::kStandardInput},
+    {"--plugin-def", true, nullptr, Invocation::Source::kStandardInput},
+    {"--root", true, nullptr, Invocation::Source::kStandardInput},
+    {"--cfg", true, nullptr, Invocation::Source::kStandardInput},
+    {"--lang", true, nullptr, Invocation::Source::kStandardInput},
+    {"--answer", true, nullptr, Invocation::Source::kStandardInput},
+    {"-c", true, nullptr, Invocation::Source::kStandardInput},
+    {"--raw", false, &HostOptions::raw, Invocation::Source::kStandardInput},
+    {"--trace", false, &HostOptions::trace, Invocation::Source::kStandardInput},
+    {"--console", false, &HostOptions::console, Invocation::Source::kStandardInput},
+    {"--quiet", false, &HostOptions::quiet, Invocation::Source::kStandardInput},
+    {"-q", false, &HostOptions::quiet, Invocation::Source::kStandardInput},
+    {"--help", false, nullptr, Invocation::Source::kHelp},
+    {"-h", false, nullptr, Invocation::Source::kHelp},
+    {"--version", false, nullptr, Invocation::Source::kVersion},
+    {"-V", false, nullptr, Invocation::Source::kVersion},
+};
+
+const OptionEntry* FindOption(const std::string& name) {
+  for (const OptionEntry& option : kOptions) {
+    if (name == option.name)
+      return &option;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names;
+  for (const OptionEntry& option : kOptions)
+    names.push_back(option.name);
+  return names;
+}
+
+// The value of an option that takes one.
+bool TakeValue(const std::string& name, const std::string& value, Invocation& invocation, std::string& error) {
+  HostOptions& options = invocation.options;
+  if (name == "--plugin") {
+    options.plugin = value;
+  } else if (name == "--plugin-def") {
+    options.pluginDef = value;
+  } else if (name == "--root") {
+    options.root = value;
+  } else if (name == "--cfg") {
+    options.cfg = value;
+  } else if (name == "--lang") {
+    if (!ParseDecimalAs(value, 1, 0xFFFF, options.language)) {
+      error = "--lang takes a language id from 1 to 65535 (1041 Japanese, 1033 English), not '" + value + "'" + kHint;
+      return false;
+    }
+  } else if (name == "--answer") {
+    if (value != "yes" && value != "no") {
+      error = "--answer takes yes or no, not '" + value + "'";
+      return false;
+    }
+    options.answerYes = value == "yes";
+  } else {
+    if (invocation.source == Invocation::Source::kText) {
+      error = "-c may be given once; put all the commands in one -c, separated by ';'" + std::string(kHint);
+      return false;
+    }
+    invocation.source = Invocation::Source::kText;
+    invocation.sessionText = value;
+  }
+  return true;
+}
 
 bool IsJob(const std::string& word) {
   return word == "generate" || word == "check" || word == "set" || word == "demo";
@@ -117,67 +188,67 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
                       Invocation& invocation, std::string& error) {
   invocation = Invocation();
   invocation.options = DefaultOptions(executableDir);
-  HostOptions& options = invocation.options;
   std::vector<std::string> operands;
+  bool optionsEnded = false;
+  bool version = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!operands.empty() || arg.size() < 2 || arg[0] != '-') {
+    if (optionsEnded || !operands.empty() || arg.size() < 2 || arg[0] != '-') {
       operands.push_back(arg);
       continue;
     }
-    if (arg == "--help" || arg == "-h") {
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // --opt=VALUE is --opt VALUE.
+    const size_t equals = arg.compare(0, 2, "--") == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    const OptionEntry* option = FindOption(name);
+    if (!option) {
+      error = "unknown option '" + name + "'" + DidYouMean(name, OptionNames(), "try 'oruhost --help'");
+      return false;
+    }
+    if (!option->takesValue && equals != std::string::npos) {
+      error = "option '" + name + "' takes no value" + kHint;
+      return false;
+    }
+    if (option->source == Invocation::Source::kHelp) {
       invocation.source = Invocation::Source::kHelp;
       return true;
     }
-    if (arg == "--raw") {
-      options.raw = true;
+    version = version || option->source == Invocation::Source::kVersion;
+    if (!option->takesValue) {
+      if (option->flag)
+        invocation.options.*option->flag = true;
       continue;
     }
-    if (arg == "--trace") {
-      options.trace = true;
-      continue;
-    }
-    if (arg == "--console") {
-      options.console = true;
-      continue;
-    }
-    const bool takesValue = arg == "--plugin" || arg == "--plugin-def" || arg == "--root" || arg == "--cfg" ||
-                            arg == "--lang" || arg == "--answer" || arg == "-c";
-    if (!takesValue) {
-      error = "unknown option '" + arg + "'" + DidYouMean(arg, kOptionNames, "try 'oruhost --help'");
+    if (equals == std::string::npos && i + 1 == args.size()) {
+      error = "option '" + name + "' needs a value" + kHint;
       return false;
     }
-    if (i + 1 == args.size()) {
-      error = "option '" + arg + "' needs a value" + kHint;
+    const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+    if (!TakeValue(name, value, invocation, error))
+      return false;
+  }
+  if (version) {
+    if (!operands.empty() || invocation.source == Invocation::Source::kText) {
+      error = "--version takes no session, file or job" + std::string(kHint);
       return false;
     }
-    const std::string& value = args[++i];
-    if (arg == "--plugin") {
-      options.plugin = value;
-    } else if (arg == "--plugin-def") {
-      options.pluginDef = value;
-    } else if (arg == "--root") {
-      options.root = value;
-    } else if (arg == "--cfg") {
-      options.cfg = value;
-    } else if (arg == "--lang") {
-      if (!ParseDecimalAs(value, 1, 0xFFFF, options.language)) {
-        error = "--lang takes a language id from 1 to 65535 (1041 Japanese, 1033 English), not '" + value + "'" +
-                kHint;
-        return false;
-      }
-    } else if (arg == "--answer") {
-      if (value != "yes" && value != "no") {
-        error = "--answer takes yes or no, not '" + value + "'";
-        return false;
-      }
-      options.answerYes = value == "yes";
-    } else {
-      invocation.source = Invocation::Source::kText;
-      invocation.sessionText = value;
-    }
+    invocation.source = Invocation::Source::kVersion;
+    return true;
   }
   return ParseOperands(operands, invocation, error);
+}
+
+std::string SessionFileHint(const std::string& file) {
+  std::vector<std::string> meant = JobNames();
+  for (const OptionEntry& option : kOptions) {
+    if (std::string(option.name).compare(0, 2, "--") == 0)
+      meant.push_back(option.name);
+  }
+  return DidYouMean(file, meant, "check the path");
 }
 
 std::string UsageText() {
@@ -188,11 +259,16 @@ std::string UsageText() {
       "       oruhost [OPTIONS] check PROJECT\n"
       "       oruhost [OPTIONS] set PROJECT KEY=VALUE...\n"
       "       oruhost [OPTIONS] demo [DIR]\n"
+      "       oruhost [OPTIONS] --version\n"
       "       oruhost help | --help\n"
       "\n"
       "Drives the Wisp plug-in as the host configurator does. Without a session file\n"
-      "or -c, commands are read from standard input. Commands are separated by line\n"
-      "ends or ';'; '#' starts a comment; quote a word with \"...\" or '...'.\n"
+      "or -c, commands are read from standard input; at a terminal with line editing\n"
+      "and history (the arrow keys), and Ctrl-C drops the line being typed, or the\n"
+      "rest of the line whose command runs. Commands are separated by line ends or\n"
+      "';'; '#' starts a comment; quote a word with \"...\" or '...'. -c may be given\n"
+      "once. Before save, generate, check and back, a shown form is committed first,\n"
+      "as a graphical host takes the shown page's values (value and dump do not).\n"
       "'generate' and 'check' open PROJECT and run that one step. 'generate --check'\n"
       "generates into a temporary directory and prints 'file stale|missing|extra PATH'\n"
       "for each generated file of OUTDIR that is not what PROJECT generates; OUTDIR\n"
@@ -202,7 +278,8 @@ std::string UsageText() {
       "bundled example from a new project to generated sources, into DIR (default\n"
       "./wisp-demo, which must be new or empty).\n"
       "\n"
-      "options:\n"
+      "options (each --opt VALUE may be written --opt=VALUE; -- ends the options):\n"
+      "  -c COMMANDS        the session's commands, separated by ';' (given once)\n"
       "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost)\n"
       "  --plugin-def FILE  the plug-in definition file (default: the bundle's)\n"
       "  --root DIR         the product root of the start record (default: the\n"
@@ -221,7 +298,14 @@ std::string UsageText() {
       "  --console          show the plug-in's console echo on standard error (in UTF-8\n"
       "                     unless --raw); without it the echo is dropped, as in a\n"
       "                     graphical host\n"
-      "  --help             this text\n"
+      "  -q, --quiet        leave out the '=' lines of the calls, the progress lines\n"
+      "                     ('line 1') and the 'add' and 'remove' lines; file, note,\n"
+      "                     box and check messages stay\n"
+      "  -V, --version      print oruhost's version and the plug-in's, then end\n"
+      "  -h, --help         this text\n"
+      "  --opt=VALUE        the same as --opt VALUE\n"
+      "  --                 what follows is a session file or a job, even if it\n"
+      "                     starts with '-'\n"
       "\n"
       "commands:\n";
   for (const std::string& line : SessionCommandHelp())

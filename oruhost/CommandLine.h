@@ -9,7 +9,7 @@
 #include "oruhost/SessionParser.h"
 
 struct Invocation {
-  enum class Source { kStandardInput, kFile, kText, kJob, kDemo, kHelp };
+  enum class Source { kStandardInput, kFile, kText, kJob, kDemo, kHelp, kVersion };
 
   HostOptions options;
   Source source = Source::kStandardInput;
@@ -38,3 +38,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
 
 // The text of --help.
 std::string UsageText();
+
+// What to add when the session file `file` cannot be read: the option or
+// job it was likely meant to be ("version" is --version), else to check
+// the path.
+std::string SessionFileHint(const std::string& file);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "oruhost/BoxHook.h"
+#include "oruhost/DefinitionKeys.h"
 #include "oruhost/FilePath.h"
 #include "oruhost/ForeignSettings.h"
 #include "oruhost/GenerationReport.h"
@@ -14,6 +15,7 @@
 #include "oruhost/HostPaths.h"
 #include "oruhost/PathKey.h"
 #include "oruhost/ProjectFile.h"
+#include "oruhost/QuietOutput.h"
 #include "oruhost/SystemPath.h"
 #include "oruhost/TextFormat.h"
 #include "winpath.h"
@@ -130,7 +132,7 @@ int HostMessageBox(const char* text, UINT type) {
 }
 
 Host::Host(const HostOptions& options, LineSink out)
-    : options_(options), out_(std::move(out)), boxes_(options.answerYes) {
+    : options_(options), out_(options.quiet ? QuietSink(std::move(out)) : std::move(out)), boxes_(options.answerYes) {
   activeHost = this;
 }
 
@@ -287,7 +289,7 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
   const std::string target = AbsolutePath(path);
   NoteAbandonedFiles(path, RemoveAbandonedReplacements(SystemPath(target)));
   const std::unique_ptr<FileReplacement> file = WriteProjectPart(state_, target);
-  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName())).c_str());
+  const int saved = library_.Entry<SaveProjectFn>(kSaveProject)(PluginPath(HostPath(file->NewName()), path).c_str());
   PrintEntryCall("SaveProject", saved, 1);
   if (saved != 1) {
     refusal = "the plug-in did not save the project (SaveProject answered " + std::to_string(saved) + "); '" + path +
@@ -397,6 +399,8 @@ void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
                                  ? QuoteValue(ShowPluginText(BoundedText(text, sizeof text), options_.raw))
                                  : std::to_string(number);
   Print("value " + key + " " + std::to_string(answer) + " " + result);
+  if (answer == 0)
+    Note(UnknownKeyNote(key, DefinitionNames()));
 }
 
 void Host::ListKernelObjects() const {

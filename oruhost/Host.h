@@ -86,6 +86,9 @@ public:
   void PictureForm(const std::string& path) const;
   // Command 33031.
   void CommitForm();
+  // Command 33031 when a form is shown and enabled, as a graphical host
+  // takes the shown page's values before it saves or leaves it.
+  void CommitShownForm();
   // Command 33040; no form is shown afterwards.
   void StepBack();
 
@@ -147,6 +150,8 @@ private:
   // The definition markup the plug-in's definition file names; throws
   // HostError when it cannot be read.
   PluginDefinition Definition() const;
+  // The symbols of its parameters; none when it cannot be read.
+  std::vector<std::string> DefinitionNames() const;
   // The cores with their directories under the output directory, as the plug-in writes them.
   std::vector<CoreDescription> PrepareOutput(const std::string& directory);
   void RunGeneration(const std::string& directory, const std::string& compiler);

@@ -190,6 +190,11 @@ void Host::PictureForm(const std::string& path) const {
 
 void Host::CommitForm() { Execute(kCmdCommitForm, 0, nullptr); }
 
+void Host::CommitShownForm() {
+  if (shownForm_ && IsWindow(shownForm_) && IsWindowVisible(shownForm_) && IsWindowEnabled(shownForm_))
+    CommitForm();
+}
+
 void Host::StepBack() {
   Execute(kCmdStepBack, 0, nullptr);
   shownForm_ = nullptr;

@@ -18,6 +18,16 @@ PluginDefinition Host::Definition() const {
   return ReadPluginDefinition(options_.pluginDef, PluginPath(options_.root), PluginPath(options_.cfg));
 }
 
+std::vector<std::string> Host::DefinitionNames() const {
+  std::vector<std::string> names;
+  try {
+    names = Definition().ParameterNames();
+  } catch (const HostError&) {
+  }
+  names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+  return names;
+}
+
 // Files for a compiler come only under its exact name: a slip drops them
 // without a failed step.
 void Host::NoteUnknownCompiler(const std::string& compiler) const {

@@ -19,4 +19,5 @@ struct HostOptions {
   bool raw = false;                       // print the plug-in's texts as sent (code page 932)
   bool trace = false;                     // print every question of message 32774
   bool console = false;                   // show the plug-in's console echo on standard error
+  bool quiet = false;                     // leave out the calls, progress lines and kernel-object lines
 };

@@ -21,12 +21,14 @@ std::string AbsolutePath(const std::string& nativePath) {
   return normal;
 }
 
-std::string PluginPath(const std::string& nativePath) {
+std::string PluginPath(const std::string& nativePath) { return PluginPath(nativePath, nativePath); }
+
+std::string PluginPath(const std::string& nativePath, const std::string& named) {
   std::string absolute = AbsolutePath(nativePath);
   std::string win = NativePathToWin(SystemPath(absolute));
   // The plug-in takes paths in code page 932: one that does not come back whole cannot be handed over.
   if (HostPath(WinPathToNative(win)) != absolute)
-    throw HostError("'" + nativePath + "' holds a character that code page 932 cannot hold; the plug-in cannot take it");
+    throw HostError("'" + named + "' holds a character that code page 932 cannot hold; the plug-in cannot take it");
   return win;
 }
 

@@ -9,6 +9,7 @@
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/HostError.h"
 #include "oruhost/NearestName.h"
+#include "oruhost/Terminal.h"
 
 using Args = std::vector<std::string>;
 
@@ -92,9 +93,25 @@ void Session::Fail(const std::string& message) {
   sessionError_ = true;
 }
 
+// Where the command stands in the session, for its errors: by its line, or
+// in a session of one line by its place there. A job's own commands have none.
+std::string Session::Place(const SessionCommand& command, size_t onItsLine) const {
+  if (command.line <= 0)
+    return "";
+  const std::string text = " '" + command.text + "')";
+  const std::string place = "command " + std::to_string(command.place);
+  if (oneLine_)
+    return " (" + place + text;
+  return " (line " + std::to_string(command.line) + (onItsLine > 1 ? ", " + place : "") + text;
+}
+
 bool Session::Run(const std::vector<SessionCommand>& commands) {
   for (const SessionCommand& command : commands) {
-    if (!RunCommand(command))
+    if (interrupted_ && interrupted_()) {
+      errors_("oruhost: interrupted; the rest of the line is dropped");
+      return false;
+    }
+    if (!RunCommand(command, Place(command, commands.size())))
       return false;
   }
   return true;
@@ -109,10 +126,8 @@ bool Session::RunLine(const std::string& text, int line) {
   }
 }
 
-bool Session::RunCommand(const SessionCommand& command) {
+bool Session::RunCommand(const SessionCommand& command, const std::string& where) {
   const std::string& name = command.words.front();
-  // Jobs build their commands; they have no line.
-  const std::string where = command.line > 0 ? " (line " + std::to_string(command.line) + ")" : "";
   const CommandEntry* entry = FindCommand(name);
   if (!entry) {
     Fail("unknown command '" + name + "'" + where +
@@ -170,14 +185,17 @@ void Session::Open(const Args& args) { host_.OpenProject(args[0]); }
 
 void Session::Reload(const Args&) { host_.ReloadProject(); }
 
-// A refused save is the plug-in's failure: the session goes on.
+// A refused save is the plug-in's failure: the session goes on. Saving,
+// generating, checking and leaving the form take what the form shows.
 void Session::Save(const Args& args) {
+  host_.CommitShownForm();
   std::string refusal;
   if (!host_.SaveProject(args[0], refusal))
     errors_("oruhost: " + refusal);
 }
 
 void Session::Generate(const Args& args) {
+  host_.CommitShownForm();
   const bool check = args[0] == "--check";
   const size_t directory = check ? 1 : 0;
   if (args.size() == directory || args.size() > directory + 2)
@@ -189,7 +207,10 @@ void Session::Generate(const Args& args) {
     host_.GenerateSources(args[directory], compiler);
 }
 
-void Session::Check(const Args&) { host_.CheckSettings(); }
+void Session::Check(const Args&) {
+  host_.CommitShownForm();
+  host_.CheckSettings();
+}
 
 void Session::Set(const Args& args) {
   std::vector<std::pair<std::string, std::string>> settings;
@@ -255,7 +276,10 @@ void Session::Spin(const Args& args) {
 
 void Session::Commit(const Args&) { host_.CommitForm(); }
 
-void Session::Back(const Args&) { host_.StepBack(); }
+void Session::Back(const Args&) {
+  host_.CommitShownForm();
+  host_.StepBack();
+}
 
 void Session::Kernel(const Args& args) {
   if (args.empty()) {
@@ -344,24 +368,40 @@ std::vector<std::string> SessionCommandHelp() {
 
 SessionResult RunSession(const HostOptions& options, const std::string& text) {
   SessionResult result = {kSessionOk, {}, {}};
-  std::istringstream in(text);
-  result.status = RunSession(
-      options, in, [&](const std::string& line) { result.lines.push_back(line); },
+  result.status = RunSessionText(
+      options, text, [&](const std::string& line) { result.lines.push_back(line); },
       [&](const std::string& error) { result.errors.push_back(error); });
   return result;
 }
 
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
-               const std::function<void()>& prompt) {
+int RunSessionText(const HostOptions& options, const std::string& text, LineSink out, LineSink errors) {
+  // A last line end makes no second line.
+  const size_t lineEnd = text.find('\n');
+  const bool oneLine = lineEnd == std::string::npos || lineEnd + 1 == text.size();
+  std::istringstream in(text);
+  return RunSession(options, in, std::move(out), std::move(errors), oneLine);
+}
+
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors, bool oneLine) {
   Session session(options, std::move(out), std::move(errors));
+  session.PlaceCommandsOnOneLine(oneLine);
   std::string text;
-  for (int line = 1;; ++line) {
-    if (prompt)
-      prompt();
-    if (!std::getline(in, text))
+  for (int line = 1; std::getline(in, text) && session.RunLine(text, line); ++line) {
+  }
+  return session.End();
+}
+
+// An abandoned line is no line of the session.
+int RunTypedSession(const HostOptions& options, TerminalInput& terminal, LineSink out, LineSink errors) {
+  Session session(options, std::move(out), std::move(errors));
+  session.SetInterruptCheck([&terminal] { return terminal.TakeInterrupt(); });
+  std::string text;
+  for (int line = 1;;) {
+    const TerminalInput::Read read = terminal.ReadLine(text);
+    if (read == TerminalInput::Read::kEnd)
       break;
-    if (!session.RunLine(text, line) && !prompt)
-      break;
+    if (read == TerminalInput::Read::kLine)
+      session.RunLine(text, line++);
   }
   return session.End();
 }

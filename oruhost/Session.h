@@ -12,6 +12,8 @@
 #include "oruhost/Host.h"
 #include "oruhost/SessionParser.h"
 
+class TerminalInput;
+
 enum SessionStatus { kSessionOk = 0, kSessionError = 1, kUsageError = 2, kPluginFailure = 3, kOutdatedFiles = 4 };
 
 class Session {
@@ -32,12 +34,21 @@ public:
   int PluginFailures() const { return host_.PluginFailures(); }
   int ProgressFailures() const { return host_.ProgressFailures(); }
 
+  // Errors name a command by its place on the session's one line (as -c
+  // gives it), not by its line.
+  void PlaceCommandsOnOneLine(bool oneLine) { oneLine_ = oneLine; }
+  // Asked before each command: true drops the rest of its line, as Ctrl-C
+  // at a terminal does.
+  void SetInterruptCheck(std::function<bool()> interrupted) { interrupted_ = std::move(interrupted); }
+
   struct CommandEntry;
   static const CommandEntry kCommands[];
   static const CommandEntry* FindCommand(const std::string& name);
 
 private:
-  bool RunCommand(const SessionCommand& command);
+  // `where` names the command in its errors.
+  bool RunCommand(const SessionCommand& command, const std::string& where);
+  std::string Place(const SessionCommand& command, size_t onItsLine) const;
   void Fail(const std::string& message);
 
   void Start(const std::vector<std::string>& args);
@@ -69,6 +80,8 @@ private:
   Host host_;
   LineSink errors_;
   bool sessionError_ = false;
+  bool oneLine_ = false;
+  std::function<bool()> interrupted_;
 };
 
 // The commands' names.
@@ -84,8 +97,10 @@ struct SessionResult {
 
 // A whole session from a text, ended by its first session error.
 SessionResult RunSession(const HostOptions& options, const std::string& text);
-// A session read line by line, so it can be typed. With a prompt (shown
-// before each line) the session is typed at a terminal: a session error
-// ends only its line, and the next one is read.
-int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors,
-               const std::function<void()>& prompt = nullptr);
+int RunSessionText(const HostOptions& options, const std::string& text, LineSink out, LineSink errors);
+// A session read line by line, ended by its first session error. oneLine:
+// the text is one line, whose commands the errors name by place.
+int RunSession(const HostOptions& options, std::istream& in, LineSink out, LineSink errors, bool oneLine = false);
+// A session typed at a terminal: a session error ends only its line, and the
+// next one is read.
+int RunTypedSession(const HostOptions& options, TerminalInput& terminal, LineSink out, LineSink errors);

@@ -25,8 +25,8 @@ public:
       } else if (c == '\'') {
         SingleQuoted();
       } else {
+        StartWord();
         word_ += c;
-        inWord_ = true;
         ++pos_;
       }
     }
@@ -36,8 +36,8 @@ public:
 
 private:
   void DoubleQuoted() {
+    StartWord();
     const size_t start = pos_++;
-    inWord_ = true;
     for (; pos_ < text_.size(); ++pos_) {
       char c = text_[pos_];
       if (c == '"') {
@@ -52,8 +52,8 @@ private:
   }
 
   void SingleQuoted() {
+    StartWord();
     const size_t start = pos_++;
-    inWord_ = true;
     const size_t end = text_.find('\'', pos_);
     if (end == std::string::npos)
       Unterminated(start);
@@ -66,17 +66,27 @@ private:
                     ", column " + std::to_string(start + 1) + "); close it on the same line");
   }
 
+  void StartWord() {
+    if (!inWord_ && words_.empty())
+      commandStart_ = pos_;
+    inWord_ = true;
+  }
+
   void EndWord() {
-    if (inWord_)
+    if (inWord_) {
       words_.push_back(word_);
+      commandEnd_ = pos_;
+    }
     word_.clear();
     inWord_ = false;
   }
 
   void EndCommand() {
     EndWord();
-    if (!words_.empty())
-      commands_.push_back({line_, words_});
+    if (!words_.empty()) {
+      const int place = static_cast<int>(commands_.size()) + 1;
+      commands_.push_back({line_, words_, text_.substr(commandStart_, commandEnd_ - commandStart_), place});
+    }
     words_.clear();
   }
 
@@ -85,6 +95,8 @@ private:
   size_t pos_ = 0;
   std::string word_;
   bool inWord_ = false;
+  size_t commandStart_ = 0;  // of the command's first word
+  size_t commandEnd_ = 0;    // after its last word
   std::vector<std::string> words_;
   std::vector<SessionCommand> commands_;
 };

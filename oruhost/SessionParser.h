@@ -7,8 +7,10 @@
 #include <vector>
 
 struct SessionCommand {
-  int line;                        // line of the session, from 1
+  int line;                        // line of the session, from 1; 0 for a job's own
   std::vector<std::string> words;  // the command's name, then its arguments
+  std::string text = "";           // as written, from its first word to its last
+  int place = 1;                   // its place among the commands of its line, from 1
 };
 
 // The commands of one line; throws HostError for an unterminated quote.

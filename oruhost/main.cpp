@@ -5,14 +5,15 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "oruhost/CommandLine.h"
 #include "oruhost/Demo.h"
 #include "oruhost/LineEnds.h"
-#include "oruhost/NearestName.h"
 #include "oruhost/FilePath.h"
+#include "oruhost/HostPaths.h"
+#include "oruhost/HostError.h"
 #include "oruhost/PluginConsole.h"
+#include "oruhost/PluginVersion.h"
 #include "oruhost/ProgramArguments.h"
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
@@ -26,20 +27,32 @@ void PrintError(const std::string& message) {
   std::fflush(stderr);
 }
 
-void ShowPrompt() {
-  std::fflush(stdout);
-  std::fputs("oruhost> ", stderr);
-  std::fflush(stderr);
-}
-
 // Commands typed at a terminal get a prompt, and a mistake ends only its line.
 int RunStandardInput(const HostOptions& options, const LineSink& print) {
   if (!StandardInputIsTerminal())
     return RunSession(options, std::cin, print, PrintError);
   PrintError(std::string("oruhost: type commands, 'help' lists them; end with ") + kEndOfInputKeys);
-  const int status = RunSession(options, std::cin, print, PrintError, ShowPrompt);
+  TerminalInput terminal("oruhost> ");
+  const int status = RunTypedSession(options, terminal, print, PrintError);
   std::fputs("\n", stderr);
   return status;
+}
+
+// oruhost's version, then the plug-in's from its file.
+int PrintVersion(const HostOptions& options) {
+  std::cout << "oruhost " << kHostVersion << std::endl;
+  std::string text;
+  std::string error;
+  try {
+    if (ReadPluginVersion(PluginPath(options.plugin), options.plugin, text, error)) {
+      std::cout << "plug-in " << options.plugin << ": " << text << std::endl;
+      return kSessionOk;
+    }
+  } catch (const HostError& refused) {
+    error = refused.what();
+  }
+  PrintError("oruhost: " + error);
+  return kSessionError;
 }
 
 int RunInvocation(const Invocation& invocation) {
@@ -57,10 +70,8 @@ int RunInvocation(const Invocation& invocation) {
   }
   case Invocation::Source::kDemo:
     return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
-  case Invocation::Source::kText: {
-    std::istringstream in(invocation.sessionText);
-    return RunSession(invocation.options, in, print, PrintError);
-  }
+  case Invocation::Source::kText:
+    return RunSessionText(invocation.options, invocation.sessionText, print, PrintError);
   case Invocation::Source::kFile: {
     if (invocation.sessionFile == "-")
       return RunStandardInput(invocation.options, print);
@@ -68,7 +79,7 @@ int RunInvocation(const Invocation& invocation) {
     if (!in) {
       const std::string& file = invocation.sessionFile;
       PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
-                 DidYouMean(file, JobNames(), "check the path"));
+                 SessionFileHint(file));
       return kSessionError;
     }
     return RunSession(invocation.options, in, print, PrintError);
@@ -98,5 +109,7 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return kSessionOk;
   }
+  if (invocation.source == Invocation::Source::kVersion)
+    return PrintVersion(invocation.options);
   return RunInvocation(invocation);
 }

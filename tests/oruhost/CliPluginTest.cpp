@@ -67,6 +67,36 @@ TEST_F(CliPluginTest, ValuesAndTheTargetOfANewProject) {
   EXPECT_THAT(run.out, HasSubstr("= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 247\n"));
 }
 
+// The keys come from the definition the plug-in was started with.
+TEST_F(CliPluginTest, AKeyThePluginDoesNotAnswerGetsTheNearestKeyOfTheDefinition) {
+  const std::string ownDefinition = dir.Write("own/WispPlugin.xml",
+                                              "<MiddlewarePlugin><VelmFile>x.xml</VelmFile>"
+                                              "<VelmFile>$(ORU_CFG_BRV)\\d\\own.xml</VelmFile></MiddlewarePlugin>");
+  dir.Write("own/cfg/Brevo/d/own.xml", "<Settings><Configurations><Category name='General'>"
+                                       "<PARAMETER symbol='CFG_OWN_KEY'/><Parameter SYMBOL='CFG_NOT_A_KEY'/>"
+                                       "</Category></Configurations></Settings>");
+  const std::vector<std::string> own = {"--plugin-def", ownDefinition, "--cfg", dir.Native("own/cfg")};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"-c", "new; value CFG_WISP_MTUU"},
+       "note the plug-in answered no value for 'CFG_WISP_MTUU'; did you mean 'CFG_WISP_MTU'? The definition's "
+       "parameters are CFG_WISP_USE, CFG_WISP_MAX_CON_DEV_NUM, CFG_WISP_MAX_GATT_ATTR_NUM, CFG_WISP_MTU, "
+       "CFG_WISP_RPA_INTERVAL, CFG_WISP_VERHDR and CFG_WISP_VERSTR\n"},
+      {{"-c", "value CFG_WISP_VERHDR text"},
+       "note the plug-in answered no value for 'CFG_WISP_VERHDR'; it is a parameter of the definition that the "
+       "plug-in does not answer\n"},
+      {{"-c", "value MTU"}, "; the definition's parameters are CFG_WISP_USE, "},
+      {{own[0], own[1], own[2], own[3], "-c", "value CFG_OWN_KYE"},
+       "note the plug-in answered no value for 'CFG_OWN_KYE'; did you mean 'CFG_OWN_KEY'? The definition's "
+       "parameters are CFG_OWN_KEY\n"},
+      {{"--plugin-def", dir.Native("none.xml"), "-c", "value CFG_WISP_MTUU"},
+       "value CFG_WISP_MTUU 0 0\nnote the plug-in answered no value for 'CFG_WISP_MTUU'\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Run(c.first);
+    EXPECT_THAT(run.out, HasSubstr(c.second)) << testing::PrintToString(c.first);
+  }
+}
+
 TEST_F(CliPluginTest, TheFpuAnswerPicksTheLibrary) {
   const std::string project = Project("p.3cf", kUseSection);
   struct FpuCase {
@@ -157,10 +187,15 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
       {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
       {{"chek"}, "", 1, {},
        "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
+      {{"version"}, "", 1, {},
+       "oruhost: cannot read the session file 'version': No such file or directory; did you mean '--version'?"},
+      // The first -c is not lost to the second.
+      {{"-c", "open p.3cf; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 2", "-c", "check"}, "", 2, {},
+       "oruhost: -c may be given once; put all the commands in one -c, separated by ';'"},
       {{"-c", "genrate out"}, "", 1, {},
-       "oruhost: unknown command 'genrate' (line 1); did you mean 'generate'? 'help' lists the commands"},
+       "oruhost: unknown command 'genrate' (command 1 'genrate out'); did you mean 'generate'? 'help' lists the commands"},
       {{"-c", "new; show 5; forms"}, "", 1, {"= ExecuteCommand 33027 0"},
-       "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
+       "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (command 2 'show 5')"},
       {{"--plugin", "/nope/Wisp.dll", "-c", "info"}, "", 1, {},
        "oruhost: cannot load the plug-in '/nope/Wisp.dll': " + missingReason + "; give the plug-in with --plugin FILE"},
       {{"--plugin", text, "-c", "info"}, "", 1, {}, "oruhost: cannot load the plug-in '" + text + "': " + badReason(text)},
@@ -169,6 +204,19 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
   };
   for (const StatusCase& c : cases)
     Expect(c);
+}
+
+TEST_F(CliPluginTest, VersionNamesTheHostAndThePlugin) {
+  for (const char* option : {"--version", "-V"}) {
+    const CliRun run = Run({option});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, testing::StartsWith("oruhost " WISP_VERSION "\nplug-in ")) << option;
+    EXPECT_THAT(run.out, testing::EndsWith(": Wisp BLE Configuration Plug-in " WISP_VERSION "\n")) << option;
+    EXPECT_EQ(run.err, "") << option;
+  }
+  const CliRun missing = Run({"--plugin", dir.Native("none.dll"), "--version"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.err, HasSubstr("there is no plug-in '" + dir.Native("none.dll") + "'"));
 }
 
 // The cores' directories of the generation the tests run.

@@ -5,6 +5,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -251,10 +252,12 @@ inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& arg
   return RunCommand(dir, OruhostCommand(), args, input, locale);
 }
 
-// The same with standard input, output and error on one pseudo-terminal
-// (echo off), as a person at a terminal runs it; `input` is typed, then
-// Ctrl-D. The output is all the terminal showed.
-inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const std::string& input) {
+// The same with standard input, output and error on one pseudo-terminal, as
+// a person at a terminal runs it: each of `typed` is typed when the host
+// shows its next prompt, then Ctrl-D until it ends. The output is all the
+// terminal showed.
+inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& typed) {
+  const std::string prompt = "oruhost> ";
   std::vector<std::string> argv = {ORUHOST};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
@@ -263,26 +266,51 @@ inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const s
   pointers.push_back(nullptr);
   termios settings = {};
   cfmakeraw(&settings);
-  settings.c_lflag = ICANON;  // lines, no echo
+  settings.c_lflag = ICANON | ISIG;  // lines and Ctrl-C, no echo
   settings.c_oflag = 0;
   settings.c_cc[VEOF] = 4;
+  settings.c_cc[VINTR] = 3;
   settings.c_cc[VMIN] = 1;
   int terminal = -1;
   const pid_t child = forkpty(&terminal, nullptr, &settings, nullptr);
   if (child == 0) {
+    setenv("TERM", "vt100", 1);
     execv(pointers[0], pointers.data());
     _exit(127);
   }
   if (child < 0)
     return {-1, "", "forkpty failed"};
-  const std::string typed = input + "\x04";
-  if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
-    return {-1, "", "cannot type into the terminal"};
   std::string shown;
-  char buffer[4096];
-  for (ssize_t n; (n = read(terminal, buffer, sizeof buffer)) > 0;)
+  size_t next = 0;
+  size_t typedAt = 0;  // of the output, when the last was typed
+  auto type = [&](const std::string& text) {
+    typedAt = shown.size();
+    return write(terminal, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  };
+  // A guard against a host that never ends, not a measure of its speed.
+  for (int quiet = 0; quiet < 600;) {
+    const bool asked = shown.find(prompt, typedAt) != std::string::npos;
+    if (asked && next < typed.size()) {
+      if (!type(typed[next++]))
+        break;
+      continue;
+    }
+    pollfd ready = {terminal, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) {
+      ++quiet;
+      // Ctrl-D again: typed before the editor reads, it is a line end of the terminal's own.
+      if (asked && !type("\x04"))
+        break;
+      continue;
+    }
+    char buffer[4096];
+    const ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0)
+      break;
     shown.append(buffer, static_cast<size_t>(n));
+  }
   close(terminal);
+  kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, shown, ""};

@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "NotRegularFiles.h"
+#include "oruhost/QuietOutput.h"
 
 namespace {
 
@@ -71,6 +72,39 @@ TEST_F(CliTest, ThePluginsConsoleEchoIsDroppedOrShownOnStandardError) {
   }
 }
 
+TEST_F(CliTest, QuietKeepsFilesNotesBoxesAndThePluginsMessages) {
+  const std::string session = "new; generate " + dir.Native("out") + " bad; check; kernel";
+  const CliRun loud = Run(Fake({"-c", session}));
+  const CliRun quiet = Run(Fake({"--quiet", "--plugin-def=" + dir.Native("none.xml"), "-c", session}));
+  EXPECT_EQ(quiet.status, 3);
+  EXPECT_EQ(loud.status, 3);
+  for (const char* line : {"= NewProject 0\n", "line 1 new (none)\n", "\nadd 0 2 ID_BLE_CTL_TSK "}) {
+    EXPECT_THAT(loud.out, HasSubstr(line));
+    EXPECT_THAT(quiet.out, Not(HasSubstr(line))) << quiet.out;
+  }
+  for (const char* line : {"line 3 \\tcannot open b.c\n", "note generated for core 0", "box warning ok Error: File",
+                           "\nkobj 0 ID_BLE_CTL_TSK "})
+    EXPECT_THAT(quiet.out, HasSubstr(line)) << quiet.out;
+}
+
+struct QuietCase {
+  const char* line;
+  bool leftOut;
+};
+
+TEST(QuietOutput, LeavesOutCallsProgressAndKernelObjectsHandedOver) {
+  const QuietCase cases[] = {
+      {"= NewProject 0", true},         {"= ExecuteCommand 33031 1", true}, {"line 1 Z:\\o\\a.c :成功", true},
+      {"add 1 0 ID_T name=x", true},    {"remove 1 0 ID_T", true},          {"line 3 \\tcannot open", false},
+      {"line 3 6未満", false},          {"file written a.c", false},        {"note nothing was generated", false},
+      {"box error ok X -> ok", false},  {"value CFG_WISP_MTU 1 247", false}, {"kobj 1 ID_T", false},
+      {"  1004 Button \"x\"", false}, {"address", false},                 {"lines", false},
+      {"=", false},
+  };
+  for (const QuietCase& c : cases)
+    EXPECT_EQ(QuietLeavesOut(c.line), c.leftOut) << c.line;
+}
+
 TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
   const CliRun badOption = Run({"--bogus"});
   EXPECT_EQ(badOption.status, 2);
@@ -78,7 +112,7 @@ TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
 
   const CliRun badCommand = Run(Fake({"-c", "info; sav x"}));
   EXPECT_EQ(badCommand.status, 1);
-  EXPECT_THAT(badCommand.err, HasSubstr("oruhost: unknown command 'sav' (line 1)"));
+  EXPECT_THAT(badCommand.err, HasSubstr("oruhost: unknown command 'sav' (command 2 'sav x'); did you mean 'save'?"));
   EXPECT_THAT(badCommand.out, HasSubstr("info api 110"));
 
   const CliRun noFile = Run(Fake({dir.Native("none.txt")}));
@@ -96,13 +130,13 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
                   "console (CreatePseudoConsole) under Wine 8 the host shows its banner and prompt, then reads the "
                   "end of its input before any typed line";
 #else
-  const CliRun run = RunOruhostOnTerminal(Fake({}), "help\ninfo\nsav x; value CFG_WISP_MTU\nvalue CFG_WISP_MTU\n");
+  const CliRun run = RunOruhostOnTerminal(Fake({}), {"help\n", "info\n", "sav x; value CFG_WISP_MTU\n", "value CFG_WISP_MTU\n"});
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
   EXPECT_THAT(run.out, HasSubstr("'help' lists them; end with Ctrl-D"));
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
   EXPECT_THAT(run.out, HasSubstr("\n  show N "));
   EXPECT_THAT(run.out, HasSubstr("info api 110"));
-  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 3); did you mean 'save'?"));
+  EXPECT_THAT(run.out, HasSubstr("oruhost: unknown command 'sav' (line 3, command 1 'sav x'); did you mean 'save'?"));
   // The rest of the mistaken line is dropped, the next line runs.
   const size_t value = run.out.find("value CFG_WISP_MTU 1 247");
   ASSERT_NE(value, std::string::npos) << run.out;
@@ -134,6 +168,27 @@ TEST_F(CliTest, WhatIsNoRegularFileIsRefusedAsAProject) {
     EXPECT_THAT(open.err, HasSubstr(refused));
     EXPECT_THAT(open.out, Not(HasSubstr("info api")));
   }
+}
+
+TEST_F(CliTest, AtATerminalLinesAreEditedAndRecalledAndCtrlCDropsTheLineTyped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the case types through a POSIX pseudo-terminal (forkpty); the Windows console edits and recalls "
+                  "lines itself";
+#else
+  // A key typed by mistake taken back, the line recalled with the up arrow,
+  // a line abandoned with Ctrl-C.
+  const CliRun run =
+      RunOruhostOnTerminal(Fake({}), {"value CFG_WISP_MTX\x7fU\n", "\x1b[A\n", "valu\x03", "info\n"});
+  EXPECT_EQ(run.status, 0) << run.out;
+  size_t values = 0;
+  for (size_t at = run.out.find("value CFG_WISP_MTU 1 247"); at != std::string::npos;
+       at = run.out.find("value CFG_WISP_MTU 1 247", at + 1))
+    ++values;
+  EXPECT_EQ(values, 2u) << run.out;
+  EXPECT_THAT(run.out, HasSubstr("info api 110")) << run.out;
+  EXPECT_THAT(run.out.substr(run.out.find('\n')), Not(HasSubstr("oruhost: "))) << run.out;  // the banner aside
+  EXPECT_THAT(run.out, HasSubstr("line 1 finished")) << run.out;
+#endif
 }
 
 TEST_F(CliTest, JobsExitThreeWhenThePluginReportsAFailure) {

@@ -1,4 +1,5 @@
 // Options of oruhost and the usage errors.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -76,6 +77,44 @@ TEST(CommandLine, EveryOptionIsTaken) {
   EXPECT_EQ(invocation.sessionText, "start; info");
 }
 
+TEST(CommandLine, AValueMayFollowAnEqualsSign) {
+  const Invocation invocation = Parsed({"--plugin=p.so", "--plugin-def=d.xml", "--root=r=1", "--cfg=", "--lang=1033",
+                                        "--answer=no", "--quiet", "--", "-c"});
+  EXPECT_EQ(invocation.options.plugin, "p.so");
+  EXPECT_EQ(invocation.options.pluginDef, "d.xml");
+  EXPECT_EQ(invocation.options.root, "r=1");  // the first '=' ends the name
+  EXPECT_EQ(invocation.options.cfg, "");
+  EXPECT_EQ(invocation.options.language, 1033);
+  EXPECT_FALSE(invocation.options.answerYes);
+  EXPECT_TRUE(invocation.options.quiet);
+  EXPECT_EQ(invocation.sessionFile, "-c");
+}
+
+TEST(CommandLine, TwoDashesEndTheOptions) {
+  const Invocation file = Parsed({"--raw", "--", "--trace"});
+  EXPECT_TRUE(file.options.raw);
+  EXPECT_FALSE(file.options.trace);
+  EXPECT_EQ(file.source, Invocation::Source::kFile);
+  EXPECT_EQ(file.sessionFile, "--trace");
+  const Invocation job = Parsed({"--", "generate", "-p.3cf", "--out"});
+  ASSERT_EQ(job.source, Invocation::Source::kJob);
+  EXPECT_EQ(job.job[1].words, Args({"generate", "--out"}));
+  EXPECT_EQ(Parsed({"-q"}).options.quiet, true);
+}
+
+TEST(CommandLine, VersionAndItsShortForm) {
+  for (const char* option : {"--version", "-V"})
+    EXPECT_EQ(Parsed({"--plugin", "p.so", option}).source, Invocation::Source::kVersion) << option;
+  EXPECT_EQ(Parsed({"--version", "--plugin", "p.so"}).options.plugin, "p.so");
+  EXPECT_EQ(Parsed({"--version", "--help"}).source, Invocation::Source::kHelp);
+}
+
+TEST(CommandLine, AWordThatLooksLikeAnOptionOrAJobIsNamedWhenItIsNoFile) {
+  EXPECT_EQ(SessionFileHint("version"), "; did you mean '--version'? Check the path");
+  EXPECT_EQ(SessionFileHint("genrate"), "; did you mean 'generate'? Check the path");
+  EXPECT_EQ(SessionFileHint("session.txt"), "; check the path");
+}
+
 TEST(CommandLine, SessionFileHelpAndJobs) {
   EXPECT_EQ(Parsed({"--trace", "s.txt"}).sessionFile, "s.txt");
   EXPECT_EQ(Parsed({"--root", "r", "--help"}).source, Invocation::Source::kHelp);
@@ -145,12 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"generate", "--check", "p.3cf"}, "usage: oruhost generate [--check] PROJECT"},
                     UsageCase{{"set", "p.3cf"}, "usage: oruhost set PROJECT KEY=VALUE..."},
                     UsageCase{{"demo", "a", "b"}, "usage: oruhost demo [DIR]"},
-                    UsageCase{{"-c", "info", "check", "p.3cf"}, "give either -c COMMANDS or a job ('check')"}));
+                    UsageCase{{"-c", "info", "check", "p.3cf"}, "give either -c COMMANDS or a job ('check')"},
+                    UsageCase{{"-c", "open p.3cf", "-c", "check"}, "-c may be given once; put all the commands in "
+                                                                   "one -c, separated by ';'"},
+                    UsageCase{{"--raw=yes"}, "option '--raw' takes no value"},
+                    UsageCase{{"--quiet=1", "-c", "info"}, "option '--quiet' takes no value"},
+                    UsageCase{{"--lang=x"}, "--lang takes a language id"},
+                    UsageCase{{"--langs=1033"}, "unknown option '--langs'; did you mean '--lang'?"},
+                    UsageCase{{"--version", "s.txt"}, "--version takes no session, file or job"},
+                    UsageCase{{"-V", "-c", "info"}, "--version takes no session, file or job"}));
 
 TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
   const std::string usage = UsageText();
   for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
-                           "--answer yes|no", "--raw", "--trace", "--console", "demo [DIR]", "answer yes|no|ok",
+                           "--answer yes|no", "--raw", "--trace", "--console", "--quiet", "--version",
+                           "--opt=VALUE", "--  ", "-c COMMANDS", "(given once)", "demo [DIR]", "answer yes|no|ok",
                            "show N", "click ID", "type ID TEXT", "commit", "back", "help",
                            // what a command does, its entry after it; what the language ids are
                            "begin a new project", "[NewProject]", "1041 Japanese, 1033 English",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -269,6 +270,56 @@ TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
   }
 }
 
+struct StepCase {
+  std::string step;     // after "new; show 0; click 1004; type 1009 185"
+  std::string then;     // a session that shows what was taken
+  std::string taken;    // a line it prints
+};
+
+// The host's own steps take what the form shows first, with its commit's line.
+TEST_F(FormsPluginTest, SaveGenerateCheckAndBackCommitTheShownForm) {
+  const std::string saved = dir.Native("a.3cf");
+  const std::string out = dir.Native("out");
+  const std::string reopen = "open " + saved + "; value CFG_WISP_MTU";
+  const StepCase cases[] = {
+      {"save " + saved, reopen, "value CFG_WISP_MTU 1 185"},
+      {"back; save " + saved, reopen, "value CFG_WISP_MTU 1 185"},
+      {"check; value CFG_WISP_MTU", "", "value CFG_WISP_MTU 1 185"},
+      {"generate " + out, "", "note generated for core 0 CM33 (core0)"},
+  };
+  for (const StepCase& c : cases) {
+    const SessionResult result = Run("new; show 0; click 1004; type 1009 185; " + c.step);
+    EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"), 1) << c.step;
+    const size_t commit = IndexOf(result.lines, "= ExecuteCommand 33031 1");
+    const size_t step = std::find_if(result.lines.begin(), result.lines.end(), [](const std::string& line) {
+                          return line == "= ExecuteCommand 33040 1" || line.rfind("= SaveProject", 0) == 0 ||
+                                 line.rfind("= CheckSettings", 0) == 0 || line.rfind("line 1 ", 0) == 0;
+                        }) - result.lines.begin();
+    EXPECT_LT(commit, step) << c.step;
+    const SessionResult then = c.then.empty() ? result : Run(c.then);
+    EXPECT_THAT(then.lines, Contains(c.taken)) << c.step;
+  }
+  std::ifstream header(out + "/core0/wisp_config.h");
+  std::stringstream text;
+  text << header.rdbuf();
+  EXPECT_TRUE(std::regex_search(text.str(), std::regex("#define WISP_CFG_ATT_MTU +185\n"))) << text.str();
+}
+
+TEST_F(FormsPluginTest, ValueDumpAndAFormNoLongerShownCommitNothing) {
+  const std::string saved = dir.Native("a.3cf");
+  const SessionResult asked = Run("new; show 0; click 1004; type 1009 185; value CFG_WISP_MTU; dump");
+  EXPECT_THAT(asked.lines, Contains("value CFG_WISP_MTU 1 247"));
+  EXPECT_THAT(asked.lines, Not(Contains(HasSubstr("33031"))));
+  // The new project's form is not shown; back left the form.
+  for (const std::string& session : {"new; show 0; new; save " + saved, "new; show 0; back; save " + saved,
+                                     "new; save " + saved}) {
+    const SessionResult result = Run(session);
+    EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"),
+              session.find("back") == std::string::npos ? 0 : 1)
+        << session;
+  }
+}
+
 struct FormErrorCase {
   const char* session;
   const char* message;
@@ -278,8 +329,8 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
   const std::string noForm = "no form is shown; show one with 'show N' ('forms' lists them)";
   const FormErrorCase cases[] = {
       {"new; dump", noForm.c_str()},
-      {"new; show 5; dump", "the plug-in has no form 5; its forms: 0 BLE設定 (line 1)"},
-      {"show 0", "the plug-in has no form 0; it has none until 'new' or 'open' (line 1)"},
+      {"new; show 5; dump", "the plug-in has no form 5; its forms: 0 BLE設定 (command 2 'show 5')"},
+      {"show 0", "the plug-in has no form 0; it has none until 'new' or 'open' (command 1 'show 0')"},
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},

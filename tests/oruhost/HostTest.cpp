@@ -266,14 +266,14 @@ struct ErrorCase {
 TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
   const std::string missing = dir.Native("nonexistent/p.3cf");
   const ErrorCase cases[] = {
-      {"info\nsav x", "oruhost: unknown command 'sav' (line 2); did you mean 'save'? 'help' lists the commands"},
-      {"frobnicate", "oruhost: unknown command 'frobnicate' (line 1); 'help' lists the commands"},
-      {"value", "oruhost: wrong number of arguments to 'value' (line 1); usage: value KEY [int|text] [INDEX]"},
-      {"value K float", "'value' takes int or text as its type, not 'float' (line 1)"},
-      {"value K int x", "'value' takes a decimal INDEX, not 'x' (line 1)"},
-      {"answer maybe", "'answer' takes yes, no or ok, not 'maybe' (line 1)"},
-      {"open " + missing,
-       "cannot read the project file '" + missing + "': No such file or directory; check the path (line 1)"},
+      {"info\nsav x", "oruhost: unknown command 'sav' (line 2 'sav x'); did you mean 'save'? 'help' lists the commands"},
+      {"frobnicate", "oruhost: unknown command 'frobnicate' (line 1 'frobnicate'); 'help' lists the commands"},
+      {"value", "oruhost: wrong number of arguments to 'value' (line 1 'value'); usage: value KEY [int|text] [INDEX]"},
+      {"value K float", "'value' takes int or text as its type, not 'float' (line 1 'value K float')"},
+      {"value K int x", "'value' takes a decimal INDEX, not 'x' (line 1 'value K int x')"},
+      {"answer maybe", "'answer' takes yes, no or ok, not 'maybe' (line 1 'answer maybe')"},
+      {"open " + missing, "cannot read the project file '" + missing +
+                              "': No such file or directory; check the path (line 1 'open " + missing + "')"},
       {"new; kernel set ID_NONE CFG_ITSKPRI 1", "the project has no kernel object 'ID_NONE'; 'kernel' lists them"},
       {"new; kernel set ID_BLE_CTL_TSK CFG_ITSKPRI high", "CFG_ITSKPRI takes a decimal number, not 'high'"},
       {"kernel get", "usage: kernel | kernel set OBJECT-ID KEY VALUE"},
@@ -281,7 +281,7 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"cpu cores 0:a:b 0:c:d", "core id 0 is given twice"},
       {"cpu fpu yes", "usage: cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none"},
       {"cpu id x", "'cpu id' takes one decimal number"},
-      {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1)"},
+      {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1, command 3 'info')"},
       {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
       // The system would take the name only up to the NUL.
       {std::string("generate ou\0t", 13), "the path 'ou' is followed by a NUL character"},
@@ -294,6 +294,62 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
     EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
     EXPECT_THAT(result.lines, Not(Contains(HasSubstr("AFTER_THE_ERROR")))) << c.session;
   }
+}
+
+// An error names its command by what was written and where: on a session
+// of one line (as -c gives it) by its place there, else by its line.
+TEST_F(HostTest, ErrorsNameTheCommandByItsTextAndPlace) {
+  const ErrorCase cases[] = {
+      {"info; info; value K  float # why", "'value' takes int or text as its type, not 'float' "
+                                           "(command 3 'value K  float')"},
+      {"info; value \"K 1\" int 'x y'\n", "(command 2 'value \"K 1\" int 'x y'')"},
+      {"info\ninfo; value K float", "(line 2, command 2 'value K float')"},
+      {"info\n\n  value K float  ", "(line 3 'value K float')"},
+      {"info; bogus x;info", "unknown command 'bogus' (command 2 'bogus x'); 'help' lists the commands"},
+  };
+  for (const ErrorCase& c : cases) {
+    const SessionResult result = Run(c.session);
+    ASSERT_EQ(result.errors.size(), 1u) << c.session;
+    EXPECT_THAT(result.errors[0], HasSubstr(c.message)) << c.session;
+  }
+}
+
+// The host's new file beside PATH is its own affair: the error names PATH.
+TEST_F(HostTest, ASaveToAPathThePluginCannotTakeNamesThePathGiven) {
+  const std::string path = dir.Native("x😀.3cf");
+  const SessionResult result = Run("new; save " + path);
+  EXPECT_EQ(result.status, kSessionError);
+  ASSERT_EQ(result.errors.size(), 1u);
+  // On Windows in the system's words: its ANSI code page (932).
+  EXPECT_THAT(result.errors[0], HasSubstr("oruhost: '" + path + "' holds a character that "));
+  EXPECT_THAT(result.errors[0], testing::ContainsRegex("code page.*932.* cannot hold"));
+  EXPECT_THAT(result.errors[0], Not(HasSubstr(".~")));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path))
+    left.push_back(entry.path().filename().u8string());
+  EXPECT_THAT(left, ElementsAre("WispPlugin.xml"));
+}
+
+// Ctrl-C while a command of a typed line runs: that command ends, the rest
+// of its line is dropped, the session reads on.
+TEST_F(HostTest, AnInterruptDropsTheRestOfTheLineNotTheSession) {
+  std::vector<std::string> lines;
+  std::vector<std::string> errors;
+  Session session(
+      options, [&](const std::string& line) { lines.push_back(line); },
+      [&](const std::string& error) { errors.push_back(error); });
+  int asked = 0;
+  session.SetInterruptCheck([&] { return ++asked == 2; });
+  EXPECT_FALSE(session.RunLine("value A; value B; value C", 1));
+  EXPECT_TRUE(session.RunLine("value D", 2));
+  EXPECT_EQ(session.End(), kSessionOk);
+  std::vector<std::string> asks;
+  for (const std::string& line : lines) {
+    if (line.rfind("value ", 0) == 0)
+      asks.push_back(line.substr(0, 7));
+  }
+  EXPECT_THAT(asks, ElementsAre("value A", "value D"));
+  EXPECT_THAT(errors, ElementsAre("oruhost: interrupted; the rest of the line is dropped"));
 }
 
 TEST_F(HostTest, TheStartedPluginIsFinishedAfterAnError) {
@@ -322,7 +378,7 @@ TEST_F(HostTest, APluginThatCannotBeLoadedIsASessionError) {
   ASSERT_EQ(result.errors.size(), 1u);
   EXPECT_THAT(result.errors[0],
               HasSubstr("cannot load the plug-in '" + dir.Native("NoSuch.dll") + "': " + missingReason + ";"));
-  EXPECT_THAT(result.errors[0], HasSubstr("give the plug-in with --plugin FILE (line 1)"));
+  EXPECT_THAT(result.errors[0], HasSubstr("give the plug-in with --plugin FILE (command 1 'info')"));
 }
 
 }  // namespace

@@ -55,11 +55,16 @@ TEST(SessionParserErrors, UnterminatedQuoteNamesLineAndColumn) {
   }
 }
 
-TEST(SessionParserLines, CommandsCarryTheirLine) {
-  const std::vector<SessionCommand> commands = ParseSessionLine("start; info", 4);
-  ASSERT_EQ(commands.size(), 2u);
-  EXPECT_EQ(commands[0].line, 4);
-  EXPECT_EQ(commands[1].line, 4);
+TEST(SessionParserLines, CommandsCarryTheirLinePlaceAndText) {
+  const std::vector<SessionCommand> commands =
+      ParseSessionLine(" start;info ;; type  1 \"a; b\"x'y'\t# c; d", 4);
+  ASSERT_EQ(commands.size(), 3u);
+  const std::pair<const char*, int> expected[] = {{"start", 1}, {"info", 2}, {"type  1 \"a; b\"x'y'", 3}};
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].line, 4);
+    EXPECT_EQ(commands[i].text, expected[i].first);
+    EXPECT_EQ(commands[i].place, expected[i].second);
+  }
 }
 
 }  // namespace
