@@ -13,6 +13,7 @@
 #include "oruhost/HostPaths.h"
 #include "oruhost/ProjectFile.h"
 #include "oruhost/SystemPath.h"
+#include "oruhost/SystemReason.h"
 #include "oruhost/TextFormat.h"
 #include "winpath.h"
 
@@ -245,7 +246,7 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
     return false;
   }
   if (!file->Commit())
-    throw HostError("cannot write the project file '" + target + "': " + file->Reason());
+    throw HostError("cannot write the project file '" + target + "': " + ReplacementReason(*file));
   return true;
 }
 

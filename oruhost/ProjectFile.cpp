@@ -12,6 +12,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/ProjectFileText.h"
 #include "oruhost/SystemPath.h"
+#include "oruhost/SystemReason.h"
 #include "oruhost/XmlDepth.h"
 
 namespace pt = boost::property_tree;
@@ -205,7 +206,7 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
     throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
   auto file = std::make_unique<FileReplacement>(systemPath);
   if (!file->IsOpen())
-    CannotWrite(path, file->Reason());
+    CannotWrite(path, ReplacementReason(*file));
   pt::ptree& root = ProjectRoot(state.document);
   UpdateTarget(state, root);
   std::ostringstream text;
@@ -215,6 +216,6 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   }
   const std::string bytes = text.str();
   if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
-    CannotWrite(path, file->Reason());
+    CannotWrite(path, ReplacementReason(*file));
   return file;
 }
