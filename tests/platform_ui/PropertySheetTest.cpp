@@ -91,6 +91,9 @@ TEST_F(PropertySheetTest, OnePageInAChildSheet) {
   ASSERT_NE(nullptr, sheet.GetTabControl());
   EXPECT_EQ(1, sheet.GetTabControl()->GetItemCount());
   EXPECT_EQ("\x90\xdd\x92\xe8", TabText(0));  // the caption, in code page 932
+  const LRESULT pageFont = ::SendMessageA(page.GetSafeHwnd(), WM_GETFONT, 0, 0);
+  EXPECT_NE(0, pageFont);
+  EXPECT_EQ(pageFont, ::SendMessageA(sheet.GetTabControl()->GetSafeHwnd(), WM_GETFONT, 0, 0)) << "the tabs' font";
 
   ASSERT_NE(nullptr, page.GetSafeHwnd());
   EXPECT_EQ(sheet.GetSafeHwnd(), ::GetParent(page.GetSafeHwnd()));
