@@ -5,16 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <map>
-#include <memory>
 #include <sstream>
 #include <vector>
 
 #include "oruhost/FilePath.h"
-#include "oruhost/FontMetrics.h"
 #include "oruhost/TextFormat.h"
 #include "oruhost/WindowTree.h"
 #include "commctrl.h"
+#include "fontmetrics.h"
 
 namespace {
 
@@ -82,7 +80,7 @@ private:
     Bevel(Inset(r, 1), kHighlight, kShadow);
   }
 
-  // The window's font, measured once per face and height.
+  // The window's font, measured.
   const FontMetrics& FontOf(HWND window) {
     LOGFONTA logical{};
     auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
@@ -92,9 +90,7 @@ private:
       face = logical.lfFaceName;
       if (logical.lfHeight != 0) pixels = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
     }
-    std::unique_ptr<FontMetrics>& metrics = fonts_[face + "\n" + std::to_string(pixels)];
-    if (!metrics) metrics = std::make_unique<FontMetrics>(face, pixels);
-    return *metrics;
+    return CachedFontMetrics(face, pixels);
   }
 
   // The UTF-8 text's width in the window's font.
@@ -224,7 +220,10 @@ private:
   // The display area with a raised edge, and the selected tab above it
   // joining it; the tabs' texts in the control's font.
   void DrawTabControl(HWND tab, const RECT& r, bool enabled) {
-    RECT area{r.left, r.top + TAB_STRIP_HEIGHT, r.right, r.bottom};
+    // The row of tabs is what TCM_ADJUSTRECT takes off above the border.
+    RECT display{0, 0, r.right - r.left, r.bottom - r.top};
+    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    RECT area{r.left, r.top + display.top - display.left, r.right, r.bottom};
     Fill(area.left, area.top, area.right - area.left, area.bottom - area.top, kFace);
     Bevel(area, kHighlight, kDarkShadow);
     Bevel(Inset(area, 1), kFace, kShadow);
@@ -327,7 +326,6 @@ private:
 
   HWND root_;
   std::ostringstream out_;
-  std::map<std::string, std::unique_ptr<FontMetrics>> fonts_;
   int clips_ = 0;
 };
 

@@ -1,6 +1,9 @@
-// A font's measurements as GDI takes them: the font fontconfig finds for a
-// face name, opened with FreeType at a pixel height.
+// Layer extension: a font's measurements as GDI takes them, the font
+// fontconfig finds for a face name opened with FreeType at a pixel height.
+// The layer's dialog units and tab rows come from them, and the host's
+// picture measures its texts with them.
 #pragma once
+#include "exportsbegin.h"
 
 #include <memory>
 #include <string>
@@ -33,3 +36,7 @@ private:
   int ascent_;
   int descent_;
 };
+
+// The face and height once measured, kept for the process.
+const FontMetrics& CachedFontMetrics(const std::string& face, int pixels);
+#include "exportsend.h"

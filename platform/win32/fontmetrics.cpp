@@ -1,5 +1,8 @@
 // Font measurements from FreeType, the font found by fontconfig.
-#include "oruhost/FontMetrics.h"
+#include "fontmetrics.h"
+
+#include <map>
+#include <mutex>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -88,4 +91,13 @@ int FontMetrics::Width(const std::string& utf8) const {
     width += static_cast<int>((face_->face->glyph->advance.x + 32) >> 6);
   }
   return width;
+}
+
+const FontMetrics& CachedFontMetrics(const std::string& face, int pixels) {
+  static std::mutex lock;
+  static auto* fonts = new std::map<std::pair<std::string, int>, std::unique_ptr<FontMetrics>>;  // outlives exit
+  const std::lock_guard<std::mutex> held(lock);
+  std::unique_ptr<FontMetrics>& metrics = (*fonts)[{face, pixels}];
+  if (!metrics) metrics = std::make_unique<FontMetrics>(face, pixels);
+  return *metrics;
 }
