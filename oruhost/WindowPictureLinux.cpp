@@ -32,10 +32,11 @@ const int kTextGap = 4;
 const int kSystemFontPixels = 16;
 const int kEditMargin = 2;  // between an edit box's edge and its text
 
-// A text's box: the cell of one line of a font.
+// The top left of the cell of one line of text.
 struct TextBox {
   LONG x, top;
 };
+
 class SvgPicture {
 public:
   explicit SvgPicture(HWND root) : root_(root) {}

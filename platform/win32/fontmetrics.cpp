@@ -53,6 +53,7 @@ int Scaled(long units, int pixels, int unitsPerEm) {
 struct FontMetrics::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
+  std::mutex loading;  // a glyph loads into the face's one slot
   ~Face() {
     if (face != nullptr) FT_Done_Face(face);
     if (library != nullptr) FT_Done_FreeType(library);
@@ -81,6 +82,7 @@ FontMetrics::FontMetrics(const std::string& face, int pixels)
 FontMetrics::~FontMetrics() = default;
 
 int FontMetrics::Width(const std::string& utf8) const {
+  const std::lock_guard<std::mutex> held(face_->loading);
   int width = 0;
   for (size_t at = 0; at < utf8.size();) {
     const char32_t code = NextCharacter(utf8, at);

@@ -1,5 +1,6 @@
-// Layer extension: a font's measurements as GDI takes them, the font
-// fontconfig finds for a face name opened with FreeType at a pixel height.
+// The Linux layer's font measurement: a font's measurements as GDI takes
+// them, the font fontconfig finds for a face name opened with FreeType at a
+// pixel height.
 // The layer's dialog units and tab rows come from them, and the host's
 // picture measures its texts with them.
 #pragma once
