@@ -1,6 +1,7 @@
 // Font measurements from FreeType, the font found by fontconfig.
 #include "fontmetrics.h"
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -13,6 +14,9 @@ namespace {
 
 // The file and family fontconfig matches to the face, asked for Japanese.
 bool MatchFont(const std::string& face, std::string& file, std::string& family) {
+  // fontconfig keeps its configuration until it is told to let it go.
+  static const int released = std::atexit(FcFini);
+  (void)released;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
