@@ -17,6 +17,7 @@
 #include "oruhost/ProjectFile.h"
 #include "oruhost/QuietOutput.h"
 #include "oruhost/SystemPath.h"
+#include "oruhost/SystemReason.h"
 #include "oruhost/TextFormat.h"
 #include "winpath.h"
 
@@ -299,8 +300,8 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
   if (!file->Commit())
     throw HostError(file->Replaced() ? "the project file '" + target +
                                            "' was replaced, but its directory could not be flushed to disk: " +
-                                           file->Reason() + "; the saved file may not survive a crash or a power loss"
-                                     : "cannot write the project file '" + target + "': " + file->Reason());
+                                           ReplacementReason(*file) + "; the saved file may not survive a crash or a power loss"
+                                     : "cannot write the project file '" + target + "': " + ReplacementReason(*file));
   NoteForeignSettings(target);
   return true;
 }

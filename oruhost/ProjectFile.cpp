@@ -12,6 +12,7 @@
 #include "oruhost/HostError.h"
 #include "oruhost/ProjectFileText.h"
 #include "oruhost/SystemPath.h"
+#include "oruhost/SystemReason.h"
 #include "oruhost/XmlDeclaration.h"
 #include "xmlcheck.h"
 #include "xmltexts.h"
@@ -207,7 +208,7 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
     throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
   auto file = std::make_unique<FileReplacement>(systemPath, FileReplacement::kLocked);
   if (!file->IsOpen())
-    CannotWrite(path, file->Reason());
+    CannotWrite(path, ReplacementReason(*file));
   pt::ptree& root = ProjectRoot(state.document);
   UpdateTarget(state, root);
   std::ostringstream text;
@@ -217,6 +218,6 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   }
   const std::string bytes = text.str();
   if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
-    CannotWrite(path, file->Reason());
+    CannotWrite(path, ReplacementReason(*file));
   return file;
 }

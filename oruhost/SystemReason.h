@@ -8,3 +8,9 @@
 // In UTF-8, without the line end; `subject` (as given) in place of the
 // text's %1; "system error N" when the system has no text.
 std::string SystemReason(DWORD error, const std::string& subject);
+
+class FileReplacement;
+
+// Why the replacement failed, in UTF-8: the system's text for its first
+// failure.
+std::string ReplacementReason(const FileReplacement& file);

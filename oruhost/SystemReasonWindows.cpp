@@ -1,6 +1,7 @@
 // The system's message in its language, taken in UTF-16 and written in UTF-8.
 #include "oruhost/SystemReason.h"
 
+#include "filereplace.h"
 #include "oruhost/CodePages.h"
 
 std::string SystemReason(DWORD error, const std::string& subject) {
@@ -16,4 +17,10 @@ std::string SystemReason(DWORD error, const std::string& subject) {
   if (insert != std::string::npos)
     text.replace(insert, 2, subject);
   return text;
+}
+
+// The replacement's own reason is in the ANSI code page; its error code
+// gives the same words in UTF-8.
+std::string ReplacementReason(const FileReplacement& file) {
+  return SystemReason(static_cast<DWORD>(file.Error()), file.Target());
 }

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "oruhost/FilePath.h"
 #include "oruhost/TextFormat.h"
 #include "oruhost/WindowTree.h"
 #include "commctrl.h"
+#include "fontmetrics.h"
 
 namespace {
 
@@ -21,13 +23,18 @@ const char kShadow[] = "#808080";      // COLOR_BTNSHADOW, COLOR_GRAYTEXT
 const char kDarkShadow[] = "#404040";  // COLOR_3DDKSHADOW
 const char kWindow[] = "#FFFFFF";      // COLOR_WINDOW
 const char kText[] = "#000000";        // COLOR_WINDOWTEXT, COLOR_WINDOWFRAME
+const char kSelection[] = "#0A246A";   // COLOR_HIGHLIGHT (COLOR_HIGHLIGHTTEXT is white)
 
 const int kCheckBoxSize = 13;
 const int kTextGap = 4;
 
-struct Font {
-  std::string family;  // CSS font-family list
-  int size;            // pixels
+// The system font's height when a window has no font of its own.
+const int kSystemFontPixels = 16;
+const int kEditMargin = 2;  // between an edit box's edge and its text
+
+// The top left of the cell of one line of text.
+struct TextBox {
+  LONG x, top;
 };
 
 class SvgPicture {
@@ -74,14 +81,30 @@ private:
     Bevel(Inset(r, 1), kHighlight, kShadow);
   }
 
-  Font FontOf(HWND window) const {
+  // The window's font, measured.
+  const FontMetrics& FontOf(HWND window) {
     LOGFONTA logical{};
     auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-    if (font == nullptr || GetObjectA(font, sizeof logical, &logical) == 0) return Font{"sans-serif", 12};
-    int size = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
-    return Font{"'" + std::string(logical.lfFaceName) + "', 'IPAPGothic', 'IPAGothic', sans-serif",
-                size > 0 ? size : 12};
+    std::string face = "MS UI Gothic";
+    int pixels = kSystemFontPixels;
+    if (font != nullptr && GetObjectA(font, sizeof logical, &logical) != 0) {
+      face = logical.lfFaceName;
+      if (logical.lfHeight != 0) pixels = logical.lfHeight < 0 ? -logical.lfHeight : logical.lfHeight;
+    }
+    return CachedFontMetrics(face, pixels);
   }
+
+  // The UTF-8 text's width in the window's font.
+  LONG TextWidth(HWND window, const std::string& utf8) { return FontOf(window).Width(utf8); }
+
+  // What follows is drawn only inside r, until EndClip.
+  void BeginClip(const RECT& r) {
+    const int id = ++clips_;
+    out_ << "<clipPath id=\"clip" << id << "\"><rect x=\"" << r.left << "\" y=\"" << r.top << "\" width=\""
+         << r.right - r.left << "\" height=\"" << r.bottom - r.top << "\"/></clipPath>\n<g clip-path=\"url(#clip"
+         << id << ")\">\n";
+  }
+  void EndClip() { out_ << "</g>\n"; }
 
   static std::string Escaped(const std::string& text) {
     std::string escaped;
@@ -97,23 +120,23 @@ private:
     return escaped;
   }
 
-  // Texts in UTF-8; the baseline sits so that the font's cell is centred on middle.
-  void Text(HWND window, LONG x, LONG middle, const std::string& text, const char* colour) {
-    if (text.empty()) return;
-    Font font = FontOf(window);
-    out_ << "<text x=\"" << x << "\" y=\"" << middle + font.size * 4 / 10 << "\" font-family=\"" << font.family
-         << "\" font-size=\"" << font.size << "\" fill=\"" << colour << "\" xml:space=\"preserve\">"
-         << Escaped(ShowPluginText(text, false)) << "</text>\n";
+  // A line of UTF-8 text, its cell's top left at the box.
+  void Text(HWND window, TextBox at, const std::string& utf8, const char* colour) {
+    if (utf8.empty()) return;
+    const FontMetrics& font = FontOf(window);
+    out_ << "<text x=\"" << at.x << "\" y=\"" << at.top + font.Ascent() << "\" font-family=\"'" << font.Family()
+         << "'\" font-size=\"" << font.Pixels() << "\" fill=\"" << colour << "\" xml:space=\"preserve\">"
+         << Escaped(utf8) << "</text>\n";
   }
 
   // Disabled text is grey with a white shadow below and to the right.
-  void Label(HWND window, LONG x, LONG middle, const std::string& text, bool enabled) {
+  void Label(HWND window, TextBox at, const std::string& utf8, bool enabled) {
     if (enabled) {
-      Text(window, x, middle, text, kText);
+      Text(window, at, utf8, kText);
       return;
     }
-    Text(window, x + 1, middle + 1, text, kHighlight);
-    Text(window, x, middle, text, kShadow);
+    Text(window, TextBox{at.x + 1, at.top + 1}, utf8, kHighlight);
+    Text(window, at, utf8, kShadow);
   }
 
   // The mark of the classic check box: a 7 by 7 tick, three pixels thick.
@@ -122,19 +145,22 @@ private:
          << "," << y + 3.5 << "\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"3\"/>\n";
   }
 
+  // The text sits in the middle of the button, right of the box, cut at
+  // the button's edge; the focus rectangle lies one pixel around it.
   void DrawCheckBox(HWND button, const RECT& r, bool enabled) {
     LONG middle = (r.top + r.bottom) / 2;
     RECT box{r.left, middle - kCheckBoxSize / 2, r.left + kCheckBoxSize, middle - kCheckBoxSize / 2 + kCheckBoxSize};
     Fill(box.left, box.top, kCheckBoxSize, kCheckBoxSize, enabled ? kWindow : kFace);
     Sunken(box);
     if (SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED) CheckMark(box.left, box.top, enabled ? kText : kShadow);
-    const std::string text = WindowText(button);
-    Label(button, box.right + kTextGap, middle, text, enabled);
-    if (GetFocus() == button) {
-      LONG size = FontOf(button).size;
-      FocusRect(RECT{box.right + kTextGap - 1, middle - size / 2 - 1, box.right + kTextGap + TextWidth(button, text) + 1,
-                     middle + size / 2 + 2});
-    }
+    const std::string text = ShowPluginText(WindowText(button), false);
+    const LONG height = FontOf(button).Height();
+    const RECT cell{box.right + kTextGap, middle - height / 2, box.right + kTextGap + TextWidth(button, text),
+                    middle - height / 2 + height};
+    BeginClip(r);
+    Label(button, TextBox{cell.left, cell.top}, text, enabled);
+    if (GetFocus() == button) FocusRect(RECT{cell.left - 1, cell.top - 1, cell.right + 1, cell.bottom + 1});
+    EndClip();
   }
 
   // The dotted rectangle around a focused button's text.
@@ -144,19 +170,30 @@ private:
          << "\" stroke-width=\"1\" stroke-dasharray=\"1,1\"/>\n";
   }
 
-  // The caret of the focused box, after the selection.
-  void Caret(HWND edit, LONG x, const RECT& r) {
-    DWORD end = 0;
-    SendMessageA(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    LONG at = x + TextWidth(edit, WindowText(edit).substr(0, end));
-    Fill(at, r.top + 3, 1, r.bottom - r.top - 6, kText);
-  }
-
+  // The text inside the sunken edge, its selection in the highlight
+  // colours; the focused box shows its caret at the selection's end.
   void DrawEdit(HWND edit, const RECT& r, bool enabled) {
     Fill(r.left, r.top, r.right - r.left, r.bottom - r.top, enabled ? kWindow : kFace);
     Sunken(r);
-    Text(edit, r.left + 4, (r.top + r.bottom) / 2, WindowText(edit), enabled ? kText : kShadow);
-    if (GetFocus() == edit) Caret(edit, r.left + 4, r);
+    const std::string text = WindowText(edit);
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool focused = GetFocus() == edit;
+    if (!focused || start >= end) start = end = 0;
+    auto part = [&](size_t from, size_t to) { return ShowPluginText(text.substr(from, to - from), false); };
+    const std::string before = part(0, start), selected = part(start, end), after = part(end, text.size());
+    const RECT client = Inset(r, 2);
+    const TextBox at{client.left + kEditMargin, client.top + 1};
+    const LONG selectionLeft = at.x + TextWidth(edit, before);
+    const LONG selectionRight = selectionLeft + TextWidth(edit, selected);
+    BeginClip(client);
+    const char* colour = enabled ? kText : kShadow;
+    Text(edit, at, before, colour);
+    Fill(selectionLeft, at.top, selectionRight - selectionLeft, FontOf(edit).Height(), kSelection);
+    Text(edit, TextBox{selectionLeft, at.top}, selected, kHighlight);
+    Text(edit, TextBox{selectionRight, at.top}, after, colour);
+    if (focused) Fill(selectionRight, at.top, 1, FontOf(edit).Height(), kText);
+    EndClip();
   }
 
   void Arrow(const RECT& r, bool up, bool enabled) {
@@ -184,7 +221,10 @@ private:
   // The display area with a raised edge, and the selected tab above it
   // joining it; the tabs' texts in the control's font.
   void DrawTabControl(HWND tab, const RECT& r, bool enabled) {
-    RECT area{r.left, r.top + TAB_STRIP_HEIGHT, r.right, r.bottom};
+    // The row of tabs is what TCM_ADJUSTRECT takes off above the border.
+    RECT display{0, 0, r.right - r.left, r.bottom - r.top};
+    SendMessageA(tab, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    RECT area{r.left, r.top + display.top - display.left, r.right, r.bottom};
     Fill(area.left, area.top, area.right - area.left, area.bottom - area.top, kFace);
     Bevel(area, kHighlight, kDarkShadow);
     Bevel(Inset(area, 1), kFace, kShadow);
@@ -198,7 +238,8 @@ private:
       item.pszText = title;
       item.cchTextMax = sizeof title;
       SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-      LONG width = TextWidth(tab, title) + 12;
+      const std::string text = ShowPluginText(title, false);
+      LONG width = TextWidth(tab, text) + 12;
       LONG top = r.top + (index == selected ? 0 : 2);
       Fill(x, top, width, area.top - top + (index == selected ? 2 : 0), kFace);
       Fill(x, top + 2, 1, area.top - top - 2 + (index == selected ? 1 : 0), kHighlight);
@@ -206,31 +247,55 @@ private:
       Fill(x + 1, top + 1, 1, 1, kHighlight);
       Fill(x + width - 1, top + 2, 1, area.top - top - 2, kDarkShadow);
       Fill(x + width - 2, top + 1, 1, area.top - top - 1, kShadow);
-      Label(tab, x + 6, (top + area.top) / 2 + 1, title, enabled);
+      Label(tab, TextBox{x + 6, (top + area.top - FontOf(tab).Height()) / 2 + 1}, text, enabled);
       x += width;
     }
   }
 
-  // Latin letters half the font's size wide, double-byte characters whole.
-  LONG TextWidth(HWND window, const std::string& text) const {
-    LONG size = FontOf(window).size;
-    LONG width = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      auto byte = static_cast<unsigned char>(text[i]);
-      bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-      width += lead ? size : size / 2;
-      if (lead) ++i;
+  // The lines a text static shows: broken after the last blank that
+  // fits, or inside a word too long for the width, as DT_WORDBREAK breaks
+  // them; one line when the static does not wrap.
+  std::vector<std::string> StaticLines(HWND control, const std::string& utf8, LONG width, bool wraps) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (wraps && start < utf8.size()) {
+      size_t end = start, blank = std::string::npos;
+      while (end < utf8.size()) {
+        size_t next = end + 1;
+        while (next < utf8.size() && (static_cast<unsigned char>(utf8[next]) & 0xC0) == 0x80) ++next;
+        if (next > start + 1 && TextWidth(control, utf8.substr(start, next - start)) > width) break;
+        if (utf8[end] == ' ') blank = end;
+        end = next;
+      }
+      if (end < utf8.size() && blank != std::string::npos && blank > start) end = blank;
+      lines.push_back(utf8.substr(start, end - start));
+      start = end;
+      while (start < utf8.size() && utf8[start] == ' ') ++start;
     }
-    return width;
+    if (!wraps) lines.push_back(utf8);
+    return lines;
   }
 
+  // A text static writes its lines from its top, aligned as its style
+  // says, and shows only what falls inside it.
   void DrawStatic(HWND control, const RECT& r, bool enabled) {
     DWORD type = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_STYLE)) & SS_TYPEMASK;
     if (type == SS_BLACKFRAME) {
       Bevel(r, kText, kText);
       return;
     }
-    Label(control, r.left, r.top + FontOf(control).size / 2, WindowText(control), enabled);
+    const LONG width = r.right - r.left;
+    const LONG height = FontOf(control).Height();
+    LONG top = r.top;
+    BeginClip(r);
+    for (const std::string& line : StaticLines(control, ShowPluginText(WindowText(control), false), width,
+                                               type != SS_LEFTNOWORDWRAP)) {
+      const LONG room = width - TextWidth(control, line);
+      const LONG x = type == SS_CENTER ? r.left + room / 2 : type == SS_RIGHT ? r.left + room : r.left;
+      Label(control, TextBox{x, top}, line, enabled);
+      top += height;
+    }
+    EndClip();
   }
 
   void DrawControl(HWND window, const RECT& r, bool enabled) {
@@ -262,6 +327,7 @@ private:
 
   HWND root_;
   std::ostringstream out_;
+  int clips_ = 0;
 };
 
 }  // namespace

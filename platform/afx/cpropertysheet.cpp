@@ -127,6 +127,8 @@ BOOL CPropertySheet::Create(CWnd* parent, DWORD style, DWORD exStyle) {
     DestroyWindow();
     return FALSE;
   }
+  // The tabs speak the pages' font, which also sets the height of their row.
+  m_tabControl.SendMessage(WM_SETFONT, static_cast<WPARAM>(startPage->SendMessage(WM_GETFONT)), FALSE);
   m_tabControl.SetWindowPos(nullptr, 0, 0, tab.right, tab.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   m_tabControl.AdjustRect(TRUE, &tab);
   LONG width = tab.right - tab.left;

@@ -81,8 +81,9 @@ typedef TCITEMA TCITEM;
 #define TCM_SETCURSEL     (TCM_FIRST + 12)
 #define TCM_ADJUSTRECT    (TCM_FIRST + 40)
 
-// Fixed metrics: the strip of tabs above the display area (none while there
-// are no tabs), and the border around it that TCM_ADJUSTRECT adds or takes off.
+// Fixed metrics: the strip of tabs above the display area in the system font
+// (a font of the tab control's own measures it; none while there are no
+// tabs), and the border around it that TCM_ADJUSTRECT adds or takes off.
 #define TAB_STRIP_HEIGHT 21
 #define TAB_BORDER       4
 #include "exportsend.h"

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 
+#include "fontmetrics.h"
 #include "fontrecord.h"
 #include "winmodule.h"
 
@@ -46,12 +47,13 @@ int GetFontObject(HGDIOBJ object, int size, void* buffer) {
   return static_cast<int>(sizeof(LOGFONTA));
 }
 
-// The layer measures no glyphs. It takes the character cell of the Japanese
-// UI fonts the templates name: as high as the font's pixel height, the
-// average Latin letter half as wide.
+// As Windows takes them: the average width of the 52 Latin letters, rounded
+// up to whole pixels, and the cell height, both measured in the font.
 SIZE FontBaseUnits(HFONT font) {
   if (!IsFont(font)) return SIZE{DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};
   LONG height = font->logical.lfHeight < 0 ? -font->logical.lfHeight : font->logical.lfHeight;
   if (height == 0) return SIZE{DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};
-  return SIZE{(height + 1) / 2, height};
+  const FontMetrics& metrics = CachedFontMetrics(font->logical.lfFaceName, static_cast<int>(height));
+  const int letters = metrics.Width("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return SIZE{(letters / 26 + 1) / 2, metrics.Height()};
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "commctrl.h"
+#include "fontmetrics.h"
+#include "fontrecord.h"
 #include "windowrecord.h"
 
 namespace {
@@ -52,12 +54,22 @@ LRESULT Tab_SetCurSel(TabState* state, WPARAM index) {
   return previous;
 }
 
+// The row of tabs: the font's cell and five pixels around the text, as
+// Wine measures it; the fixed height in the system font.
+LONG Tab_StripHeight(const TabState* state) {
+  if (state->items.empty()) return 0;
+  LOGFONTA font{};
+  if (!IsFont(state->font) || GetFontObject(state->font, sizeof font, &font) == 0 || font.lfHeight == 0)
+    return TAB_STRIP_HEIGHT;
+  return CachedFontMetrics(font.lfFaceName, font.lfHeight < 0 ? -font.lfHeight : font.lfHeight).Height() + 5;
+}
+
 // larger: the window rectangle for a display area; otherwise the reverse.
 LRESULT Tab_AdjustRect(const TabState* state, WPARAM larger, LPARAM rect) {
   auto* area = reinterpret_cast<RECT*>(rect);
   if (area == nullptr) return 0;
   LONG sign = larger ? -1 : 1;
-  LONG strip = state->items.empty() ? 0 : TAB_STRIP_HEIGHT;
+  LONG strip = Tab_StripHeight(state);
   area->left += sign * TAB_BORDER;
   area->right -= sign * TAB_BORDER;
   area->top += sign * (strip + TAB_BORDER);

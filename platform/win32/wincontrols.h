@@ -59,5 +59,6 @@
 #define SS_CENTER     0x0001u
 #define SS_RIGHT      0x0002u
 #define SS_BLACKFRAME 0x0007u
+#define SS_LEFTNOWORDWRAP 0x000Cu
 #define SS_TYPEMASK   0x001Fu
 #include "exportsend.h"

@@ -1,11 +1,13 @@
 // The picture of the shown form, rendered by a real SVG renderer
 // (rsvg-convert) and checked where a person looks: the check mark, a
-// disabled box greyed, the Japanese texts.
+// disabled box greyed, the Japanese texts, texts cut at their controls,
+// the focus and the selection.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <png.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -103,6 +105,26 @@ protected:
 
 bool IsDark(unsigned colour) { return ((colour >> 16) & 0xFF) < 0x60 && ((colour >> 8) & 0xFF) < 0x60 && (colour & 0xFF) < 0x60; }
 
+// Whether any pixel in columns [left, right) and rows [top, bottom) is dark.
+bool AnyDark(const Pixels& pixels, long left, long right, long top, long bottom) {
+  for (long y = top; y < bottom; ++y)
+    for (long x = left; x < right; ++x)
+      if (IsDark(pixels.At(x, y))) return true;
+  return false;
+}
+
+// The rect=X,Y,W,H of the n-th static in the dump.
+Rect StaticRect(const std::vector<std::string>& lines, size_t n) {
+  const std::regex line("^ *-1 Static .* rect=(-?[0-9]+),(-?[0-9]+),([0-9]+),([0-9]+)$");
+  for (const std::string& text : lines) {
+    std::smatch match;
+    if (std::regex_match(text, match, line) && n-- == 0)
+      return Rect{std::stol(match[1]), std::stol(match[2]), std::stol(match[3]), std::stol(match[4])};
+  }
+  ADD_FAILURE() << "too few statics in the dump";
+  return Rect{};
+}
+
 TEST_F(PicturePluginTest, TheCheckMarkShowsTheSwitchAndADisabledBoxIsGrey) {
   struct Case {
     const char* actions;
@@ -126,6 +148,68 @@ TEST_F(PicturePluginTest, TheCheckMarkShowsTheSwitchAndADisabledBoxIsGrey) {
     EXPECT_THAT(svgText, HasSubstr(">Wispを使用する</text>")) << c.actions;
     EXPECT_THAT(svgText, HasSubstr(">MTU(Bytes)</text>")) << c.actions;
   }
+}
+
+// The label is 144 pixels wide at 9 points, its static 132: the static
+// breaks it before its last character, and its second line lies below it.
+TEST_F(PicturePluginTest, ATextIsCutAtItsStaticAsTheStaticBreaksIt) {
+  const Pixels pixels = Render("click 1004", "cut");
+  ASSERT_GT(pixels.width, 0u);
+  Rect gatt = StaticRect(result.lines, 1);
+  const Rect form = DumpedRectOf(result.lines, 59648);
+  gatt.x -= form.x;
+  gatt.y -= form.y;
+  const long right = gatt.x + gatt.width, bottom = gatt.y + gatt.height;
+  EXPECT_TRUE(AnyDark(pixels, right - 12, right, gatt.y, bottom)) << "the last character shown";
+  EXPECT_FALSE(AnyDark(pixels, right, right + 14, gatt.y - 2, bottom + 14)) << "nothing past the static";
+  EXPECT_THAT(svgText, HasSubstr(">最大GATTアトリビュート</text>"));
+}
+
+// The switch has the focus once the form is shown: the dotted rectangle
+// holds its text whole, in either language.
+TEST_F(PicturePluginTest, TheFocusRectangleHoldsTheText) {
+  for (uint16_t language : {kLanguageJapanese, kLanguageEnglish}) {
+    options.language = language;
+    const Pixels pixels = Render("dump", "focus" + std::to_string(language));
+    ASSERT_GT(pixels.width, 0u);
+    std::smatch match;
+    const std::regex focus("<rect x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\" "
+                           "fill=\"none\"[^>]*stroke-dasharray");
+    ASSERT_TRUE(std::regex_search(svgText, match, focus)) << language;
+    std::smatch view;
+    ASSERT_TRUE(std::regex_search(svgText, view, std::regex("viewBox=\"(-?[0-9]+) (-?[0-9]+) ")));
+    const long left = std::lround(std::stod(match[1]) - 0.5) - std::stol(view[1]);
+    const long top = std::lround(std::stod(match[2]) - 0.5) - std::stol(view[2]);
+    const long right = left + std::stol(match[3]), bottom = top + std::stol(match[4]);
+    const Rect use = RectOf(result.lines, 1004);
+    EXPECT_TRUE(AnyDark(pixels, left + 1, right, top + 2, bottom - 1)) << language << ": the text inside";
+    EXPECT_FALSE(AnyDark(pixels, right + 1, use.x + use.width, top, bottom + 1)) << language << ": nothing outside";
+    EXPECT_FALSE(AnyDark(pixels, right - 1, right, top + 2, bottom - 1)) << language << ": a gap before the edge";
+  }
+}
+
+// Typing into the MTU box moves the focus on to the RPA box, whose number
+// is then selected whole: white on the highlight, the caret after it.
+TEST_F(PicturePluginTest, TheSelectedNumberIsHighlightedAndTheCaretFollowsIt) {
+  const Pixels pixels = Render("click 1004; type 1009 185", "selected");
+  ASSERT_GT(pixels.width, 0u);
+  const Rect rpa = RectOf(result.lines, 1011);
+  const long top = rpa.y + 3, bottom = rpa.y + rpa.height - 3;
+  // The caret is the last dark column in the box.
+  long caret = 0;
+  for (long x = rpa.x + 3; x < rpa.x + rpa.width - 3; ++x)
+    if (AnyDark(pixels, x, x + 1, top, bottom)) caret = x;
+  ASSERT_GT(caret, rpa.x + 3);
+  unsigned highlighted = 0, white = 0;
+  for (long y = top; y < bottom; ++y)
+    for (long x = rpa.x + 3; x < caret; ++x) {
+      highlighted += pixels.At(x, y) == 0x0A246Au;
+      white += pixels.At(x, y) == 0xFFFFFFu;
+    }
+  EXPECT_GT(highlighted, 50u) << "the highlight behind the number";
+  EXPECT_GT(white, 10u) << "the number in white";
+  EXPECT_FALSE(AnyDark(pixels, rpa.x + 3, caret, top, bottom)) << "nothing dark before the caret";
+  EXPECT_EQ(0x0A246Au, pixels.At(caret - 1, top)) << "the highlight up to the caret";
 }
 
 TEST_F(PicturePluginTest, AFileThatCannotBeWrittenIsASessionError) {

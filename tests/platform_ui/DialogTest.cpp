@@ -63,12 +63,14 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   struct Expected {
     const char* className;
     int id;
-    RECT rect;  // 9-point MS UI Gothic, 6 by 12 pixels: x * 6 / 4 and y * 12 / 8, rounded, in the dialog
+    // 9-point MS UI Gothic, its cell 6 by 13 pixels as measured (IPA Gothic, as under Wine): x * 6 / 4 and
+    // y * 13 / 8, rounded, in the dialog
+    RECT rect;
   };
   const Expected expected[] = {
-      {"Static", -1, {9, 15, 143, 27}},
-      {"Edit", 1005, {158, 9, 310, 30}},
-      {"msctls_updown32", 1006, {317, 12, 333, 33}},  // an up-down control is 16 wide
+      {"Static", -1, {9, 16, 143, 29}},
+      {"Edit", 1005, {158, 10, 310, 33}},
+      {"msctls_updown32", 1006, {317, 13, 333, 36}},  // an up-down control is 16 wide
   };
   HWND child = GetWindow(dialog, GW_CHILD);
   for (const Expected& e : expected) {
@@ -87,10 +89,10 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   EXPECT_EQ(nullptr, child);
   RECT rect;
   GetWindowRect(dialog, &rect);
-  EXPECT_EQ((std::vector<LONG>{6, 12, 359, 246}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  EXPECT_EQ((std::vector<LONG>{6, 13, 359, 267}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
   RECT units{4, 8, 8, 16};
   MapDialogRect(dialog, &units);
-  EXPECT_EQ((std::vector<LONG>{6, 12, 12, 24}), (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
+  EXPECT_EQ((std::vector<LONG>{6, 13, 12, 26}), (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
 }
 
 // The template's font reaches the dialog before its controls exist, then

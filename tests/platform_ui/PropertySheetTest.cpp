@@ -91,6 +91,9 @@ TEST_F(PropertySheetTest, OnePageInAChildSheet) {
   ASSERT_NE(nullptr, sheet.GetTabControl());
   EXPECT_EQ(1, sheet.GetTabControl()->GetItemCount());
   EXPECT_EQ("\x90\xdd\x92\xe8", TabText(0));  // the caption, in code page 932
+  const LRESULT pageFont = ::SendMessageA(page.GetSafeHwnd(), WM_GETFONT, 0, 0);
+  EXPECT_NE(0, pageFont);
+  EXPECT_EQ(pageFont, ::SendMessageA(sheet.GetTabControl()->GetSafeHwnd(), WM_GETFONT, 0, 0)) << "the tabs' font";
 
   ASSERT_NE(nullptr, page.GetSafeHwnd());
   EXPECT_EQ(sheet.GetSafeHwnd(), ::GetParent(page.GetSafeHwnd()));
@@ -119,28 +122,25 @@ TEST_F(PropertySheetTest, ThePagesControlsAreBoundAndTheSpinDrivesItsBuddy) {
   EXPECT_EQ(10u, page.edit.GetLimitText());
 }
 
-#ifndef _WIN32
-// Pins the layer's fixed tab strip and border (TAB_STRIP_HEIGHT, TAB_BORDER);
-// Windows measures them from the tab control's font.
-using PropertySheetTest_layer = PropertySheetTest;
-
-TEST_F(PropertySheetTest_layer, TheSheetHoldsTheLargestPageBelowItsTabs) {
+// The tab row in the pages' font (IPA Gothic at 9 points, 13 pixels high)
+// as Wine measures it: 22 pixels from the control's top to the page, a
+// border of 4 around the rest.
+TEST_F(PropertySheetTest, TheSheetHoldsTheLargestPageBelowItsTabs) {
   sheet.AddPage(&page);
   sheet.AddPage(&second);
   ASSERT_TRUE(sheet.Create(&parent, WS_CHILD | WS_VISIBLE, 0));
   RECT rect;
   sheet.GetClientRect(&rect);
   // Pages of 235x156 and 250x100 dialog units in the pages' font (base units
-  // 6x12, not the system's 6x13): 375 wide, 234 high in pixels.
-  EXPECT_EQ(375 + 2 * TAB_BORDER, rect.right);
-  EXPECT_EQ(234 + TAB_STRIP_HEIGHT + 2 * TAB_BORDER, rect.bottom);
+  // 6x13): 375 wide, 254 high in pixels.
+  EXPECT_EQ(375 + 2 * 4, rect.right);
+  EXPECT_EQ(254 + 22 + 4, rect.bottom);
   page.GetWindowRect(&rect);
   sheet.ScreenToClient(&rect);
-  EXPECT_EQ(TAB_BORDER, rect.left);
-  EXPECT_EQ(TAB_STRIP_HEIGHT + TAB_BORDER, rect.top);
+  EXPECT_EQ(4, rect.left);
+  EXPECT_EQ(22, rect.top);
   EXPECT_EQ("Second", TabText(1));
 }
-#endif
 
 TEST_F(PropertySheetTest, APageIsCreatedWhenFirstShownAndRefreshedWhenShownAgain) {
   sheet.AddPage(&page);
