@@ -14,10 +14,6 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-const char kAttributes[] = "<xmlattr>";
-const char kComment[] = "<xmlcomment>";
-const char kRoot[] = "OruProject";
-const char kPluginSection[] = "Middle-Wisp";
 // The section's own attributes, which every plug-in version writes anew.
 const std::set<std::string> kHeader = {"name", "fileversion", "pluginversion", "libversion"};
 
@@ -26,7 +22,7 @@ struct Comparison {
   std::vector<std::string> dropped;
 };
 
-bool IsElement(const pt::ptree::value_type& child) { return child.first != kAttributes && child.first != kComment; }
+bool IsElement(const pt::ptree::value_type& child) { return child.first != kXmlAttributes && child.first != kXmlComment; }
 
 bool HasElements(const pt::ptree& node) {
   for (const auto& child : node)
@@ -65,10 +61,10 @@ void CompareElement(const pt::ptree& node, std::vector<std::string>& names, cons
                     const KnowsKey& knows, Comparison& comparison) {
   const pt::ptree* now = Find(written, names);
   const std::string at = PathText(names);
-  const auto attributes = node.get_child_optional(kAttributes);
+  const auto attributes = node.get_child_optional(kXmlAttributes);
   for (const auto& attribute : attributes ? *attributes : pt::ptree()) {
     if (names.empty() && kHeader.count(attribute.first)) continue;
-    const pt::ptree* value = now ? Find(*now, {kAttributes, attribute.first}) : nullptr;
+    const pt::ptree* value = now ? Find(*now, {kXmlAttributes, attribute.first}) : nullptr;
     Compare(at + "@" + attribute.first, value ? boost::make_optional(value->data()) : boost::none,
             attribute.second.data(), comparison);
   }
@@ -121,7 +117,7 @@ pt::ptree ReadPluginSection(const std::string& path) {
     std::istringstream xml(text);
     pt::ptree document;
     pt::read_xml(xml, document, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
-    const auto section = document.get_child_optional(std::string(kRoot) + "." + kPluginSection);
+    const auto section = document.get_child_optional(std::string(kProjectRoot) + "." + kPluginSection);
     return section ? *section : pt::ptree();
   } catch (const pt::ptree_error&) {
     return {};

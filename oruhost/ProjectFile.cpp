@@ -21,9 +21,6 @@ namespace pt = boost::property_tree;
 
 namespace {
 
-const char kRoot[] = "OruProject";
-const char kComment[] = "<xmlcomment>";
-const char kPluginSection[] = "Middle-Wisp";
 const char kWriteHint[] = "; check that its directory exists and can be written";
 
 const char* FpuText(FpuState fpu) {
@@ -81,7 +78,7 @@ void EraseChildren(pt::ptree& node, Drop drop) {
 KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
   KernelObjectList kernel;
   EraseChildren(node, [&](const pt::ptree::value_type& child) {
-    if (child.first == "<xmlattr>" || child.first == kComment)
+    if (child.first == "<xmlattr>" || child.first == kXmlComment)
       return false;
     try {
       std::unique_ptr<KernelObject> object = LoadKernelObject(child.first, child.second);
@@ -103,7 +100,7 @@ KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
 // The document's root element: its first child that is no comment.
 pt::ptree::value_type* RootElement(pt::ptree& document) {
   for (auto& child : document)
-    if (child.first != kComment)
+    if (child.first != kXmlComment)
       return &child;
   return nullptr;
 }
@@ -111,7 +108,7 @@ pt::ptree::value_type* RootElement(pt::ptree& document) {
 // The root of the project, made for a new one.
 pt::ptree& ProjectRoot(pt::ptree& document) {
   pt::ptree::value_type* root = RootElement(document);
-  return root ? root->second : document.push_back({kRoot, pt::ptree()})->second;
+  return root ? root->second : document.push_back({kProjectRoot, pt::ptree()})->second;
 }
 
 // The first child named `key`, appended when there is none.
@@ -187,7 +184,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (HoldsXmlNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
   CondenseXmlTexts(state.document);
   pt::ptree::value_type* element = RootElement(state.document);
-  if (!element || element->first != kRoot)
+  if (!element || element->first != kProjectRoot)
     BadFile(path, "its root element is not OruProject; is it a project file?");
   pt::ptree& root = element->second;
   state.target = target;

@@ -15,6 +15,12 @@
 // so a file at the limit still fits a 32-bit process with room to spare.
 const std::size_t kMaxProjectBytes = std::size_t{64} << 20;
 
+// Names in the project file's tree.
+inline constexpr char kProjectRoot[] = "OruProject";
+inline constexpr char kPluginSection[] = "Middle-Wisp";
+inline constexpr char kXmlComment[] = "<xmlcomment>";
+inline constexpr char kXmlAttributes[] = "<xmlattr>";
+
 // The host's part of the project file at the native path. A file without a
 // Target keeps `target`; one without KernelObjects has none. Throws
 // HostError for a file the host cannot read.
