@@ -50,7 +50,7 @@ button:active { border-style: inset; }
   font: 12px monospace; padding: 2px 4px; white-space: pre-wrap; }
 dialog { padding: 0; background: #D4D0C8; border: 2px outset #D4D0C8; min-width: 280px; font: inherit; }
 dialog .message { display: flex; gap: 12px; align-items: center; padding: 16px; white-space: pre-wrap; }
-#box-icon { font-size: 28px; }
+#box-icon { line-height: 0; }
 #box-buttons { display: flex; justify-content: center; gap: 6px; padding: 0 12px 12px; }
 #box-buttons button { min-width: 75px; }
 )page";
@@ -60,7 +60,13 @@ const token = document.documentElement.dataset.token;
 const formArea = document.getElementById('form');
 const output = document.getElementById('output');
 const box = document.getElementById('box');
-const icons = { error: '⛔', warning: '⚠', question: '❓', information: 'ℹ' };
+// The box's icons as the classic theme draws them: a shape and a glyph.
+const icons = {
+  error: { shape: 'circle', fill: '#FF0000', stroke: '#800000', glyph: '×', colour: '#FFFFFF' },
+  warning: { shape: 'triangle', fill: '#FFFF00', stroke: '#000000', glyph: '!', colour: '#000000' },
+  question: { shape: 'circle', fill: '#FFFFFF', stroke: '#000080', glyph: '?', colour: '#0000FF' },
+  information: { shape: 'circle', fill: '#FFFFFF', stroke: '#000080', glyph: 'i', colour: '#0000FF' },
+};
 const keyNames = { Tab: 'tab', ArrowUp: 'up', ArrowDown: 'down', ArrowLeft: 'left', ArrowRight: 'right',
   ' ': 'space', Home: 'home', End: 'end', Backspace: 'backspace', Delete: 'delete', Enter: 'enter',
   Escape: 'escape' };
@@ -78,12 +84,32 @@ function send(path, params) {
   events = events.then(() => fetch(path + query(params), { method: 'POST' })).catch(() => {});
 }
 
+function svgElement(name, attributes) {
+  const element = document.createElementNS('http://www.w3.org/2000/svg', name);
+  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  return element;
+}
+
+function boxIcon(kind) {
+  const icon = icons[kind];
+  if (!icon) return [];
+  const svg = svgElement('svg', { width: 32, height: 32, viewBox: '0 0 32 32' });
+  svg.append(icon.shape === 'circle'
+    ? svgElement('circle', { cx: 16, cy: 16, r: 14, fill: icon.fill, stroke: icon.stroke, 'stroke-width': 1.5 })
+    : svgElement('polygon', { points: '16,2 30,29 2,29', fill: icon.fill, stroke: icon.stroke, 'stroke-width': 1.5 }));
+  const glyph = svgElement('text', { x: 16, y: icon.shape === 'circle' ? 23 : 26, 'text-anchor': 'middle',
+    'font-size': 20, 'font-weight': 'bold', 'font-family': 'serif', fill: icon.colour });
+  glyph.textContent = icon.glyph;
+  svg.append(glyph);
+  return [svg];
+}
+
 function showBox(state) {
   if (!state) {
     if (box.open) box.close();
     return;
   }
-  document.getElementById('box-icon').textContent = icons[state.icon] || '';
+  document.getElementById('box-icon').replaceChildren(...boxIcon(state.icon));
   document.getElementById('box-text').textContent = state.text;
   const buttons = document.getElementById('box-buttons');
   buttons.replaceChildren();
