@@ -52,6 +52,7 @@ int UiBridge::RunHost() {
     RunCommands(session, {{"new"}, {"show", "0"}});
   else
     RunCommands(session, {{"open", project_}, {"show", "0"}});
+  Redraw(session);
   for (;;) {
     std::unique_lock<std::mutex> lock(mutex_);
     tasksWaiting_.wait(lock, [this] { return stopped_ || !tasks_.empty(); });
@@ -109,7 +110,6 @@ void UiBridge::RunCommands(Session& session, const std::vector<std::vector<std::
   for (const auto& words : commands)
     parsed.push_back({0, words});
   session.Run(parsed);
-  Redraw(session);
 }
 
 // Each toolbar item is the session command of its name; the ones that

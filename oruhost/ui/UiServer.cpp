@@ -67,8 +67,9 @@ void UiServer::Stop() {
     stopping_ = true;
     // Shutting a socket down ends a read or accept blocked on it.
     ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-    for (Connection& connection : connections_)
-      ::shutdown(connection.socket.native_handle(), SHUT_RDWR);
+    for (Connection& connection : connections_) {
+      if (!connection.done) ::shutdown(connection.socket.native_handle(), SHUT_RDWR);
+    }
   }
   accepting_.join();
   for (Connection& connection : connections_)
@@ -82,14 +83,33 @@ void UiServer::Accept() {
     acceptor_.accept(socket, error);
     std::lock_guard<std::mutex> lock(mutex_);
     if (stopping_) return;
+    ForgetEnded();
     if (error) continue;
     connections_.push_back({std::move(socket), std::thread()});
     Connection& connection = connections_.back();
-    connection.thread = std::thread([this, &connection] { Serve(connection.socket); });
+    connection.thread = std::thread([this, &connection] {
+      Serve(connection);
+      std::lock_guard<std::mutex> ended(mutex_);
+      boost::system::error_code ignored;
+      connection.socket.close(ignored);
+      connection.done = true;
+    });
   }
 }
 
-void UiServer::Serve(tcp::socket& socket) {
+void UiServer::ForgetEnded() {
+  for (auto it = connections_.begin(); it != connections_.end();) {
+    if (!it->done) {
+      ++it;
+      continue;
+    }
+    it->thread.join();
+    it = connections_.erase(it);
+  }
+}
+
+void UiServer::Serve(Connection& connection) {
+  tcp::socket& socket = connection.socket;
   boost::beast::flat_buffer buffer;
   for (;;) {
     http::request_parser<http::string_body> parser;

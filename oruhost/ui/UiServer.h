@@ -33,8 +33,15 @@ public:
   void Stop();
 
 private:
+  struct Connection {
+    boost::asio::ip::tcp::socket socket;
+    std::thread thread;
+    bool done = false;  // its socket closed, its thread ending
+  };
   void Accept();
-  void Serve(boost::asio::ip::tcp::socket& socket);
+  // Joins the threads of the connections that ended, with the lock held.
+  void ForgetEnded();
+  void Serve(Connection& connection);
 
   UiBridge& bridge_;
   boost::asio::io_context io_;
@@ -43,9 +50,5 @@ private:
   std::thread accepting_;
   std::mutex mutex_;
   bool stopping_ = false;
-  struct Connection {
-    boost::asio::ip::tcp::socket socket;
-    std::thread thread;
-  };
   std::list<Connection> connections_;
 };
