@@ -86,7 +86,8 @@ def main():
         # Turning it off asks; No leaves it on.
         click_control(driver, "1004")
         no = wait.until(ready.element_to_be_clickable((By.CSS_SELECTOR, '#box button[data-answer="no"]')))
-        check("cleared" in driver.find_element(By.ID, "box-text").text, "the box shows the plug-in's text")
+        box_text = driver.find_element(By.ID, "box-text").text
+        check("cleared" in box_text, f"the box shows the plug-in's text, not {box_text!r}")
         driver.save_screenshot(screenshot.replace(".png", "-box.png"))
         no.click()
         wait.until(output_has("-> no"))
@@ -111,11 +112,14 @@ def main():
         check("<CFG_WISP_USE>true</CFG_WISP_USE>" in served_text, "the saved project has the middleware on")
         check("<CFG_WISP_MTU>185</CFG_WISP_MTU>" in served_text, "the saved project has MTU 185")
         check(served_text == typed_text, "the page saved another project than the session")
+        host.send_signal(signal.SIGINT)
+        check(host.wait() == 0, f"oruhost ui ended with {host.returncode} on Ctrl+C")
     finally:
         if driver:
             driver.quit()
-        host.send_signal(signal.SIGINT)
-        host.wait()
+        if host.poll() is None:
+            host.send_signal(signal.SIGINT)
+            host.wait()
     print("ok")
 
 
