@@ -131,6 +131,33 @@ bool ParseDemo(const std::vector<std::string>& words, Invocation& invocation, st
   return true;
 }
 
+// ui [PROJECT] [--port N]
+bool ParseUi(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
+  const std::string usage = "usage: oruhost ui [PROJECT] [--port N]" + std::string(kHint);
+  invocation.source = Invocation::Source::kUi;
+  for (size_t i = 1; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--port" || word.compare(0, 7, "--port=") == 0) {
+      const bool joined = word != "--port";
+      if (!joined && i + 1 == words.size()) {
+        error = "option '--port' needs a value" + std::string(kHint);
+        return false;
+      }
+      const std::string value = joined ? word.substr(7) : words[++i];
+      if (!ParseDecimalAs(value, 0, 0xFFFF, invocation.uiPort)) {
+        error = "--port takes a port from 1 to 65535 (0 for a free one), not '" + value + "'" + kHint;
+        return false;
+      }
+    } else if (invocation.uiProject.empty() && !word.empty() && word[0] != '-') {
+      invocation.uiProject = word;
+    } else {
+      error = usage;
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
   if (words.empty())
     return true;
@@ -146,6 +173,8 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
   }
   if (words[0] == "demo")
     return ParseDemo(words, invocation, error);
+  if (words[0] == "ui")
+    return ParseUi(words, invocation, error);
   if (job)
     return ParseJob(words, invocation, error);
   if (words.size() > 1) {
@@ -259,6 +288,7 @@ std::string UsageText() {
       "       oruhost [OPTIONS] check PROJECT\n"
       "       oruhost [OPTIONS] set PROJECT KEY=VALUE...\n"
       "       oruhost [OPTIONS] demo [DIR]\n"
+      "       oruhost [OPTIONS] ui [PROJECT] [--port N]\n"
       "       oruhost [OPTIONS] --version\n"
       "       oruhost help | --help\n"
       "\n"
@@ -276,7 +306,9 @@ std::string UsageText() {
       "(e.g. CFG_WISP_MTU=185; CFG_WISP_USE=true clicks the switch), commits and\n"
       "saves PROJECT in place; a note tells a value the form fitted. 'demo' runs the\n"
       "bundled example from a new project to generated sources, into DIR (default\n"
-      "./wisp-demo, which must be new or empty).\n"
+      "./wisp-demo, which must be new or empty). 'ui' serves the form to a web\n"
+      "browser on this machine: it prints the page's address, with its token, and\n"
+      "runs until Ctrl+C.\n"
       "\n"
       "options (each --opt VALUE may be written --opt=VALUE; -- ends the options):\n"
       "  -c COMMANDS        the session's commands, separated by ';' (given once)\n"

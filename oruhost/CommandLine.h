@@ -9,7 +9,7 @@
 #include "oruhost/SessionParser.h"
 
 struct Invocation {
-  enum class Source { kStandardInput, kFile, kText, kJob, kDemo, kHelp, kVersion };
+  enum class Source { kStandardInput, kFile, kText, kJob, kDemo, kUi, kHelp, kVersion };
 
   HostOptions options;
   Source source = Source::kStandardInput;
@@ -17,6 +17,8 @@ struct Invocation {
   std::string sessionText;            // kText
   std::vector<SessionCommand> job;    // kJob: the job's commands
   std::string demoDirectory;          // kDemo
+  std::string uiProject;              // kUi: empty for a new project
+  uint16_t uiPort = 0;                // kUi: 0 for a free one
 };
 
 // The words that may stand first among the operands: the jobs generate,

@@ -455,7 +455,7 @@ LRESULT Host::OnParamQuery(WPARAM category, ParamRequest& request) {
 }
 
 int Host::OnMessageBox(const char* text, UINT type) {
-  const int answer = boxes_.Answer(type);
+  const int answer = options_.askPerson ? options_.askPerson(Show(text), type) : boxes_.Answer(type);
   const UINT icon = type & MB_ICONMASK;
   if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION)
     ++pluginFailures_;

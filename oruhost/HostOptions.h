@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The languages the plug-in has texts for (LANGIDs).
@@ -20,4 +21,7 @@ struct HostOptions {
   bool trace = false;                     // print every question of message 32774
   bool console = false;                   // show the plug-in's console echo on standard error
   bool quiet = false;                     // leave out the calls, progress lines and kernel-object lines
+  // When set, a person answers the plug-in's message boxes: the box's text
+  // (UTF-8) and type, the button (IDOK, IDYES, ...) they chose.
+  std::function<int(const std::string& text, unsigned int type)> askPerson;
 };

@@ -320,7 +320,11 @@ private:
   void DrawWindow(HWND window, bool parentEnabled = true) {
     if (!(GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE)) return;
     bool enabled = parentEnabled && IsWindowEnabled(window);
+    // A control's drawing names it, so a click on it can be sent to it.
+    bool control = window != root_;
+    if (control) out_ << "<g data-control-id=\"" << GetDlgCtrlID(window) << "\">\n";
     DrawControl(window, WindowRectIn(window, root_), enabled);
+    if (control) out_ << "</g>\n";
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
       DrawWindow(child, enabled);
   }

@@ -18,6 +18,7 @@
 #include "oruhost/ProgramDirectory.h"
 #include "oruhost/Session.h"
 #include "oruhost/Terminal.h"
+#include "oruhost/ui/UiJob.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ int RunInvocation(const Invocation& invocation) {
     session.Run(invocation.job);
     return session.End();
   }
+  case Invocation::Source::kUi:
+    return RunUi(invocation.options, invocation.uiProject, invocation.uiPort, print, PrintError);
   case Invocation::Source::kDemo:
     return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
   case Invocation::Source::kText:
