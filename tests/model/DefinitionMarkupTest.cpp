@@ -19,7 +19,7 @@ namespace {
 using namespace VELM;
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-const std::string kBundle = std::string(WISP_SOURCE_DIR) + "/bundle";
+const std::string kBundle = WISP_BUNDLE_DIR;
 
 Entries Flatten(const CompilerFileMap& files) { return Entries(files.begin(), files.end()); }
 
