@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <fontconfig/fontconfig.h>
@@ -56,24 +57,61 @@ int Scaled(long units, int pixels, int unitsPerEm) {
 
 }  // namespace
 
+// One FreeType face a font file, shared by every height measured in it.
 struct FontMetrics::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  std::mutex loading;  // a glyph loads into the face's one slot
+  std::mutex loading;  // a height is set and a glyph loads into the face's one slot
   ~Face() {
     if (face != nullptr) FT_Done_Face(face);
     if (library != nullptr) FT_Done_FreeType(library);
   }
 };
 
-FontMetrics::FontMetrics(const std::string& face, int pixels)
-    : face_(std::make_unique<Face>()), family_(face), pixels_(pixels), ascent_(pixels - pixels / 6),
-      descent_(pixels / 6) {
+namespace {
+
+std::mutex cacheLock;  // over the caches below, which outlive exit
+
+// The font file and family fontconfig matched to each face name asked.
+struct MatchedFont {
+  bool found = false;
   std::string file;
-  if (!MatchFont(face, file, family_) || FT_Init_FreeType(&face_->library) != 0 ||
-      FT_New_Face(face_->library, file.c_str(), 0, &face_->face) != 0 ||
-      FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
-    face_->face = nullptr;
+  std::string family;
+};
+
+const MatchedFont& CachedMatch(const std::string& face) {
+  static auto* matches = new std::map<std::string, MatchedFont>;
+  auto found = matches->find(face);
+  if (found != matches->end()) return found->second;
+  MatchedFont& match = (*matches)[face];
+  match.found = MatchFont(face, match.file, match.family);
+  return match;
+}
+
+// The face opened for a font file; null when FreeType cannot open it.
+FontMetrics::Face* CachedFace(const std::string& file) {
+  static auto* faces = new std::map<std::string, std::unique_ptr<FontMetrics::Face>>;
+  std::unique_ptr<FontMetrics::Face>& face = (*faces)[file];
+  if (!face) {
+    face = std::make_unique<FontMetrics::Face>();
+    if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file.c_str(), 0, &face->face) != 0)
+      face->face = nullptr;
+  }
+  return face->face != nullptr ? face.get() : nullptr;
+}
+
+}  // namespace
+
+FontMetrics::FontMetrics(const std::string& face, int pixels)
+    : face_(nullptr), family_(face), pixels_(pixels), ascent_(pixels - pixels / 6), descent_(pixels / 6) {
+  const MatchedFont& match = CachedMatch(face);
+  if (!match.found) return;
+  family_ = match.family;
+  face_ = CachedFace(match.file);
+  if (face_ == nullptr) return;
+  const std::lock_guard<std::mutex> held(face_->loading);
+  if (FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixels)) != 0) {
+    face_ = nullptr;
     return;
   }
   // GDI's cell: the OS/2 table's Windows ascent and descent.
@@ -88,11 +126,15 @@ FontMetrics::FontMetrics(const std::string& face, int pixels)
 FontMetrics::~FontMetrics() = default;
 
 int FontMetrics::Width(const std::string& utf8) const {
-  const std::lock_guard<std::mutex> held(face_->loading);
+  std::unique_lock<std::mutex> held;
+  if (face_ != nullptr) {
+    held = std::unique_lock<std::mutex>(face_->loading);
+    FT_Set_Pixel_Sizes(face_->face, 0, static_cast<FT_UInt>(pixels_));
+  }
   int width = 0;
   for (size_t at = 0; at < utf8.size();) {
     const char32_t code = NextCharacter(utf8, at);
-    if (face_->face == nullptr || FT_Load_Char(face_->face, code, FT_LOAD_DEFAULT) != 0) {
+    if (face_ == nullptr || FT_Load_Char(face_->face, code, FT_LOAD_DEFAULT) != 0) {
       width += code < 0x100 || (code >= 0xFF61 && code <= 0xFF9F) ? pixels_ / 2 : pixels_;
       continue;
     }
@@ -102,9 +144,8 @@ int FontMetrics::Width(const std::string& utf8) const {
 }
 
 const FontMetrics& CachedFontMetrics(const std::string& face, int pixels) {
-  static std::mutex lock;
-  static auto* fonts = new std::map<std::pair<std::string, int>, std::unique_ptr<FontMetrics>>;  // outlives exit
-  const std::lock_guard<std::mutex> held(lock);
+  static auto* fonts = new std::map<std::pair<std::string, int>, std::unique_ptr<FontMetrics>>;
+  const std::lock_guard<std::mutex> held(cacheLock);
   std::unique_ptr<FontMetrics>& metrics = (*fonts)[{face, pixels}];
   if (!metrics) metrics = std::make_unique<FontMetrics>(face, pixels);
   return *metrics;

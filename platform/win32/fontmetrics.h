@@ -6,7 +6,6 @@
 #pragma once
 #include "exportsbegin.h"
 
-#include <memory>
 #include <string>
 
 class FontMetrics {
@@ -29,9 +28,10 @@ public:
   // The advance of each character of the UTF-8 text, summed.
   int Width(const std::string& utf8) const;
 
-private:
   struct Face;
-  std::unique_ptr<Face> face_;
+
+private:
+  Face* face_;  // shared with every height of the same font file; null without a font
   std::string family_;
   int pixels_;
   int ascent_;
