@@ -8,13 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <thread>
 
+#include "CliRunner.h"
 #include "HostRun.h"
 #include "KnownDifferences.h"
 #include "SessionMinimiser.h"
-#include "TempDir.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ namespace fs = std::filesystem;
 uint64_t EnvironmentNumber(const char* name, uint64_t fallback) {
   const char* value = std::getenv(name);
   return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // A regression case: its session, and the known differences it may show.
@@ -42,7 +36,7 @@ struct RegressionCase {
 // "# options: ...", "# known: ..." and other comments, then one command a line.
 RegressionCase ReadRegressionCase(const fs::path& file) {
   RegressionCase regression{file.stem().string(), {}, {}};
-  std::istringstream in(ReadText(file.string()));
+  std::istringstream in(ReadAll(file.string()));
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::vector<std::string> command;
@@ -60,12 +54,18 @@ RegressionCase ReadRegressionCase(const fs::path& file) {
   return regression;
 }
 
+// "stdout: line 12: Linux ..., Windows ..." without its "line 12: ".
+std::string WithoutLineNumber(const std::string& difference) {
+  static const std::regex kLine(": line [0-9]+: ");
+  return std::regex_replace(difference, kLine, ": ");
+}
+
 class DifferentialTest : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "oruhost.exe's windows need an X server: run under xvfb-run";
     std::string error;
-    listed = ParseKnownDifferences(ReadText(KNOWN_DIFFERENCES), error);
+    listed = ParseKnownDifferences(ReadAll(KNOWN_DIFFERENCES), error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_FALSE(listed.empty()) << KNOWN_DIFFERENCES;
   }
@@ -99,11 +99,15 @@ protected:
     return Compare(results[0].first, results[0].second, known).unlisted;
   }
 
-  // What a failing case shows, with its shortest session.
+  // What a failing case shows, with its shortest session that still shows
+  // its first difference (wherever in the output it comes).
   std::string Report(const std::string& title, const Session& session, const std::vector<std::string>& unlisted,
                      const std::vector<KnownDifference>& known) {
-    const Session shortest =
-        MinimisedSession(session, [&](const Session& candidate) { return !Unlisted(candidate, known).empty(); });
+    const Session shortest = MinimisedSession(session, [&](const Session& candidate) {
+      for (const std::string& difference : Unlisted(candidate, known))
+        if (WithoutLineNumber(difference) == WithoutLineNumber(unlisted.front())) return true;
+      return false;
+    });
     std::string report = title + "\n  differences:\n";
     for (const std::string& difference : unlisted)
       report += "    " + difference + "\n";
@@ -143,7 +147,8 @@ TEST_F(DifferentialTest, RegressionCasesAgreeButForTheirListedDifferences) {
     EXPECT_TRUE(comparison.unlisted.empty())
         << Report("regression case " + cases[i].name, cases[i].session, comparison.unlisted, known);
     for (const std::string& name : cases[i].known)
-      if (!comparison.needed.count(name)) std::printf("note: %s no longer shows '%s'\n", cases[i].name.c_str(), name.c_str());
+      if (!comparison.needed.count(name))
+        std::printf("note: %s no longer shows '%s'\n", cases[i].name.c_str(), name.c_str());
   }
 }
 

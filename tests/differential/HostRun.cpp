@@ -13,25 +13,12 @@
 #include <sstream>
 #include <thread>
 
+#include "CliRunner.h"
 #include "platform/ext/winpath.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
 
 // A path word in the host's form; session quoting, as paths hold no quote.
 std::string PathWord(Host host, const std::string& caseDir, const std::string& name) {
@@ -87,20 +74,21 @@ RunResults RunSession(const HostPrograms& programs, Host host, const Session& se
   // The streams and the session sit beside the directory, which holds only what the host left.
   const std::string input = caseDir + ".in", output = caseDir + ".out", errors = caseDir + ".err";
   std::ofstream(input, std::ios::binary) << SessionInput(host, session, caseDir);
-  std::string command = "cd " + Quoted(caseDir) + " && exec timeout -k 5 120 ";
-  command += host == Host::kLinux ? Quoted(programs.oruhost) : Quoted(programs.wine) + " " + Quoted(programs.windowsHost);
+  std::string command = "cd " + ShellQuoted(caseDir) + " && exec timeout -k 5 120 ";
+  command += host == Host::kLinux ? ShellQuoted(programs.oruhost)
+                                  : ShellQuoted(programs.wine) + " " + ShellQuoted(programs.windowsHost);
   for (const std::string& option : session.options)
-    command += " " + Quoted(option);
-  command += " <" + Quoted(input) + " >" + Quoted(output) + " 2>" + Quoted(errors);
+    command += " " + ShellQuoted(option);
+  command += " <" + ShellQuoted(input) + " >" + ShellQuoted(output) + " 2>" + ShellQuoted(errors);
   const int status = std::system(command.c_str());
   RunResults results;
   results["status"] = {WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signal"};
-  results["stdout"] = NormalisedLines(ReadFile(output), caseDir);
-  results["stderr"] = NormalisedLines(ReadFile(errors), caseDir);
+  results["stdout"] = NormalisedLines(ReadAll(output), caseDir);
+  results["stderr"] = NormalisedLines(ReadAll(errors), caseDir);
   for (const auto& entry : fs::recursive_directory_iterator(caseDir)) {
     if (entry.is_regular_file())
       results["file " + fs::relative(entry.path(), caseDir).generic_string()] =
-          NormalisedLines(ReadFile(entry.path()), caseDir);
+          NormalisedLines(ReadAll(entry.path()), caseDir);
   }
   return results;
 }

@@ -22,7 +22,8 @@ std::string Finish(const std::vector<std::pair<std::string, std::string>>& field
       else if (field.first == "reason") difference.reason += (difference.reason.empty() ? "" : " ") + field.second;
       else if (field.first == "in") hasIn = true, difference.where = std::regex(field.second);
       else if (field.first == "replace") hasLine = true, difference.line = std::regex(field.second);
-      else if (field.first == "drop") hasLine = true, difference.drop = true, difference.line = std::regex(field.second);
+      else if (field.first == "drop")
+        hasLine = difference.drop = true, difference.line = std::regex(field.second);
       else if (field.first == "with") hasWith = true, difference.with = field.second;
       else return "unknown key '" + field.first + "'";
     }

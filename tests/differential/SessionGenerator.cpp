@@ -3,6 +3,9 @@
 #include "SessionGenerator.h"
 
 #include <array>
+#include <iterator>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -68,10 +71,17 @@ const std::array<const char*, 16> kKeys = {"tab",    "shift+tab", "up",    "down
 
 const std::array<const char*, 4> kCompilers = {"e2studio", "gcc", "other", ""};
 
-const std::array<const char*, 5> kCores = {"0:CM33:core0", "1:CM4:core1", "0:CM4:m4", "2:CM33:sub/dir",
-                                           "1:CM7:core7"};
+// Descriptions of the cores 0, 1 and 2.
+const std::array<std::array<const char*, 2>, 3> kCores = {{{"0:CM33:core0", "0:CM4:m4"},
+                                                          {"1:CM4:core1", "1:CM7:core7"},
+                                                          {"2:CM33:sub/dir", "2:CM4:core2"}}};
 
-// What the session has made so far, so later commands can name it.
+// Whether the use switch is on, as far as the session's commands tell.
+enum class Use { kOff, kOn, kUnknown };
+
+// What the session has made so far, so later commands can name it, and the
+// state of the form, so that most commands find what they need: a session
+// ends at its first session error (a control the form has disabled, no form).
 class SessionDraw {
 public:
   explicit SessionDraw(uint64_t seed) : random_(seed) {}
@@ -79,7 +89,10 @@ public:
   Session Draw() {
     Session session;
     if (random_.Chance(40)) session.options = {"--lang", "1033"};
-    if (random_.Chance(15)) session.options.insert(session.options.end(), {"--answer", "no"});
+    if (random_.Chance(15)) {
+      session.options.insert(session.options.end(), {"--answer", "no"});
+      answerNo_ = true;
+    }
     const int count = random_.Between(5, 30);
     while (static_cast<int>(session.commands.size()) < count)
       session.commands.push_back(Command());
@@ -95,18 +108,17 @@ private:
   };
 
   SessionCommand Command() {
-    // Most sessions work on a project with the form shown.
-    if (!hasProject_ && random_.Chance(85)) return New();
-    if (!shown_ && random_.Chance(70)) return Show();
     static const Weighted kTable[] = {
-        {3, &SessionDraw::New},     {3, &SessionDraw::Open},     {2, &SessionDraw::Reload},
-        {6, &SessionDraw::Save},    {2, &SessionDraw::Show},     {8, &SessionDraw::Click},
-        {12, &SessionDraw::Type},   {8, &SessionDraw::Key},      {8, &SessionDraw::Spin},
-        {4, &SessionDraw::Commit},  {2, &SessionDraw::Back},     {5, &SessionDraw::Value},
-        {5, &SessionDraw::Dump},    {3, &SessionDraw::Check},    {4, &SessionDraw::Generate},
+        {3, &SessionDraw::New},     {3, &SessionDraw::Open},      {2, &SessionDraw::Reload},
+        {6, &SessionDraw::Save},    {2, &SessionDraw::Show},      {8, &SessionDraw::Click},
+        {12, &SessionDraw::Type},   {8, &SessionDraw::Key},       {8, &SessionDraw::Spin},
+        {4, &SessionDraw::Commit},  {2, &SessionDraw::Back},      {5, &SessionDraw::Value},
+        {5, &SessionDraw::Dump},    {3, &SessionDraw::Check},     {4, &SessionDraw::Generate},
         {2, &SessionDraw::Kernel},  {3, &SessionDraw::KernelSet}, {2, &SessionDraw::Cpu},
-        {2, &SessionDraw::Answer},  {1, &SessionDraw::Forms},    {1, &SessionDraw::Info},
+        {2, &SessionDraw::Answer},  {1, &SessionDraw::Forms},     {1, &SessionDraw::Info},
+        {1, &SessionDraw::Mistake},
     };
+    if (!hasProject_) return random_.Chance(80) ? New() : Open();
     int total = 0;
     for (const Weighted& entry : kTable) total += entry.weight;
     int pick = static_cast<int>(random_.Below(static_cast<size_t>(total)));
@@ -117,16 +129,29 @@ private:
     return Dump();
   }
 
+  // Before a command on the boxes: the form shown, the switch on.
+  bool FormReady(SessionCommand& first) {
+    if (!shown_) first = Show();
+    else if (use_ == Use::kOff) first = ClickSwitch();
+    else return true;
+    return false;
+  }
+
   SessionCommand New() {
-    hasProject_ = true;
-    shown_ = false;
+    Loaded(Use::kOff);
     if (random_.Chance(25)) return {"new", Project()};
     return {"new"};
   }
   SessionCommand Open() {
+    const std::string project = Project();
+    const auto saved = saved_.find(project);
+    Loaded(saved == saved_.end() ? Use::kOn : saved->second);
+    return {"open", project};
+  }
+  void Loaded(Use use) {
     hasProject_ = true;
     shown_ = false;
-    return {"open", Project()};
+    use_ = use;
   }
   SessionCommand Reload() {
     shown_ = false;
@@ -134,33 +159,48 @@ private:
   }
   SessionCommand Save() {
     if (random_.Chance(15)) return {"save", "@export" + std::to_string(random_.Between(1, 2)) + ".xml"};
-    if (random_.Chance(3)) return {"save", "@nodir/p.3cf"};
-    std::string name = random_.Chance(50) || projects_.empty() ? "@p" + std::to_string(random_.Between(1, 3)) + ".3cf"
-                                                               : random_.Pick(projects_);
-    projects_.push_back(name);
+    std::string name = random_.Chance(50) || saved_.empty() ? "@p" + std::to_string(random_.Between(1, 3)) + ".3cf"
+                                                            : Saved();
+    saved_[name] = use_;
     return {"save", name};
   }
   SessionCommand Show() {
     shown_ = true;
     return {"show", "0"};
   }
-  SessionCommand Click() {
-    if (random_.Chance(40)) return {"click", std::to_string(kSwitch)};
-    if (random_.Chance(10)) return {"click", std::to_string(random_.Pick(kOtherControls))};
-    const NumberBox& box = random_.Pick(kBoxes);
-    return {"click", std::to_string(random_.Chance(70) ? box.edit : box.updown)};
+  SessionCommand ClickSwitch() {
+    if (use_ == Use::kOff) use_ = Use::kOn;
+    else if (use_ == Use::kOn && !(nextAnswerNo_ ? *nextAnswerNo_ : answerNo_)) use_ = Use::kOff;
+    nextAnswerNo_.reset();
+    return {"click", std::to_string(kSwitch)};
   }
-  SessionCommand Type() { 
+  SessionCommand Click() {
+    SessionCommand first;
+    if (!FormReady(first)) return first;
+    if (random_.Chance(40)) return ClickSwitch();
+    if (random_.Chance(5)) return {"click", std::to_string(random_.Pick(kOtherControls))};
+    return {"click", std::to_string(random_.Pick(kBoxes).edit)};
+  }
+  SessionCommand Type() {
+    SessionCommand first;
+    if (!FormReady(first)) return first;
     const NumberBox& box = random_.Pick(kBoxes);
     return {"type", std::to_string(box.edit), Number(box)};
   }
   SessionCommand Key() {
+    SessionCommand first;
+    if (!FormReady(first)) return first;
     SessionCommand command = {"key"};
     const int count = random_.Between(1, 4);
     for (int i = 0; i < count; ++i) command.push_back(random_.Pick(kKeys));
+    // Space or Enter on the switch may turn it.
+    for (const std::string& key : command)
+      if (key == "space" || key == "enter") use_ = Use::kUnknown;
     return command;
   }
   SessionCommand Spin() {
+    SessionCommand first;
+    if (!FormReady(first)) return first;
     const NumberBox& box = random_.Pick(kBoxes);
     SessionCommand command = {"spin", std::to_string(box.updown), random_.Chance(50) ? "up" : "down"};
     if (random_.Chance(60)) command.push_back(std::to_string(random_.Chance(80) ? random_.Between(1, 12) : 300));
@@ -177,7 +217,9 @@ private:
     if (command.size() == 3 && random_.Chance(20)) command.push_back(std::to_string(random_.Between(0, 1)));
     return command;
   }
-  SessionCommand Dump() { return {"dump"}; }
+  SessionCommand Dump() {
+    return shown_ ? SessionCommand{"dump"} : Show();
+  }
   SessionCommand Check() { return {"check"}; }
   SessionCommand Generate() {
     SessionCommand command = {"generate", "@out" + std::to_string(random_.Between(1, 2))};
@@ -186,10 +228,12 @@ private:
     return command;
   }
   SessionCommand Kernel() { return {"kernel"}; }
+  // The plug-in's kernel objects are there while the switch is on.
   SessionCommand KernelSet() {
+    SessionCommand first;
+    if (!FormReady(first)) return first;
     const KernelKey& key = random_.Pick(kKernelKeys);
-    std::string value = std::to_string(random_.Chance(80) ? random_.Between(0, 64) : random_.Between(65, 70000));
-    if (random_.Chance(5)) value = "-1";
+    const std::string value = std::to_string(random_.Chance(80) ? random_.Between(0, 64) : random_.Between(65, 70000));
     return {"kernel", "set", key.object, key.key, value};
   }
   SessionCommand Cpu() {
@@ -197,21 +241,39 @@ private:
     case 0: return {"cpu", "id", std::to_string(random_.Between(0, 3))};
     case 1: return {"cpu", "fpu", random_.Pick(std::array<const char*, 3>{"0", "1", "none"})};
     default: {
+      // One description for some of the core ids 0, 1 and 2, at least one.
       SessionCommand command = {"cpu", "cores"};
-      const int count = random_.Between(1, 2);
-      for (int i = 0; i < count; ++i) command.push_back(random_.Pick(kCores));
+      for (const auto& choices : kCores)
+        if (random_.Chance(50) || (command.size() == 2 && &choices == &kCores.back()))
+          command.push_back(random_.Pick(choices));
       return command;
     }
     }
   }
-  SessionCommand Answer() { return {"answer", random_.Pick(std::array<const char*, 3>{"yes", "no", "ok"})}; }
+  SessionCommand Answer() {
+    const char* answer = random_.Pick(std::array<const char*, 3>{"yes", "no", "ok"});
+    nextAnswerNo_ = std::string(answer) == "no";
+    return {"answer", answer};
+  }
   SessionCommand Forms() { return {"forms"}; }
   SessionCommand Info() { return {"info"}; }
+  // What a user gets wrong now and then: each is a session error, which ends the session.
+  SessionCommand Mistake() {
+    switch (random_.Below(5)) {
+    case 0: return {"save", "@nodir/p.3cf"};
+    case 1: return {"open", "@missing.3cf"};
+    case 2: return {"show", "1"};
+    case 3: return {"click", std::to_string(random_.Pick(kBoxes).updown)};
+    default: return {"kernel", "set", random_.Pick(kKernelKeys).object, "CFG_STKSZ", "-1"};
+    }
+  }
 
   // A project to read: one saved before, or the sample every case starts with.
-  std::string Project() {
-    if (!projects_.empty() && random_.Chance(70)) return random_.Pick(projects_);
-    return "@sample.3cf";
+  std::string Project() { return !saved_.empty() && random_.Chance(70) ? Saved() : "@sample.3cf"; }
+  std::string Saved() {
+    auto it = saved_.begin();
+    std::advance(it, static_cast<std::ptrdiff_t>(random_.Below(saved_.size())));
+    return it->first;
   }
 
   // A text for a box: mostly a number in its range, else at its limits,
@@ -220,7 +282,8 @@ private:
     switch (random_.Below(10)) {
     case 0: return std::to_string(box.low);
     case 1: return std::to_string(box.high);
-    case 2: return std::to_string(random_.Chance(50) ? box.low - random_.Between(1, 10) : box.high + random_.Between(1, 500));
+    case 2:
+      return std::to_string(random_.Chance(50) ? box.low - random_.Between(1, 10) : box.high + random_.Between(1, 500));
     case 3: return random_.Chance(50) ? "''" : "0" + std::to_string(random_.Between(box.low, box.high));
     case 4: return random_.Chance(50) ? "12a" : std::to_string(random_.Between(0, 99999999));
     default: return std::to_string(random_.Between(box.low, box.high));
@@ -230,7 +293,10 @@ private:
   Random random_;
   bool hasProject_ = false;
   bool shown_ = false;
-  std::vector<std::string> projects_;
+  Use use_ = Use::kOff;
+  bool answerNo_ = false;                // --answer no
+  std::optional<bool> nextAnswerNo_;     // the next box's answer, when given
+  std::map<std::string, Use> saved_;     // the projects saved, with their switch
 };
 
 }  // namespace

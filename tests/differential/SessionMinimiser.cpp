@@ -11,7 +11,8 @@ Session MinimisedSession(const Session& session, const std::function<bool(const 
     for (size_t at = 0; at < shortest.commands.size();) {
       Session candidate = shortest;
       const auto first = candidate.commands.begin() + static_cast<std::ptrdiff_t>(at);
-      candidate.commands.erase(first, first + static_cast<std::ptrdiff_t>(std::min(chunk, shortest.commands.size() - at)));
+      const size_t length = std::min(chunk, shortest.commands.size() - at);
+      candidate.commands.erase(first, first + static_cast<std::ptrdiff_t>(length));
       if (!candidate.commands.empty() && fails(candidate)) {
         shortest = candidate;
         dropped = true;
