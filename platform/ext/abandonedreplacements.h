@@ -7,7 +7,8 @@
 #include <vector>
 
 // The names in the directory that `prefix` ends in ("dir/"; empty for the
-// working directory); false with the system's reason.
+// working directory), none when the directory is not there; false with the
+// system's reason.
 bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, std::string& reason);
 // The lock file at `path` held for this process when no live process holds
 // it; -1 when one does, or the file is gone. Released by ReleaseLock.

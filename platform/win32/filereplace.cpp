@@ -200,6 +200,7 @@ bool FileReplacement::Commit() {
 bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, std::string& reason) {
   DIR* directory = opendir(prefix.empty() ? "." : prefix.c_str());
   if (!directory) {
+    if (errno == ENOENT) return true;  // not there: it holds nothing
     reason = std::strerror(errno);
     return false;
   }

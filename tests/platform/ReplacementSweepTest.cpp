@@ -72,4 +72,13 @@ TEST(ReplacementSweepTest, ANameWithoutAnExtensionHasItsLocksToo) {
   EXPECT_EQ(Names(dir), std::set<std::string>{"p"});
 }
 
+// A directory that is not there holds nothing a save left: the save itself
+// tells why it cannot write there.
+TEST(ReplacementSweepTest, ADirectoryThatIsNotThereHasNothingToSweep) {
+  TempDir dir;
+  const AbandonedFiles swept = RemoveAbandonedReplacements(dir.Native("nodir/p.3cf"));
+  EXPECT_THAT(swept.removed, testing::IsEmpty());
+  EXPECT_EQ(swept.failure, "");
+}
+
 }  // namespace

@@ -187,7 +187,9 @@ bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, s
   WIN32_FIND_DATAA found{};
   const HANDLE find = FindFirstFileA((prefix + "*").c_str(), &found);
   if (find == INVALID_HANDLE_VALUE) {
-    reason = SystemText(GetLastError());
+    const DWORD error = GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND) return true;  // not there: it holds nothing
+    reason = SystemText(error);
     return false;
   }
   do
