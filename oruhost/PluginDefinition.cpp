@@ -12,8 +12,8 @@
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/FilePath.h"
 #include "oruhost/HostError.h"
+#include "oruhost/XmlFaultReason.h"
 #include "winpath.h"
-#include "xmlcheck.h"
 
 namespace pt = boost::property_tree;
 
@@ -31,12 +31,9 @@ const pt::ptree* RootElement(const pt::ptree& document) {
 }
 
 pt::ptree ParseXml(const std::string& text, const std::string& what) {
-  const XmlFault fault = FindXmlFault(text, kMaxXmlNesting);
-  if (fault.kind == XmlFaultKind::kTooDeep)
-    throw HostError(what + ": its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep");
-  if (fault.kind == XmlFaultKind::kMalformed)
-    throw HostError(what + ": it is not well-formed XML: " + fault.message + " (line " + std::to_string(fault.line) +
-                    ")");
+  const std::string fault = XmlFaultReason(text);
+  if (!fault.empty())
+    throw HostError(what + ": " + fault);
   pt::ptree document;
   try {
     std::istringstream xml(text);

@@ -14,7 +14,7 @@
 #include "oruhost/SystemPath.h"
 #include "oruhost/SystemReason.h"
 #include "oruhost/XmlDeclaration.h"
-#include "xmlcheck.h"
+#include "oruhost/XmlFaultReason.h"
 #include "xmltexts.h"
 
 namespace pt = boost::property_tree;
@@ -165,11 +165,9 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     BadFile(path, reason + "; check the path");
   if (text.size() > kMaxProjectBytes)
     BadFile(path, "it is larger than " + std::to_string(kMaxProjectBytes >> 20) + " MiB, the most the host reads");
-  const XmlFault fault = FindXmlFault(text, kMaxXmlNesting);
-  if (fault.kind == XmlFaultKind::kTooDeep)
-    BadFile(path, "its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep");
-  if (fault.kind == XmlFaultKind::kMalformed)
-    BadFile(path, "it is not well-formed XML: " + fault.message + " (line " + std::to_string(fault.line) + ")");
+  const std::string fault = XmlFaultReason(text);
+  if (!fault.empty())
+    BadFile(path, fault);
   HostState state;
   state.encoding = DeclaredEncoding(text);
   try {
