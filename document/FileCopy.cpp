@@ -10,7 +10,7 @@ namespace {
 
 bool IsUpToDate(const std::string& destination, const FileTimes& source) {
   FileTimes times{};
-  return GetFileTimesA(destination.c_str(), &times) && times.modification >= source.modification;
+  return ReadFileTimes(destination.c_str(), &times) && times.modification >= source.modification;
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ bool IsUpToDate(const std::string& destination, const FileTimes& source) {
 bool CopyFileStamped(const std::string& source, const std::string& destination, std::string& error, bool always) {
   if (!always) {
     FileTimes times{};
-    if (!GetFileTimesA(source.c_str(), &times)) {
+    if (!ReadFileTimes(source.c_str(), &times)) {
       error = source;
       return false;
     }

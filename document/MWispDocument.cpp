@@ -42,7 +42,7 @@ bool IsFile(const std::string& path) {
 // (by the file, whatever the spelling). Empty when it is none of them.
 std::string OwnStyleSheet(const std::string& destination, const std::vector<std::string>& sources) {
   for (const std::string& source : sources)
-    if (IsSameFileA(destination.c_str(), source.c_str()))
+    if (IsSameFile(destination.c_str(), source.c_str()))
       return destination + " is the plug-in's own style sheet; export into another directory";
   return {};
 }

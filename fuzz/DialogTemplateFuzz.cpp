@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "dialogext.h"
-#include "dlgtemplate.h"
+#include "dialogfromtemplate.h"
+#include "dialogtemplate.h"
 #include "windows.h"
 
 namespace {
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DialogTemplate dialog;
   const bool parsed = ParseDialogTemplate(data, size, &dialog);
   if (parsed) CheckParse(dialog, size);
-  HWND window = CreateDialogIndirectSized(nullptr, data, size, nullptr, nullptr, 0);
+  HWND window = CreateDialogFromTemplate(nullptr, data, size, nullptr, nullptr, 0);
   if (!window) return 0;
   FUZZ_CHECK(parsed);
   ReadTexts(window);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "dlgtemplate.h"
+#include "dialogtemplate.h"
 #include "imageformat.h"
 #include "resimage.h"
 #include "versionblock.h"

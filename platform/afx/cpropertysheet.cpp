@@ -7,7 +7,7 @@
 #include "afxmodule.h"
 #include "afxpropsheet.h"
 #include "dialogresource.h"
-#include "dlgtemplate.h"
+#include "dialogtemplate.h"
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 IMPLEMENT_DYNAMIC(CMFCPropertySheet, CPropertySheet)

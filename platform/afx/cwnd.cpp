@@ -2,7 +2,7 @@
 #include "afxdialog.h"
 #include "afxframewnd.h"
 #include "afxmodule.h"
-#include "dialogext.h"
+#include "dialogfromtemplate.h"
 #include "dialogresource.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -101,7 +101,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
 BOOL CWnd::CreateDlgIndirect(const void* dialogTemplate, size_t size, CWnd* parent, HINSTANCE instance) {
   AfxHookWindowCreate(this);
-  HWND window = CreateDialogIndirectSized(instance, dialogTemplate, size, parent != nullptr ? parent->m_hWnd : nullptr,
+  HWND window = CreateDialogFromTemplate(instance, dialogTemplate, size, parent != nullptr ? parent->m_hWnd : nullptr,
                                           AfxDlgProc, 0);
   AfxUnhookWindowCreate();
   return window != nullptr;

@@ -2,10 +2,8 @@
 #pragma once
 #include "exportsbegin.h"
 
-#include "windows.h"
-
-// TRUE when both paths name one existing file or directory, whatever their
-// spelling, links or directories of other names on the way; FALSE when
+// True when both paths name one existing file or directory, whatever their
+// spelling, links or directories of other names on the way; false when
 // they name two, or either names none.
-BOOL IsSameFileA(const char* first, const char* second);
+bool IsSameFile(const char* first, const char* second);
 #include "exportsend.h"

@@ -2,12 +2,12 @@
 #pragma once
 #include "exportsbegin.h"
 
-#include <time.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "filetimes.h"
 
 // A new file beside the file it is to replace. The new file is created
 // exclusively under a unique name that keeps the old name's extension
@@ -37,7 +37,7 @@ public:
   // The whole of `size` bytes, or false with the reason.
   bool Write(const void* data, std::size_t size);
   // Access and modification times of the new file.
-  bool SetTimes(const timespec (&times)[2]);
+  bool SetTimes(const FileTimes& times);
   // Flushes and closes the new file, which others may then rewrite by name.
   bool Close();
   // Close (when still open), then rename over the old file and flush the

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "windows.h"
-
 // Nanoseconds since the epoch (1970-01-01 UTC).
 struct FileTimes {
   std::int64_t access;
   std::int64_t modification;
 };
-BOOL GetFileTimesA(const char* fileName, FileTimes* times);
-BOOL SetFileTimesA(const char* fileName, const FileTimes* times);
+
+// False, with the last error set, when the file cannot be reached.
+bool ReadFileTimes(const char* fileName, FileTimes* times);
+bool WriteFileTimes(const char* fileName, const FileTimes* times);
 #include "exportsend.h"

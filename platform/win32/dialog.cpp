@@ -6,8 +6,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "dialogext.h"
-#include "dlgtemplate.h"
+#include "dialogcreation.h"
+#include "dialogfromtemplate.h"
 #include "fontrecord.h"
 #include "winmodule.h"
 #include "winresource.h"
@@ -210,13 +210,8 @@ LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 // A DS_SETFONT template's font goes to the dialog (WM_SETFONT) before its
 // controls exist, and to each control as it is created; WM_INITDIALOG
 // answering TRUE asks for the focus on the first tab stop.
-HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, size_t size, HWND parent,
-                               DLGPROC proc, LPARAM param) {
-  DialogTemplate dialog;
-  if (!ParseDialogTemplate(dialogTemplate, size, &dialog)) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
+HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPROC proc,
+                            LPARAM param) {
   HFONT font = CreateTemplateFont(dialog);
   SIZE base = FontBaseUnits(font);
   HWND window = CreateDialogWindow(instance, dialog, parent, base);
@@ -258,5 +253,5 @@ HWND CreateDialogParamA(HINSTANCE instance, const char* templateName, HWND paren
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
-  return CreateDialogIndirectSized(instance, data, SizeofResource(instance, resource), parent, proc, param);
+  return CreateDialogFromTemplate(instance, data, SizeofResource(instance, resource), parent, proc, param);
 }

@@ -183,12 +183,12 @@ const FileTimes kPastTimes = {1600000000123456700LL, 1600000100987654300LL};
 // (std::filesystem built by mingw sets and reads whole seconds only).
 inline FileTimes TimesOf(const TempDir& dir, const std::string& name) {
   FileTimes times{};
-  EXPECT_TRUE(GetFileTimesA(dir.Win(name).c_str(), &times)) << name;
+  EXPECT_TRUE(ReadFileTimes(dir.Win(name).c_str(), &times)) << name;
   return times;
 }
 
 inline void SetTimes(const TempDir& dir, const std::string& name, const FileTimes& times) {
-  EXPECT_TRUE(SetFileTimesA(dir.Win(name).c_str(), &times)) << name;
+  EXPECT_TRUE(WriteFileTimes(dir.Win(name).c_str(), &times)) << name;
 }
 
 inline bool operator==(const FileTimes& a, const FileTimes& b) {

@@ -27,10 +27,10 @@ TEST(FileTimes, AreSetAndReadToTheNanosecond) {
   dir.Write("file.txt", "x");
   std::string file = dir.Win("file.txt");
   const FileTimes wanted = {1600000000123456789LL, 1700000000987654321LL};
-  ASSERT_TRUE(SetFileTimesA(file.c_str(), &wanted));
+  ASSERT_TRUE(WriteFileTimes(file.c_str(), &wanted));
 
   FileTimes read = {};
-  ASSERT_TRUE(GetFileTimesA(file.c_str(), &read));
+  ASSERT_TRUE(ReadFileTimes(file.c_str(), &read));
   EXPECT_EQ(wanted.access, read.access);
   EXPECT_EQ(wanted.modification, read.modification);
 }
@@ -38,8 +38,8 @@ TEST(FileTimes, AreSetAndReadToTheNanosecond) {
 TEST(FileTimes, FailForMissingFiles) {
   TempDir dir;
   FileTimes times = {1, 2};
-  EXPECT_FALSE(GetFileTimesA(dir.Win("missing").c_str(), &times));
-  EXPECT_FALSE(SetFileTimesA(dir.Win("missing").c_str(), &times));
+  EXPECT_FALSE(ReadFileTimes(dir.Win("missing").c_str(), &times));
+  EXPECT_FALSE(WriteFileTimes(dir.Win("missing").c_str(), &times));
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, GetLastError());
 }
 
@@ -49,14 +49,14 @@ TEST(IsSameFile, KnowsAFileByEverySpellingAndLink) {
   dir.Write("sub/other.txt", "x");
   std::filesystem::create_directory_symlink(dir.Native("sub"), dir.Native("link"));
   const std::string file = dir.Win("sub/file.txt");
-  EXPECT_TRUE(IsSameFileA(file.c_str(), file.c_str()));
-  EXPECT_TRUE(IsSameFileA(file.c_str(), (dir.Win("sub") + "\\.\\..\\sub\\file.txt").c_str()));
-  EXPECT_TRUE(IsSameFileA(file.c_str(), dir.Win("link/file.txt").c_str()));
-  EXPECT_TRUE(IsSameFileA(dir.Win("sub").c_str(), dir.Win("link").c_str()));
-  EXPECT_FALSE(IsSameFileA(file.c_str(), dir.Win("sub/other.txt").c_str()));
-  EXPECT_FALSE(IsSameFileA(file.c_str(), dir.Win("sub/missing.txt").c_str()));
-  EXPECT_FALSE(IsSameFileA(file.c_str(), nullptr));
-  EXPECT_FALSE(IsSameFileA("C:\\Windows", "C:\\Windows"));
+  EXPECT_TRUE(IsSameFile(file.c_str(), file.c_str()));
+  EXPECT_TRUE(IsSameFile(file.c_str(), (dir.Win("sub") + "\\.\\..\\sub\\file.txt").c_str()));
+  EXPECT_TRUE(IsSameFile(file.c_str(), dir.Win("link/file.txt").c_str()));
+  EXPECT_TRUE(IsSameFile(dir.Win("sub").c_str(), dir.Win("link").c_str()));
+  EXPECT_FALSE(IsSameFile(file.c_str(), dir.Win("sub/other.txt").c_str()));
+  EXPECT_FALSE(IsSameFile(file.c_str(), dir.Win("sub/missing.txt").c_str()));
+  EXPECT_FALSE(IsSameFile(file.c_str(), nullptr));
+  EXPECT_FALSE(IsSameFile("C:\\Windows", "C:\\Windows"));
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ TEST(SHFileOperation, KeepsTheTimesOfTheDirectories) {
   TempDir dir;
   dir.Write("tree/sub/b.h", "b");
   const FileTimes past = {1600000000123456789LL, 1600000100987654321LL};
-  ASSERT_TRUE(SetFileTimesA(dir.Win("tree/sub").c_str(), &past));
+  ASSERT_TRUE(WriteFileTimes(dir.Win("tree/sub").c_str(), &past));
   ASSERT_EQ(ShellOperation(dir, FO_COPY, "tree", "copy"), 0);
   FileTimes copied{};
-  ASSERT_TRUE(GetFileTimesA(dir.Win("copy/sub").c_str(), &copied));
+  ASSERT_TRUE(ReadFileTimes(dir.Win("copy/sub").c_str(), &copied));
   EXPECT_EQ(copied.modification, past.modification);
 }
 

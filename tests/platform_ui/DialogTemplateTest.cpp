@@ -4,7 +4,7 @@
 
 #include "TemplateBuilder.h"
 #include "commctrl.h"
-#include "dlgtemplate.h"
+#include "dialogtemplate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "MessageLog.h"
 #include "commctrl.h"
 #include "TemplateBuilder.h"
-#include "dialogext.h"
+#include "dialogfromtemplate.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ protected:
   void TearDown() override { DestroyWindow(parent); }
 
   HWND Create(const std::vector<BYTE>& bytes, DLGPROC proc = RecordingDialogProc) {
-    return CreateDialogIndirectSized(nullptr, bytes.data(), bytes.size(), parent, proc, 99);
+    return CreateDialogFromTemplate(nullptr, bytes.data(), bytes.size(), parent, proc, 99);
   }
 
   MessageLog log{{}};

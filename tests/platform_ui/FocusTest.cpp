@@ -7,7 +7,7 @@
 
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
-#include "dialogext.h"
+#include "dialogfromtemplate.h"
 
 namespace {
 
@@ -176,7 +176,7 @@ TEST(Activation, ADialogGivesTheFocusBackToItsControlWhenActivated) {
                                 .Build();
   MessageLog log({WM_ACTIVATE, WM_SETFOCUS});
   HWND other = log.Create("other");
-  HWND dialog = CreateDialogIndirectSized(nullptr, bytes.data(), bytes.size(), nullptr, nullptr, 0);
+  HWND dialog = CreateDialogFromTemplate(nullptr, bytes.data(), bytes.size(), nullptr, nullptr, 0);
   ASSERT_NE(nullptr, dialog);
   log.Watch(dialog, "dialog");
   log.Watch(GetDlgItem(dialog, 2), "B");

@@ -6,7 +6,7 @@
 #include "MessageLog.h"
 #include "TemplateBuilder.h"
 #include "commctrl.h"
-#include "dialogext.h"
+#include "dialogfromtemplate.h"
 
 namespace {
 
@@ -77,13 +77,13 @@ protected:
   void SetUp() override {
     top = log.Create("top", WS_VISIBLE, nullptr, 0, RECT{0, 0, 800, 600});
     std::vector<BYTE> form = FormTemplate();
-    dialog = CreateDialogIndirectSized(nullptr, form.data(), form.size(), top, nullptr, 0);
+    dialog = CreateDialogFromTemplate(nullptr, form.data(), form.size(), top, nullptr, 0);
     sheet = CreateWindowExA(WS_EX_CONTROLPARENT, WC_DIALOG, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 60, 400,
                             300, dialog, nullptr, nullptr, nullptr);
     tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 400, 300, sheet,
                           reinterpret_cast<HMENU>(12320), nullptr, nullptr);
     std::vector<BYTE> pageBytes = PageTemplate();
-    page = CreateDialogIndirectSized(nullptr, pageBytes.data(), pageBytes.size(), sheet, nullptr, 0);
+    page = CreateDialogFromTemplate(nullptr, pageBytes.data(), pageBytes.size(), sheet, nullptr, 0);
     ASSERT_NE(nullptr, page);
   }
   void TearDown() override {
@@ -252,7 +252,7 @@ TEST(DefaultFocus, WhenInitDialogAnswersTrue) {
   for (const Case& c : cases) {
     SetFocus(top);
     std::vector<BYTE> bytes = FormTemplate(c.style);
-    HWND dialog = CreateDialogIndirectSized(nullptr, bytes.data(), bytes.size(), top, c.proc, 0);
+    HWND dialog = CreateDialogFromTemplate(nullptr, bytes.data(), bytes.size(), top, c.proc, 0);
     EXPECT_EQ(c.focused ? GetDlgItem(dialog, 1004) : top, GetFocus()) << c.name;
     DestroyWindow(dialog);
   }

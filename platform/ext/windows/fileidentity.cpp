@@ -1,6 +1,8 @@
 // One file by two paths on Windows: its volume and file index.
 #include "fileidentity.h"
 
+#include <windows.h>
+
 namespace {
 
 bool Identify(const char* fileName, BY_HANDLE_FILE_INFORMATION* information) {
@@ -14,9 +16,9 @@ bool Identify(const char* fileName, BY_HANDLE_FILE_INFORMATION* information) {
 
 }  // namespace
 
-BOOL IsSameFileA(const char* first, const char* second) {
+bool IsSameFile(const char* first, const char* second) {
   BY_HANDLE_FILE_INFORMATION a{}, b{};
-  if (!first || !second || !Identify(first, &a) || !Identify(second, &b)) return FALSE;
+  if (!first || !second || !Identify(first, &a) || !Identify(second, &b)) return false;
   return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
          a.nFileIndexLow == b.nFileIndexLow;
 }

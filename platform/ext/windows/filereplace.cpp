@@ -35,18 +35,6 @@ HANDLE CreateNew(const std::string& name, DWORD attributes) {
   return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW, attributes, nullptr);
 }
 
-FILETIME ToFileTime(const timespec& time) {
-  return FileTimeOfNanoseconds(static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec);
-}
-
-timespec ToTimespec(const FILETIME& time) {
-  const std::int64_t nanoseconds = NanosecondsOfFileTime(time);
-  timespec result{};
-  result.tv_sec = static_cast<time_t>(nanoseconds / 1000000000);
-  result.tv_nsec = static_cast<long>(nanoseconds % 1000000000);
-  return result;
-}
-
 std::string SystemText(DWORD error) {
   char* text = nullptr;
   const DWORD length =
@@ -161,10 +149,10 @@ bool FileReplacement::Write(const void* data, std::size_t size) {
   return true;
 }
 
-bool FileReplacement::SetTimes(const timespec (&times)[2]) {
+bool FileReplacement::SetTimes(const FileTimes& times) {
   if (file_ == -1 || error_ != 0) return false;
-  const FILETIME access = ToFileTime(times[0]);
-  const FILETIME modification = ToFileTime(times[1]);
+  const FILETIME access = FileTimeOfNanoseconds(times.access);
+  const FILETIME modification = FileTimeOfNanoseconds(times.modification);
   return SetFileTime(AsHandle(file_), nullptr, &access, &modification) || Fail();
 }
 
@@ -244,7 +232,7 @@ CopyResult CopyOpenFile(HANDLE source, const std::string& to, std::string& reaso
     got = count;
     return true;
   };
-  const timespec times[2] = {ToTimespec(access), ToTimespec(modification)};
+  const FileTimes times = {NanosecondsOfFileTime(access), NanosecondsOfFileTime(modification)};
   return CopyReplacing(read, times, to, reason);
 }
 

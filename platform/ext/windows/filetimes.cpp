@@ -28,32 +28,32 @@ std::int64_t NanosecondsOfFileTime(const FILETIME& time) {
   return (static_cast<std::int64_t>(intervals) - kEpochIntervals) * 100;
 }
 
-BOOL GetFileTimesA(const char* fileName, FileTimes* times) {
+bool ReadFileTimes(const char* fileName, FileTimes* times) {
   if (!times) {
     SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
+    return false;
   }
   const HANDLE file = OpenFile(fileName, GENERIC_READ);
-  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  if (file == INVALID_HANDLE_VALUE) return false;
   FILETIME access{}, modification{};
   const BOOL read = GetFileTime(file, nullptr, &access, &modification);
   CloseHandle(file);
-  if (!read) return FALSE;
+  if (!read) return false;
   times->access = NanosecondsOfFileTime(access);
   times->modification = NanosecondsOfFileTime(modification);
-  return TRUE;
+  return true;
 }
 
-BOOL SetFileTimesA(const char* fileName, const FileTimes* times) {
+bool WriteFileTimes(const char* fileName, const FileTimes* times) {
   if (!times) {
     SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
+    return false;
   }
   const HANDLE file = OpenFile(fileName, FILE_WRITE_ATTRIBUTES);
-  if (file == INVALID_HANDLE_VALUE) return FALSE;
+  if (file == INVALID_HANDLE_VALUE) return false;
   const FILETIME access = FileTimeOfNanoseconds(times->access);
   const FILETIME modification = FileTimeOfNanoseconds(times->modification);
   const BOOL written = SetFileTime(file, nullptr, &access, &modification);
   CloseHandle(file);
-  return written;
+  return written != FALSE;
 }

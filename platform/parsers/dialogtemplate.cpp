@@ -1,6 +1,6 @@
 // DLGTEMPLATEEX parsing (every read checked against the template's size) and
 // the conversion of its texts.
-#include "dlgtemplate.h"
+#include "dialogtemplate.h"
 
 #include "windows.h"
 

@@ -1,7 +1,6 @@
 // DLGTEMPLATEEX, the dialog template form of DIALOGEX resources, read into a
 // plain record.
 #pragma once
-#include "exportsbegin.h"
 
 #include <cstddef>
 #include <string>
@@ -49,4 +48,3 @@ bool ParseDialogTemplate(const void* data, size_t size, DialogTemplate* dialog);
 
 // A template text in the ANSI code page.
 std::string DialogTextToAnsi(const std::u16string& text);
-#include "exportsend.h"

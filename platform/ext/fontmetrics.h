@@ -1,8 +1,7 @@
-// The Linux layer's font measurement: a font's measurements as GDI takes
-// them, the font fontconfig finds for a face name opened with FreeType at a
-// pixel height.
-// The layer's dialog units and tab rows come from them, and the host's
-// picture measures its texts with them.
+// Layer extension, Linux only: a font's measurements as GDI takes them, the
+// font fontconfig finds for a face name opened with FreeType at a pixel
+// height. The layer's dialog units and tab rows come from them, and the
+// host's picture measures its texts with them; on Windows GDI measures.
 #pragma once
 #include "exportsbegin.h"
 

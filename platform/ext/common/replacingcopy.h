@@ -1,8 +1,6 @@
 // The part of CopyFileReplacing both builds share: the bytes read from an
 // open source into a replacement of the destination, with the source's times.
 #pragma once
-#include <time.h>
-
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -13,5 +11,5 @@
 // false with the system's text in `reason`.
 using ChunkReader = std::function<bool(char* buffer, std::size_t size, std::size_t& got, std::string& reason)>;
 
-CopyResult CopyReplacing(const ChunkReader& read, const timespec (&times)[2], const std::string& to,
+CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to,
                          std::string& reason);

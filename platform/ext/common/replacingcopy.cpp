@@ -21,7 +21,7 @@ bool CopyBytes(const ChunkReader& read, FileReplacement& file, std::string& reas
 
 }  // namespace
 
-CopyResult CopyReplacing(const ChunkReader& read, const timespec (&times)[2], const std::string& to,
+CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to,
                          std::string& reason) {
   FileReplacement file(to);
   if (!file.IsOpen()) {

@@ -1,7 +1,6 @@
 // The standard .res image: a sequence of resource entries, each a header
 // (size, type, name, language) followed by its data.
 #pragma once
-#include "exportsbegin.h"
 
 #include <cstddef>
 #include <string>
@@ -44,4 +43,3 @@ bool SameResName(const ResName& a, const ResName& b);
 // The entry of that type and name; of that language when there is one, else
 // of any language (language 0 asks for any).
 const ResEntry* FindResEntry(const ResImage& image, const ResName& type, const ResName& name, WORD language);
-#include "exportsend.h"

@@ -1,6 +1,5 @@
 // Image resources: device-independent bitmaps, icon images and icon groups.
 #pragma once
-#include "exportsbegin.h"
 
 #include <cstddef>
 #include <vector>
@@ -28,4 +27,3 @@ struct GroupIconEntry {
 
 // An RT_GROUP_ICON resource: the directory of the sizes of one icon.
 bool ParseGroupIcon(const BYTE* data, size_t size, std::vector<GroupIconEntry>* entries);
-#include "exportsend.h"

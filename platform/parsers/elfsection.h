@@ -1,6 +1,5 @@
 // One named section of an ELF file, read from the file itself.
 #pragma once
-#include "exportsbegin.h"
 
 #include <string>
 #include <vector>
@@ -10,4 +9,3 @@
 // The contents of the section of the file at the native path; false when the
 // file cannot be read, is no little-endian ELF file or has no such section.
 bool ReadElfSection(const std::string& nativePath, const std::string& name, std::vector<BYTE>* contents);
-#include "exportsend.h"

@@ -1,6 +1,5 @@
 // The resources embedded in a file: the .res image in its ".rsrc" section.
 #pragma once
-#include "exportsbegin.h"
 
 #include <string>
 
@@ -8,4 +7,3 @@
 
 // False when the file has no such section.
 bool ReadFileResources(const std::string& nativePath, ResImage* image);
-#include "exportsend.h"

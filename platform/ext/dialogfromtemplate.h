@@ -7,6 +7,6 @@
 #include "windows.h"
 
 // CreateDialogIndirectParamA of a DLGTEMPLATEEX, read within size bytes.
-HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
-                               DLGPROC proc, LPARAM param);
+HWND CreateDialogFromTemplate(HINSTANCE instance, const void* dialogTemplate, std::size_t size, HWND parent,
+                              DLGPROC proc, LPARAM param);
 #include "exportsend.h"

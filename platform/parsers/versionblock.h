@@ -1,6 +1,5 @@
 // The VS_VERSIONINFO block: a tree of nodes, each with a key, a value and children.
 #pragma once
-#include "exportsbegin.h"
 
 #include <cstddef>
 #include <string>
@@ -23,4 +22,3 @@ bool ParseVersionNode(const BYTE* block, size_t end, size_t pos, VersionNode* no
 // The node that the query path ("\StringFileInfo\041104b0\ProductName", "\"
 // for the root) names; keys compare without regard to ASCII case.
 bool FindVersionNode(const BYTE* block, size_t size, const char* path, VersionNode* node);
-#include "exportsend.h"

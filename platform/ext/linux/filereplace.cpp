@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "abandonedreplacements.h"
+#include "filetimeconversion.h"
 #include "replacementnames.h"
 #include "replacingcopy.h"
 
@@ -176,9 +177,10 @@ bool FileReplacement::Write(const void* data, std::size_t size) {
   return true;
 }
 
-bool FileReplacement::SetTimes(const timespec (&times)[2]) {
+bool FileReplacement::SetTimes(const FileTimes& times) {
   if (file_ < 0 || error_ != 0) return false;
-  return futimens(file_, times) == 0 || Fail();
+  const timespec values[2] = {TimespecOfNanoseconds(times.access), TimespecOfNanoseconds(times.modification)};
+  return futimens(file_, values) == 0 || Fail();
 }
 
 bool FileReplacement::Close() {
@@ -262,7 +264,7 @@ CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) 
       return true;
     }
   };
-  const timespec times[2] = {status.st_atim, status.st_mtim};
+  const FileTimes times = {NanosecondsOfTimespec(status.st_atim), NanosecondsOfTimespec(status.st_mtim)};
   return CopyReplacing(read, times, to, reason);
 }
 

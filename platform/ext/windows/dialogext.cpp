@@ -1,7 +1,0 @@
-// Windows reads the template itself; its size is only known to the caller.
-#include "dialogext.h"
-
-HWND CreateDialogIndirectSized(HINSTANCE instance, const void* dialogTemplate, std::size_t, HWND parent, DLGPROC proc,
-                               LPARAM param) {
-  return CreateDialogIndirectParamA(instance, static_cast<LPCDLGTEMPLATEA>(dialogTemplate), parent, proc, param);
-}
