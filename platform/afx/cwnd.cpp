@@ -102,7 +102,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 BOOL CWnd::CreateDlgIndirect(const void* dialogTemplate, size_t size, CWnd* parent, HINSTANCE instance) {
   AfxHookWindowCreate(this);
   HWND window = CreateDialogFromTemplate(instance, dialogTemplate, size, parent != nullptr ? parent->m_hWnd : nullptr,
-                                          AfxDlgProc, 0);
+                                         AfxDlgProc, 0);
   AfxUnhookWindowCreate();
   return window != nullptr;
 }
