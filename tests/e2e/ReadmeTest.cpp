@@ -107,8 +107,8 @@ TEST(DocumentationTest, ExamplesExitAsWrittenAndLeaveTheCheckoutAsItWas) {
     }
     const int stated = StatedStatus(example.command);
     ASSERT_GE(stated, 0) << "the example states no '# exit N'";
-    const CliRun run = RunCommand(runner, "env", {"-C", scratch.path, "HOME=" + scratch.path, "sh", "-c", example.command},
-                                  "", "C.UTF-8");
+    const CliRun run = RunCommand(
+        runner, "env", {"-C", scratch.path, "HOME=" + scratch.path, "sh", "-c", example.command}, "", "C.UTF-8");
     EXPECT_EQ(run.status, stated) << run.out << run.err;
   }
   EXPECT_EQ(CheckoutStatus(runner), before);

@@ -32,7 +32,8 @@ TEST(VersionTest, ChangelogTheHostAndThePluginAgreeWithTheBuild) {
   const std::string plugin = std::string(BIN_DIR) + "/Wisp.dll";
   const CliRun shown = RunOruhost(dir, {"--plugin", plugin, "--version"});
   EXPECT_EQ(shown.status, 0) << shown.err;
-  EXPECT_EQ(shown.out, "oruhost " + version + "\nplug-in " + plugin + ": Wisp BLE Configuration Plug-in " + version + "\n");
+  EXPECT_EQ(shown.out,
+            "oruhost " + version + "\nplug-in " + plugin + ": Wisp BLE Configuration Plug-in " + version + "\n");
 
   const std::string file = NativePathToWin(plugin);
   std::vector<BYTE> block(GetFileVersionInfoSizeA(file.c_str(), nullptr));

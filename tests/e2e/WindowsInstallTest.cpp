@@ -28,8 +28,9 @@ TEST(WindowsInstallTest, OneFolderThatRunsWhereverItIsMoved) {
 
   // Without the session's path to the compiler's runtime: the folder's own DLLs.
   fs::rename(folder, dir.Native("moved Wisp"));
-  const CliRun check = RunCommand(dir, "env -u WINEPATH " + ShellQuoted(WINE),
-                                  {dir.Win("moved Wisp/oruhost.exe"), "check", dir.Win("moved Wisp/samples/ble_demo.3cf")});
+  const CliRun check =
+      RunCommand(dir, "env -u WINEPATH " + ShellQuoted(WINE),
+                 {dir.Win("moved Wisp/oruhost.exe"), "check", dir.Win("moved Wisp/samples/ble_demo.3cf")});
   EXPECT_EQ(check.status, 0) << check.out << check.err;
   EXPECT_THAT(check.out, testing::HasSubstr("= CheckSettings true\n"));
 }
