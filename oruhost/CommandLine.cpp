@@ -2,6 +2,7 @@
 #include "oruhost/CommandLine.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "oruhost/DecimalNumber.h"
 #include "oruhost/NearestName.h"
@@ -188,6 +189,17 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
   return true;
 }
 
+// oruhost's own directory when the plug-in is there (a build, the Windows
+// installation); else the installation's plug-in directory when it holds it.
+std::string ProductDirectory(const std::string& executableDir) {
+  const std::string installed = executableDir + "/" WISP_PLUGINDIR_FROM_BINDIR;
+  std::error_code error;
+  if (std::string(WISP_PLUGINDIR_FROM_BINDIR) == "." || std::filesystem::exists(executableDir + "/Wisp.dll", error) ||
+      !std::filesystem::exists(installed + "/Wisp.dll", error))
+    return executableDir;
+  return std::filesystem::path(installed).lexically_normal().string();
+}
+
 }  // namespace
 
 std::vector<std::string> JobNames() { return {"generate", "check", "set", "demo", "help"}; }
@@ -204,12 +216,13 @@ uint16_t LanguageOfLocale(const char* lcAll, const char* lcMessages, const char*
 }
 
 HostOptions DefaultOptions(const std::string& executableDir) {
+  const std::string productDir = ProductDirectory(executableDir);
   HostOptions options;
   options.language = LanguageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-  options.plugin = executableDir + "/Wisp.dll";
-  options.pluginDef = executableDir + "/WispPlugin.xml";
-  options.root = executableDir + "/root";
-  options.cfg = executableDir + "/cfg";
+  options.plugin = productDir + "/Wisp.dll";
+  options.pluginDef = productDir + "/WispPlugin.xml";
+  options.root = productDir + "/root";
+  options.cfg = productDir + "/cfg";
   return options;
 }
 
@@ -312,7 +325,8 @@ std::string UsageText() {
       "\n"
       "options (each --opt VALUE may be written --opt=VALUE; -- ends the options):\n"
       "  -c COMMANDS        the session's commands, separated by ';' (given once)\n"
-      "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost)\n"
+      "  --plugin FILE      the plug-in library (default: Wisp.dll beside oruhost, or\n"
+      "                     where the installation puts it)\n"
       "  --plugin-def FILE  the plug-in definition file (default: the bundle's)\n"
       "  --root DIR         the product root of the start record (default: the\n"
       "                     bundle's)\n"
