@@ -7,7 +7,7 @@
 
 #include "PluginFixture.h"
 #ifdef _WIN32
-#include "oruhost/SystemReason.h"
+#include "oruhost/system/SystemReason.h"
 #endif
 
 namespace {
