@@ -13,10 +13,8 @@
 #include "oruhost/host/HostPaths.h"
 #include "oruhost/host/PluginVersion.h"
 #include "oruhost/system/FilePath.h"
-#include "oruhost/system/LineEnds.h"
+#include "oruhost/system/HostSystem.h"
 #include "oruhost/system/PluginConsole.h"
-#include "oruhost/system/ProgramArguments.h"
-#include "oruhost/system/ProgramDirectory.h"
 #include "oruhost/system/Terminal.h"
 #include "oruhost/ui/UiJob.h"
 

@@ -9,7 +9,7 @@
 #include <boost/uuid/detail/sha1.hpp>
 
 #include "oruhost/system/FilePath.h"
-#include "oruhost/system/PathKey.h"
+#include "oruhost/system/HostSystem.h"
 
 namespace fs = std::filesystem;
 

@@ -13,11 +13,9 @@
 #include "oruhost/host/HostError.h"
 #include "oruhost/host/HostFrame.h"
 #include "oruhost/host/HostPaths.h"
-#include "oruhost/system/PathKey.h"
+#include "oruhost/system/HostSystem.h"
 #include "oruhost/host/ProjectFile.h"
 #include "oruhost/host/QuietOutput.h"
-#include "oruhost/system/SystemPath.h"
-#include "oruhost/system/SystemReason.h"
 #include "oruhost/host/TextFormat.h"
 #include "winpath.h"
 

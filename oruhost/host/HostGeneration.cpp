@@ -12,7 +12,7 @@
 #include "oruhost/host/PluginDefinition.h"
 #include "oruhost/host/TextFormat.h"
 #include "oruhost/system/FilePath.h"
-#include "oruhost/system/PrivateDirectory.h"
+#include "oruhost/system/HostSystem.h"
 
 PluginDefinition Host::Definition() const {
   return ReadPluginDefinition(options_.pluginDef, PluginPath(options_.root), PluginPath(options_.cfg));

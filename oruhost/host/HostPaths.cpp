@@ -5,7 +5,7 @@
 
 #include "oruhost/host/HostError.h"
 #include "oruhost/system/FilePath.h"
-#include "oruhost/system/SystemPath.h"
+#include "oruhost/system/HostSystem.h"
 #include "winpath.h"
 
 std::string AbsolutePath(const std::string& nativePath) {

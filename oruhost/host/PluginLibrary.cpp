@@ -1,7 +1,7 @@
 // Loading the plug-in library and resolving its boundary.
 #include "oruhost/host/PluginLibrary.h"
 
-#include "oruhost/system/SystemReason.h"
+#include "oruhost/system/HostSystem.h"
 
 // Through the function type that stands for any, as FARPROC's own type differs between systems.
 template <class Fn> static Fn Export(HMODULE module, const char* name) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "oruhost/host/HostOptions.h"
-#include "oruhost/system/PrivateDirectory.h"
+#include "oruhost/system/HostSystem.h"
 
 class Session;
 
