@@ -8,7 +8,7 @@
 
 #include "oruhost/host/DecimalNumber.h"
 #include "oruhost/host/ProjectFile.h"
-#include "oruhost/system/ProjectFileText.h"
+#include "oruhost/host/ProjectFileText.h"
 
 namespace pt = boost::property_tree;
 

@@ -10,7 +10,7 @@
 #include "oruhost/host/DecimalNumber.h"
 #include "oruhost/system/FilePath.h"
 #include "oruhost/host/HostError.h"
-#include "oruhost/system/ProjectFileText.h"
+#include "oruhost/host/ProjectFileText.h"
 #include "oruhost/system/HostSystem.h"
 #include "oruhost/host/XmlDeclaration.h"
 #include "oruhost/host/XmlFaultReason.h"

@@ -44,6 +44,14 @@ std::string SystemReason(DWORD error, const std::string& subject);
 // The system's text for the replacement's first failure.
 std::string ReplacementReason(const FileReplacement& file);
 
+// Why the system's last file call failed (errno, GetLastError), in the C
+// library's words: the layer's file read leaves it as its failed call set it.
+std::string LastFileError();
+
+// What the file at `path`, which is no regular file, is: "a FIFO", "a pipe",
+// "a character device", ...
+std::string NotRegularFileKind(const std::string& path);
+
 // A new directory of the host's own under the system's temporary directory,
 // removed with everything in it when the object goes.
 class PrivateDirectory {

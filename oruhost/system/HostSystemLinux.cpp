@@ -2,6 +2,8 @@
 // the C library's words.
 #include "oruhost/system/HostSystem.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -48,6 +50,19 @@ std::string SystemReason(DWORD error, const std::string&) {
 
 // The C library's words, which are UTF-8 already.
 std::string ReplacementReason(const FileReplacement& file) { return file.Reason(); }
+
+std::string LastFileError() { return std::strerror(errno); }
+
+std::string NotRegularFileKind(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return "a file of another kind";
+  if (S_ISFIFO(status.st_mode)) return "a FIFO";
+  if (S_ISCHR(status.st_mode)) return "a character device";
+  if (S_ISBLK(status.st_mode)) return "a block device";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  if (S_ISDIR(status.st_mode)) return "a directory";
+  return "a file of another kind";
+}
 
 // Made by mkdtemp: only its owner can enter it.
 PrivateDirectory::PrivateDirectory() {

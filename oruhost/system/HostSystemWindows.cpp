@@ -99,6 +99,24 @@ std::string ReplacementReason(const FileReplacement& file) {
   return SystemReason(static_cast<DWORD>(file.Error()), file.Target());
 }
 
+std::string LastFileError() {
+  return std::system_category().default_error_condition(static_cast<int>(GetLastError())).message();
+}
+
+// The kind the system gives an open of it: a pipe, or a character device (NUL, CON).
+std::string NotRegularFileKind(const std::string& path) {
+  const HANDLE file = CreateFileW(FilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const DWORD type = file == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN : GetFileType(file);
+  if (file != INVALID_HANDLE_VALUE)
+    CloseHandle(file);
+  switch (type) {
+  case FILE_TYPE_PIPE: return "a pipe";
+  case FILE_TYPE_CHAR: return "a character device";
+  default: return "a file of another kind";
+  }
+}
+
 // A random name in the user's temporary directory.
 PrivateDirectory::PrivateDirectory() {
   std::error_code error;
