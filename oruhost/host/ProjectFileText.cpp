@@ -2,6 +2,7 @@
 // shares deletion: a read beside another program's save does not fail.
 #include "oruhost/host/ProjectFileText.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "fileread.h"
@@ -20,7 +21,9 @@ bool ReadProjectText(const std::string& path, std::size_t most, std::string& tex
   // Its size first: a file larger than the host takes is not read into memory.
   std::error_code error;
   const std::filesystem::path file = FilePath(path);
-  if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > most) {
+  const std::uintmax_t size =
+      std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file, error) : 0;
+  if (!error && size > most) {
     reason = TooLarge(most);
     return false;
   }
