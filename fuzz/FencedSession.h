@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "oruhost/HostOptions.h"
-#include "oruhost/Session.h"
+#include "oruhost/host/HostOptions.h"
+#include "oruhost/cli/Session.h"
 
 // The session's relative paths are taken in the fenced directory; the
 // fuzzer's own (corpus, crash files) where it was started.

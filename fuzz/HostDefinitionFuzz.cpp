@@ -4,8 +4,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "oruhost/HostError.h"
-#include "oruhost/PluginDefinition.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/host/PluginDefinition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

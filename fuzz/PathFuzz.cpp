@@ -12,7 +12,7 @@
 
 #include "FencedSession.h"
 #include "FuzzSupport.h"
-#include "oruhost/CommandLine.h"
+#include "oruhost/cli/CommandLine.h"
 #include "winpath.h"
 
 namespace {

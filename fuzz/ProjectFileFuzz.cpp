@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "FuzzSupport.h"
-#include "oruhost/HostError.h"
-#include "oruhost/ProjectFile.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/host/ProjectFile.h"
 
 namespace {
 

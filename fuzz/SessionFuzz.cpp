@@ -7,9 +7,9 @@
 
 #include "FencedSession.h"
 #include "FuzzSupport.h"
-#include "oruhost/CommandLine.h"
-#include "oruhost/HostError.h"
-#include "oruhost/SessionParser.h"
+#include "oruhost/cli/CommandLine.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/cli/SessionParser.h"
 
 namespace {
 

@@ -6,18 +6,16 @@
 #include <fstream>
 #include <iostream>
 
-#include "oruhost/CommandLine.h"
-#include "oruhost/Demo.h"
-#include "oruhost/LineEnds.h"
-#include "oruhost/FilePath.h"
-#include "oruhost/HostPaths.h"
-#include "oruhost/HostError.h"
-#include "oruhost/PluginConsole.h"
-#include "oruhost/PluginVersion.h"
-#include "oruhost/ProgramArguments.h"
-#include "oruhost/ProgramDirectory.h"
-#include "oruhost/Session.h"
-#include "oruhost/Terminal.h"
+#include "oruhost/cli/CommandLine.h"
+#include "oruhost/cli/Demo.h"
+#include "oruhost/cli/Session.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/host/HostPaths.h"
+#include "oruhost/host/PluginVersion.h"
+#include "oruhost/system/FilePath.h"
+#include "oruhost/system/HostSystem.h"
+#include "oruhost/system/PluginConsole.h"
+#include "oruhost/system/Terminal.h"
 #include "oruhost/ui/UiJob.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "oruhost/FilePath.h"
-#include "oruhost/BoxResponder.h"
-#include "oruhost/Session.h"
-#include "oruhost/TextFormat.h"
+#include "oruhost/system/FilePath.h"
+#include "oruhost/host/BoxResponder.h"
+#include "oruhost/cli/Session.h"
+#include "oruhost/host/TextFormat.h"
 #include "windows.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "oruhost/HostOptions.h"
-#include "oruhost/PrivateDirectory.h"
+#include "oruhost/host/HostOptions.h"
+#include "oruhost/system/HostSystem.h"
 
 class Session;
 

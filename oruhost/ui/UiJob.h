@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "oruhost/Host.h"
+#include "oruhost/host/Host.h"
 
 // Serves the host's window until the person ends it (on Linux, by ending
 // oruhost: Ctrl+C); prints the page's address first. PROJECT is opened,

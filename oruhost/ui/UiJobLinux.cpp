@@ -6,8 +6,8 @@
 
 #include <thread>
 
-#include "oruhost/HostError.h"
-#include "oruhost/Session.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/cli/Session.h"
 #include "oruhost/ui/UiBridge.h"
 #include "oruhost/ui/UiServer.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "oruhost/DecimalNumber.h"
+#include "oruhost/host/DecimalNumber.h"
 #include "oruhost/ui/UiBridge.h"
 #include "oruhost/ui/UiPage.h"
 

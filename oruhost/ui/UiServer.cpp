@@ -7,7 +7,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
-#include "oruhost/HostError.h"
+#include "oruhost/host/HostError.h"
 #include "oruhost/ui/UiBridge.h"
 #include "oruhost/ui/UiRoutes.h"
 #include "oruhost/ui/UiToken.h"

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "oruhost/HostError.h"
+#include "oruhost/host/HostError.h"
 
 std::string NewUiToken() {
   unsigned char bytes[16];

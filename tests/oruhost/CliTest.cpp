@@ -4,7 +4,7 @@
 
 #include "CliRunner.h"
 #include "NotRegularFiles.h"
-#include "oruhost/QuietOutput.h"
+#include "oruhost/host/QuietOutput.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "ScopedEnvironment.h"
-#include "oruhost/CommandLine.h"
+#include "oruhost/cli/CommandLine.h"
 
 namespace {
 

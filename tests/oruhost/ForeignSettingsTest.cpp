@@ -1,5 +1,5 @@
 // What the host says of a newer plug-in's settings after a save.
-#include "oruhost/ForeignSettings.h"
+#include "oruhost/host/ForeignSettings.h"
 
 #include <algorithm>
 #include <set>

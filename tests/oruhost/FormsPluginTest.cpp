@@ -12,8 +12,8 @@
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "TempDir.h"
-#include "oruhost/CommandLine.h"
-#include "oruhost/Session.h"
+#include "oruhost/cli/CommandLine.h"
+#include "oruhost/cli/Session.h"
 
 namespace {
 

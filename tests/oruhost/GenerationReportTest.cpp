@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "oruhost/GenerationReport.h"
+#include "oruhost/host/GenerationReport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "KernelFixtures.h"
-#include "oruhost/HostAnswers.h"
+#include "oruhost/host/HostAnswers.h"
 
 namespace {
 

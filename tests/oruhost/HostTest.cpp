@@ -9,9 +9,9 @@
 #include <iterator>
 
 #include "TempDir.h"
-#include "oruhost/HostPaths.h"
-#include "oruhost/ProjectFile.h"
-#include "oruhost/Session.h"
+#include "oruhost/cli/Session.h"
+#include "oruhost/host/HostPaths.h"
+#include "oruhost/host/ProjectFile.h"
 
 namespace {
 

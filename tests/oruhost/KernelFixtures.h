@@ -9,7 +9,7 @@
 #include "kernel/TARNMailbox.h"
 #include "kernel/TARNSemaphore.h"
 #include "kernel/TARNTask.h"
-#include "oruhost/KernelObject.h"
+#include "oruhost/host/KernelObject.h"
 
 inline Kernel::Brevo::CTARNTask MakeTask(const char* id, uint32_t priority) {
   Kernel::Brevo::CTARNTask task;

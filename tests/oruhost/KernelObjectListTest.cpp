@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "KernelFixtures.h"
-#include "oruhost/KernelObjectList.h"
+#include "oruhost/host/KernelObjectList.h"
 
 namespace {
 

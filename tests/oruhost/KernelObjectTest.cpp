@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "KernelFixtures.h"
-#include "oruhost/HostError.h"
+#include "oruhost/host/HostError.h"
 
 namespace {
 

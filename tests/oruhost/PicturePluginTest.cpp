@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "TempDir.h"
-#include "oruhost/CommandLine.h"
-#include "oruhost/Session.h"
+#include "oruhost/cli/CommandLine.h"
+#include "oruhost/cli/Session.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "oruhost/PluginConsole.h"
+#include "oruhost/system/PluginConsole.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "oruhost/HostError.h"
-#include "oruhost/PluginDefinition.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/host/PluginDefinition.h"
 
 namespace {
 

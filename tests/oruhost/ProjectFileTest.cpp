@@ -12,8 +12,8 @@
 #include "KernelFixtures.h"
 #include "NotRegularFiles.h"
 #include "TempDir.h"
-#include "oruhost/HostError.h"
-#include "oruhost/ProjectFile.h"
+#include "oruhost/host/HostError.h"
+#include "oruhost/host/ProjectFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Splitting session lines into commands and words.
 #include <gtest/gtest.h>
 
-#include "oruhost/HostError.h"
-#include "oruhost/SessionParser.h"
+#include "oruhost/cli/SessionParser.h"
+#include "oruhost/host/HostError.h"
 
 namespace {
 

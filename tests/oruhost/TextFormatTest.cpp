@@ -1,8 +1,8 @@
 // How the host shows the plug-in's texts and message boxes.
 #include <gtest/gtest.h>
 
-#include "oruhost/BoxResponder.h"
-#include "oruhost/TextFormat.h"
+#include "oruhost/host/BoxResponder.h"
+#include "oruhost/host/TextFormat.h"
 
 namespace {
 

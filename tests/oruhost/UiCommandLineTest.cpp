@@ -1,7 +1,7 @@
 // The command line of oruhost ui: the project and the port, and their usage errors.
 #include <gtest/gtest.h>
 
-#include "oruhost/CommandLine.h"
+#include "oruhost/cli/CommandLine.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "CliRunner.h"
 #include "TempDir.h"
-#include "oruhost/CommandLine.h"
+#include "oruhost/cli/CommandLine.h"
 #include "oruhost/ui/UiBridge.h"
 #include "oruhost/ui/UiServer.h"
 

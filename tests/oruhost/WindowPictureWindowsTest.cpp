@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "oruhost/CodePages.h"
-#include "oruhost/WindowPicture.h"
+#include "oruhost/system/CodePages.h"
+#include "oruhost/system/WindowPicture.h"
 
 namespace {
 

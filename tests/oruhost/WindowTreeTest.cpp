@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "oruhost/WindowTree.h"
+#include "oruhost/host/WindowTree.h"
 #include "commctrl.h"
 
 namespace {

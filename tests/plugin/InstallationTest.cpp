@@ -7,7 +7,7 @@
 
 #include "PluginFixture.h"
 #ifdef _WIN32
-#include "oruhost/SystemReason.h"
+#include "oruhost/system/HostSystem.h"
 #endif
 
 namespace {

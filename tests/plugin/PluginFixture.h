@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
-#include "oruhost/Session.h"
+#include "oruhost/cli/Session.h"
 #include "windows.h"
 
 inline std::string BinDir() {

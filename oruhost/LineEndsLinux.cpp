@@ -1,4 +1,0 @@
-// The C library writes a line feed as it is.
-#include "oruhost/LineEnds.h"
-
-void WriteLineFeedsAsTheyAre() {}

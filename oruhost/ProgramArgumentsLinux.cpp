@@ -1,4 +1,0 @@
-// The arguments as the C runtime gives them.
-#include "oruhost/ProgramArguments.h"
-
-std::vector<std::string> ProgramArguments(int argc, char** argv) { return {argv + 1, argv + argc}; }
