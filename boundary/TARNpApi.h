@@ -1,7 +1,7 @@
 // The plug-in's exported functions and its table of 17 entries.
 #pragma once
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 // Table slots, in table order.
 enum TARNpEntry {
