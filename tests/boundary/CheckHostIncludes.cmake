@@ -10,7 +10,7 @@ list(LENGTH UNREACHABLE probe_count)
 
 set(failed FALSE)
 foreach(target ${PROBE_TARGETS})
-  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target} -- ${keep_going}
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target} --parallel 4 -- ${keep_going}
                   OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(faults)
   foreach(header ${UNREACHABLE})
