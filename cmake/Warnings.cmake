@@ -4,10 +4,18 @@ function(wisp_warnings target)
 endfunction()
 
 # Plug-in code: hidden by default so that only the three exports leave Wisp.dll.
+# Its sources and its users see the plug-in's tree; with BOUNDARY_ONLY (a
+# library the host links too) its users see only the boundary.
 function(wisp_plugin_library target)
-  add_library(${target} STATIC ${ARGN})
+  cmake_parse_arguments(library "BOUNDARY_ONLY" "" "" ${ARGN})
+  add_library(${target} STATIC ${library_UNPARSED_ARGUMENTS})
   set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(library_BOUNDARY_ONLY)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC wisp_boundary)
+  else()
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  endif()
   wisp_warnings(${target})
 endfunction()
 

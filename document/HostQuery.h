@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 // The result area of a text question.
 struct HostText {

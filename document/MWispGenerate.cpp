@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "script/TARNScriptEngine.h"
 #include "shellapi.h"
+#include "support/Cp932Text.h"
 #include "support/Paths.h"
 #include "support/PluginServices.h"
 #include "support/ResourceString.h"
@@ -101,11 +102,8 @@ bool ShellCopy(HWND owner, const std::string& source, const std::string& destina
 // Whether a code page 932 text contains `part` as whole characters: no match
 // starts on the trail byte of a double-byte character.
 bool ContainsCharacters(const std::string& text, const std::string& part) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size(); at = NextCp932Character(text, at))
     if (text.compare(at, part.size(), part) == 0) return true;
-    unsigned char byte = static_cast<unsigned char>(text[at]);
-    if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) ++at;
-  }
   return false;
 }
 

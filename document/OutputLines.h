@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 // Nothing is sent without a callback.
 void SendOutputLine(OutputCallback callback, int32_t kind, const std::string& text);

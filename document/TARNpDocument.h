@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 class CMWispSettings;
 class CTARNConfigs;

@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "support/Cp932Text.h"
 #include "support/TextConversion.h"
 #include "windows.h"
 
 namespace {
 
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 // Every lead byte is followed by its trail byte: no character is cut in two.
 bool WholeCharacters(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!IsLeadByte(static_cast<unsigned char>(text[i]))) continue;
+    if (!IsCp932LeadByte(static_cast<unsigned char>(text[i]))) continue;
     if (i + 1 == text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1]))) return false;
     ++i;
   }

@@ -1,6 +1,6 @@
 // The three exported functions and the table of 17 entries. Each entry finds
 // the plug-in object through the instance pointer, or answers its default.
-#include "support/TARNpApi.h"
+#include "boundary/TARNpApi.h"
 
 #include "host/Wisp.h"
 

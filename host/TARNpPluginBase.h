@@ -2,7 +2,7 @@
 // destructor, the six kind interfaces, then the nineteen operations.
 #pragma once
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 class CTARNpPluginBase {
 public:

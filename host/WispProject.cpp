@@ -7,7 +7,7 @@
 #include "gui/GeneralView.h"
 #include "host/OutputCallback.h"
 #include "resources/resource.h"
-#include "support/AnsiText.h"
+#include "support/Cp932Text.h"
 #include "support/ResourceString.h"
 #include "support/TARNpModuleResource.h"
 
@@ -19,7 +19,7 @@ const UINT kHiddenFormBase = 59649;  // form n hides as this + n
 // character split, and a zero.
 void CopyFormName(const std::string& name, char* buffer) {
   if (!buffer) return;
-  std::size_t length = AnsiCutLength(name, kFormNameSize - 1);
+  std::size_t length = Cp932CutLength(name, kFormNameSize - 1);
   std::memcpy(buffer, name.data(), length);
   buffer[length] = '\0';
 }

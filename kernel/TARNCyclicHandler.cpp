@@ -1,5 +1,5 @@
 // A cyclic-handler description and its two XML forms.
-#include "kernel/TARNCyclicHandler.h"
+#include "boundary/TARNCyclicHandler.h"
 
 #include "kernel/KernelValueReaders.h"
 

@@ -1,5 +1,5 @@
 // An event-flag description and its two XML forms.
-#include "kernel/TARNEventFlag.h"
+#include "boundary/TARNEventFlag.h"
 
 #include "kernel/KernelValueReaders.h"
 

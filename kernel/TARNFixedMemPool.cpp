@@ -1,5 +1,5 @@
 // A memory-pool description and its two XML forms.
-#include "kernel/TARNFixedMemPool.h"
+#include "boundary/TARNFixedMemPool.h"
 
 #include "kernel/KernelValueReaders.h"
 

@@ -1,5 +1,5 @@
 // The fields every kernel-object description shares.
-#include "kernel/TARNKernelObjBase.h"
+#include "boundary/TARNKernelObjBase.h"
 
 #include "kernel/KernelValueReaders.h"
 

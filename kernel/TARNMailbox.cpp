@@ -1,5 +1,5 @@
 // A mailbox description and its two XML forms.
-#include "kernel/TARNMailbox.h"
+#include "boundary/TARNMailbox.h"
 
 #include "kernel/KernelValueReaders.h"
 

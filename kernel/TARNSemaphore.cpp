@@ -1,5 +1,5 @@
 // A semaphore description and its two XML forms.
-#include "kernel/TARNSemaphore.h"
+#include "boundary/TARNSemaphore.h"
 
 #include "kernel/KernelValueReaders.h"
 

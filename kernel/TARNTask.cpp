@@ -1,5 +1,5 @@
 // A task description and its two XML forms.
-#include "kernel/TARNTask.h"
+#include "boundary/TARNTask.h"
 
 #include "kernel/KernelValueReaders.h"
 

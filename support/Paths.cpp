@@ -1,7 +1,7 @@
 // Path operations and path macros.
 #include "support/Paths.h"
 
-#include "support/AnsiText.h"
+#include "support/Cp932Text.h"
 #include "support/PluginServices.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::string::size_type ExtensionDot(const std::string& name) {
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> components;
   std::size_t begin = 0;
-  for (std::size_t slash : FindAnsiCharacters(path, '\\')) {
+  for (std::size_t slash : FindCp932Characters(path, '\\')) {
     components.push_back(path.substr(begin, slash - begin));
     begin = slash + 1;
   }
@@ -72,7 +72,7 @@ std::string GetModuleFilePath(HMODULE module) {
 
 std::string GetModuleDirectory(HMODULE module) {
   std::string file = GetModuleFilePath(module);
-  std::string::size_type slash = FindLastAnsiCharacter(file, '\\');
+  std::string::size_type slash = FindLastCp932Character(file, '\\');
   return slash == std::string::npos ? file : file.substr(0, slash);
 }
 
@@ -85,7 +85,7 @@ std::string GetDirectoryPart(const std::string& path) {
 }
 
 std::string GetFileNamePart(const std::string& path) {
-  std::string::size_type slash = FindLastAnsiCharacter(path, '\\');
+  std::string::size_type slash = FindLastCp932Character(path, '\\');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 

@@ -1,6 +1,6 @@
 // Path operations on Windows paths (backslash the only separator) and the
 // path macros $(ORU_ROOT), $(ORU_CFG), $(ORU_CFG_BRV) and $(ORU_CFG_AMP).
-// Paths are in the ANSI code page: a backslash that is the trail byte of a
+// Paths are in code page 932: a backslash that is the trail byte of a
 // double-byte character separates nothing.
 #pragma once
 

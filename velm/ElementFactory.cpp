@@ -1,6 +1,7 @@
 // The element factory.
 #include "velm/ElementFactory.h"
 
+#include "support/Cp932Text.h"
 #include "velm/TARNVelmCategory.h"
 #include "velm/TARNVelmCheckBox.h"
 #include "velm/TARNVelmComboBox.h"
@@ -15,8 +16,6 @@
 namespace VELM {
 
 namespace {
-
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 unsigned char ToLowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
 
@@ -49,13 +48,10 @@ const FactoryEntry kFactory[] = {
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(a[i]);
-    unsigned char d = static_cast<unsigned char>(b[i]);
-    if (IsLeadByte(c) && i + 1 < a.size()) {
-      if (c != d || a[i + 1] != b[i + 1]) return false;
-      ++i;
-    } else if (ToLowerAscii(c) != ToLowerAscii(d)) {
+  for (std::size_t i = 0; i < a.size(); i = NextCp932Character(a, i)) {
+    if (Cp932CharacterLength(a, i) == 2) {
+      if (a.compare(i, 2, b, i, 2) != 0) return false;
+    } else if (ToLowerAscii(static_cast<unsigned char>(a[i])) != ToLowerAscii(static_cast<unsigned char>(b[i]))) {
       return false;
     }
   }

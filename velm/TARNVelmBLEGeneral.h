@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "kernel/TARNCyclicHandler.h"
-#include "kernel/TARNEventFlag.h"
-#include "kernel/TARNFixedMemPool.h"
-#include "kernel/TARNMailbox.h"
-#include "kernel/TARNSemaphore.h"
-#include "kernel/TARNTask.h"
+#include "boundary/TARNCyclicHandler.h"
+#include "boundary/TARNEventFlag.h"
+#include "boundary/TARNFixedMemPool.h"
+#include "boundary/TARNMailbox.h"
+#include "boundary/TARNSemaphore.h"
+#include "boundary/TARNTask.h"
 #include "velm/TARNVelmCategory.h"
 
 namespace VELM {

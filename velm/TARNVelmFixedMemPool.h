@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/TARNFixedMemPool.h"
+#include "boundary/TARNFixedMemPool.h"
 #include "velm/TARNVelmElement.h"
 
 namespace VELM {

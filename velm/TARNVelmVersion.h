@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/TARNSemaphore.h"
+#include "boundary/TARNSemaphore.h"
 #include "velm/TARNVelmCategory.h"
 
 namespace VELM {

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "boundary/TARNpRecords.h"
 #include "oruhost/host/HostState.h"
-#include "support/TARNpRecords.h"
 
 // 1 when the value was written to the request's result, else 0 with the
 // result untouched. A text is written within the 256-byte buffer; an integer

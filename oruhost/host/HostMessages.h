@@ -2,7 +2,7 @@
 // Called from inside the plug-in: implementations throw nothing.
 #pragma once
 
-#include "support/TARNpRecords.h"
+#include "boundary/TARNpRecords.h"
 
 class HostMessages {
 public:

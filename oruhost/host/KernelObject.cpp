@@ -5,12 +5,12 @@
 #include <type_traits>
 #include <variant>
 
-#include "kernel/TARNCyclicHandler.h"
-#include "kernel/TARNEventFlag.h"
-#include "kernel/TARNFixedMemPool.h"
-#include "kernel/TARNMailbox.h"
-#include "kernel/TARNSemaphore.h"
-#include "kernel/TARNTask.h"
+#include "boundary/TARNCyclicHandler.h"
+#include "boundary/TARNEventFlag.h"
+#include "boundary/TARNFixedMemPool.h"
+#include "boundary/TARNMailbox.h"
+#include "boundary/TARNSemaphore.h"
+#include "boundary/TARNTask.h"
 #include "oruhost/host/DecimalNumber.h"
 #include "oruhost/host/HostError.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/TARNpApi.h"
+#include "boundary/TARNpApi.h"
 
 class PluginLibrary {
 public:

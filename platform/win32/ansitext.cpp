@@ -3,13 +3,6 @@
 
 #include "wincodepage.h"
 
-namespace {
-
-// Lead bytes of the two-byte characters of code page 932.
-bool IsLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
-}  // namespace
-
 std::string ToAnsiText(const char16_t* wide, size_t count, size_t maxBytes) {
   if (count == 0) return {};
   int units = static_cast<int>(count);
@@ -19,7 +12,7 @@ std::string ToAnsiText(const char16_t* wide, size_t count, size_t maxBytes) {
   WideCharToMultiByte(CP_ACP, 0, wide, units, &text[0], needed, nullptr, nullptr);
   size_t length = 0;
   while (length < text.size()) {
-    size_t next = length + (IsLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1);
+    size_t next = length + (IsDBCSLeadByte(static_cast<BYTE>(text[length])) ? 2 : 1);
     if (next > maxBytes || next > text.size()) break;
     length = next;
   }

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "ModelFixtures.h"
-#include "kernel/TARNCyclicHandler.h"
-#include "kernel/TARNEventFlag.h"
-#include "kernel/TARNFixedMemPool.h"
-#include "kernel/TARNMailbox.h"
-#include "kernel/TARNSemaphore.h"
-#include "kernel/TARNTask.h"
+#include "boundary/TARNCyclicHandler.h"
+#include "boundary/TARNEventFlag.h"
+#include "boundary/TARNFixedMemPool.h"
+#include "boundary/TARNMailbox.h"
+#include "boundary/TARNSemaphore.h"
+#include "boundary/TARNTask.h"
 
 namespace {
 

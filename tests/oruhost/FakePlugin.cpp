@@ -7,9 +7,9 @@
 #include <string>
 
 #include "afxframewnd.h"
-#include "kernel/TARNFixedMemPool.h"
-#include "kernel/TARNTask.h"
-#include "support/TARNpApi.h"
+#include "boundary/TARNFixedMemPool.h"
+#include "boundary/TARNTask.h"
+#include "boundary/TARNpApi.h"
 #include "winpath.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "kernel/TARNCyclicHandler.h"
-#include "kernel/TARNEventFlag.h"
-#include "kernel/TARNFixedMemPool.h"
-#include "kernel/TARNMailbox.h"
-#include "kernel/TARNSemaphore.h"
-#include "kernel/TARNTask.h"
+#include "boundary/TARNCyclicHandler.h"
+#include "boundary/TARNEventFlag.h"
+#include "boundary/TARNFixedMemPool.h"
+#include "boundary/TARNMailbox.h"
+#include "boundary/TARNSemaphore.h"
+#include "boundary/TARNTask.h"
 #include "oruhost/host/KernelObject.h"
 
 inline Kernel::Brevo::CTARNTask MakeTask(const char* id, uint32_t priority) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PluginFixture.h"
-#include "support/TARNpApi.h"
+#include "boundary/TARNpApi.h"
 #include "windows.h"
 #include "winpath.h"
 

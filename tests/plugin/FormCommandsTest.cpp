@@ -5,7 +5,7 @@
 
 #include "PluginFixture.h"
 #include "afxwin.h"
-#include "support/TARNpApi.h"
+#include "boundary/TARNpApi.h"
 #include "messageboxhandler.h"
 #include "windows.h"
 #include "winpath.h"

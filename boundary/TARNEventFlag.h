@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kernel/TARNKernelObjBase.h"
+#include "boundary/TARNKernelObjBase.h"
 
 namespace Kernel {
 namespace Brevo {

@@ -81,18 +81,18 @@ enum : UINT {
 // Categories of message 32774.
 enum { kCategoryKernel = 1, kCategoryCpu = 2 };
 
-// Host commands (ExecuteCommand).
+// Host commands (ExecuteCommand): index and record, then the answer.
 enum : uint32_t {
-  kCmdGetValue = 32780,
-  kCmdSetValue = 32782,
-  kCmdRouteCommand = 33025,
-  kCmdFormCount = 33026,
-  kCmdFormInfo = 33027,
-  kCmdShowForm = 33028,
-  kCmdReserved1 = 33029,
-  kCmdReserved2 = 33030,
-  kCmdCommitForm = 33031,
-  kCmdStepBack = 33040,
+  kCmdGetValue = 32780,      // kMiddlewareKind (else 0), ParamRequest: 1 when the value was written, else 0
+  kCmdSetValue = 32782,      // kMiddlewareKind, ParamRequest: 0, nothing changes
+  kCmdRouteCommand = 33025,  // form number, TARNpCommandRoute: nonzero when the form handled it
+  kCmdFormCount = 33026,     // ignored, int32_t receiving the number of forms: 1
+  kCmdFormInfo = 33027,      // form number, TARNpFormInfo: 1, 0 for no such form or no record
+  kCmdShowForm = 33028,      // form number, ignored: 1
+  kCmdReserved1 = 33029,     // ignored, ignored: 1
+  kCmdReserved2 = 33030,     // ignored, ignored: 1
+  kCmdCommitForm = 33031,    // ignored, ignored: 1 when the current form was committed, else 0
+  kCmdStepBack = 33040,      // ignored, ignored: 1
 };
 // The plug-in kind of middleware plug-ins; the index of commands addressed to them.
 enum { kMiddlewareKind = 4 };

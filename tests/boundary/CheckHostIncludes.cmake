@@ -1,0 +1,36 @@
+# Builds each probe target and passes when every probe failed, each for want
+# of its plug-in header and for no other reason.
+#   cmake -D BUILD_DIR=... -D GENERATOR=... -D PROBE_TARGETS=... -D UNREACHABLE=... -P CheckHostIncludes.cmake
+if(GENERATOR MATCHES "Ninja")
+  set(keep_going -k 0)
+else()
+  set(keep_going -k)
+endif()
+list(LENGTH UNREACHABLE probe_count)
+
+set(failed FALSE)
+foreach(target ${PROBE_TARGETS})
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target} --parallel 4 -- ${keep_going}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(faults)
+  foreach(header ${UNREACHABLE})
+    string(REGEX REPLACE "[][.+*?^$()|\\\\]" "\\\\\\0" pattern "${header}")
+    # gcc: "fatal error: velm/X.h: No such file or directory"; clang: "fatal error: 'velm/X.h' file not found"
+    if(NOT output MATCHES "fatal error: '?${pattern}'?:? (No such file or directory|file not found)")
+      list(APPEND faults "${header} was not refused")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "error:" errors "${output}")
+  list(LENGTH errors error_count)
+  if(NOT error_count EQUAL probe_count)
+    list(APPEND faults "${error_count} errors, expected ${probe_count}, one per probe")
+  endif()
+  if(faults)
+    string(REPLACE ";" "\n  " faults "${faults}")
+    message("${target}:\n  ${faults}\n${output}")
+    set(failed TRUE)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "a host target's include path does not keep to the plug-in's boundary")
+endif()
