@@ -39,6 +39,13 @@ private:
     return text_.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
   }
 
+  // The first `c` in [from, to), or `to`: a search to the text's end for
+  // each run of text would make the scan quadratic.
+  std::size_t Find(char c, std::size_t from, std::size_t to) const {
+    const auto begin = text_.begin() + static_cast<std::ptrdiff_t>(std::min(from, to));
+    return static_cast<std::size_t>(std::find(begin, text_.begin() + static_cast<std::ptrdiff_t>(to), c) - text_.begin());
+  }
+
   // The position after the terminator searched from `from`, or the end.
   std::size_t After(std::size_t from, const char* terminator) const {
     const std::size_t found = text_.find(terminator, from);
@@ -153,7 +160,7 @@ private:
       if (quote >= text_.size() || (text_[quote] != '"' && text_[quote] != '\'')) return false;
       const std::size_t close = text_.find(text_[quote], quote + 1);
       if (close == std::string::npos) return false;
-      const std::size_t less = text_.find('<', quote + 1);
+      const std::size_t less = Find('<', quote + 1, close);
       if (std::find(names.begin(), names.end(), name) != names.end())
         Fail(XmlFaultKind::kMalformed, i, "attribute " + name + " given twice");
       else if (less < close)
@@ -170,8 +177,8 @@ private:
   // The references of the text in [from, to).
   void CheckReferences(std::size_t from, std::size_t to) {
     if (!strict_) return;
-    for (std::size_t at = text_.find('&', from); at < to && fault_.kind == XmlFaultKind::kNone;
-         at = text_.find('&', at + 1)) {
+    for (std::size_t at = Find('&', from, to); at < to && fault_.kind == XmlFaultKind::kNone;
+         at = Find('&', at + 1, to)) {
       if (!IsReference(at, to)) {
         const std::size_t semicolon = text_.find(';', at);
         const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, "&<"), to});
