@@ -179,7 +179,6 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   } catch (const std::exception& error) {
     BadFile(path, error.what());
   }
-  if (HoldsXmlNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
   CondenseXmlTexts(state.document);
   pt::ptree::value_type* element = RootElement(state.document);
   if (!element || element->first != kProjectRoot)

@@ -49,7 +49,6 @@ bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
     std::istringstream bytes(ReadWholeFile(fileName));
     boost::property_tree::ptree fresh;
     xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
-    if (HoldsXmlNul(fresh)) throw xml::xml_parser_error("a character reference to U+0000", fileName, 0);
     CondenseXmlTexts(fresh);
     tree.swap(fresh);
     return true;

@@ -179,24 +179,27 @@ private:
     if (!strict_) return;
     for (std::size_t at = Find('&', from, to); at < to && fault_.kind == XmlFaultKind::kNone;
          at = Find('&', at + 1, to)) {
-      if (!IsReference(at, to)) {
+      long code = -1;
+      if (!IsReference(at, to, code)) {
         const std::size_t semicolon = text_.find(';', at);
         const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, "&<"), to});
         Fail(XmlFaultKind::kMalformed, at, "bad entity '" + text_.substr(at, std::max<std::size_t>(end - at, 1)) + "'");
+      } else if (code == 0) {
+        Fail(XmlFaultKind::kNul, at, "a character reference to U+0000");
       }
     }
   }
 
-  // A reference to a character, or to an entity XML defines, at `at`. The
-  // parser reads a character reference without digits as one to U+0000,
-  // which the readers refuse by name once the tree is built.
-  bool IsReference(std::size_t at, std::size_t to) const {
+  // A reference to a character (its `code`), or to an entity XML defines,
+  // at `at`. The parser reads a character reference without digits as one
+  // to U+0000.
+  bool IsReference(std::size_t at, std::size_t to, long& code) const {
     static const char* const kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
     for (const char* entity : kEntities)
       if (StartsWith(at, entity) && at + std::char_traits<char>::length(entity) <= to) return true;
     if (!StartsWith(at, "&#")) return false;
     const int base = StartsWith(at, "&#x") ? 16 : 10;
-    long code = 0;
+    code = 0;
     std::size_t i = at + (base == 16 ? 3 : 2);
     for (; i < to && DigitValue(text_[i], base) >= 0; ++i) {
       code = code * base + DigitValue(text_[i], base);

@@ -31,13 +31,3 @@ void CondenseXmlTexts(Tree& tree) {
   for (auto& child : tree)
     if (child.first != "<xmlattr>" && child.first != "<xmlcomment>") CondenseXmlTexts(child.second);
 }
-
-// A character reference to U+0000 (`&#0;`, `&#x;`) parses as a NUL, which no
-// XML document may hold: a file written from such a tree reads no more.
-template <class Tree>
-bool HoldsXmlNul(const Tree& tree) {
-  if (tree.data().find('\0') != std::string::npos) return true;
-  for (const auto& child : tree)
-    if (HoldsXmlNul(child.second)) return true;
-  return false;
-}
