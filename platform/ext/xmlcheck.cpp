@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "xmltexts.h"
@@ -63,6 +64,9 @@ private:
     return text_.size();
   }
 
+  // The text in [from, to), not copied: the names the scan keeps.
+  std::string_view Part(std::size_t from, std::size_t to) const { return std::string_view(text_).substr(from, to - from); }
+
   std::size_t NameEnd(std::size_t from, const char* stops) const {
     std::size_t i = from;
     while (i < text_.size() && !EndsName(text_[i], stops)) ++i;
@@ -101,10 +105,12 @@ private:
 
   std::size_t EndTag(std::size_t at) {
     const std::size_t nameEnd = NameEnd(at + 2, kElementStops);
-    const std::string name = text_.substr(at + 2, nameEnd - at - 2);
-    if (strict_ && open_.empty()) Fail(XmlFaultKind::kMalformed, at, "end tag </" + name + "> closes no element");
+    const std::string_view name = Part(at + 2, nameEnd);
+    if (strict_ && open_.empty())
+      Fail(XmlFaultKind::kMalformed, at, "end tag </" + std::string(name) + "> closes no element");
     else if (strict_ && open_.back() != name && mismatch_.kind == XmlFaultKind::kNone)
-      mismatch_ = FaultAt(XmlFaultKind::kMalformed, at, "end tag </" + name + "> does not close <" + open_.back() + ">");
+      mismatch_ = FaultAt(XmlFaultKind::kMalformed, at,
+                          "end tag </" + std::string(name) + "> does not close <" + std::string(open_.back()) + ">");
     if (!open_.empty()) open_.pop_back();
     return After(at + 2, ">");
   }
@@ -116,7 +122,7 @@ private:
     if (strict_ && nameEnd == at + 1) return text_.size();
     if (!(strict_ ? ReadAttributes(nameEnd, end) : SkipToTagEnd(at, end))) return text_.size();
     if (text_[end - 2] != '/') {
-      open_.push_back(text_.substr(at + 1, nameEnd - at - 1));
+      open_.push_back(Part(at + 1, nameEnd));
       if (open_.size() > static_cast<std::size_t>(maxNesting_))
         Fail(XmlFaultKind::kTooDeep, at, "elements nested deeper than " + std::to_string(maxNesting_) + " levels");
     }
@@ -149,11 +155,11 @@ private:
   // The attributes from `from` to the tag's end, read as the parser reads
   // them, and checked; `end` is the position after the tag.
   bool ReadAttributes(std::size_t from, std::size_t& end) {
-    std::vector<std::string> names;
+    names_.clear();
     std::size_t i = SkipSpace(from);
     while (i < text_.size() && !EndsName(text_[i], kAttributeStops) && fault_.kind == XmlFaultKind::kNone) {
       const std::size_t nameEnd = NameEnd(i, kAttributeStops);
-      const std::string name = text_.substr(i, nameEnd - i);
+      const std::string_view name = Part(i, nameEnd);
       std::size_t quote = SkipSpace(nameEnd);
       if (quote >= text_.size() || text_[quote] != '=') return false;
       quote = SkipSpace(quote + 1);
@@ -161,13 +167,13 @@ private:
       const std::size_t close = text_.find(text_[quote], quote + 1);
       if (close == std::string::npos) return false;
       const std::size_t less = Find('<', quote + 1, close);
-      if (std::find(names.begin(), names.end(), name) != names.end())
-        Fail(XmlFaultKind::kMalformed, i, "attribute " + name + " given twice");
+      if (std::find(names_.begin(), names_.end(), name) != names_.end())
+        Fail(XmlFaultKind::kMalformed, i, "attribute " + std::string(name) + " given twice");
       else if (less < close)
-        Fail(XmlFaultKind::kMalformed, less, "'<' in the value of attribute " + name);
+        Fail(XmlFaultKind::kMalformed, less, "'<' in the value of attribute " + std::string(name));
       else
         CheckReferences(quote + 1, close);
-      names.push_back(name);
+      names_.push_back(name);
       i = SkipSpace(close + 1);
     }
     end = StartsWith(i, ">") ? i + 1 : StartsWith(i, "/>") ? i + 2 : 0;
@@ -211,7 +217,8 @@ private:
   const std::string& text_;
   const int maxNesting_;
   const bool strict_;
-  std::vector<std::string> open_;  // names of the elements open, outermost first
+  std::vector<std::string_view> open_;   // names of the elements open, outermost first
+  std::vector<std::string_view> names_;  // of the attributes of the tag read
   XmlFault fault_;
   // The parser takes an end tag for that of the element open, whatever its
   // name: the first that names another is a fault, unless the parser finds
