@@ -21,11 +21,10 @@ import time
 
 # The most a case may take for ten times the objects (linear work gives 10).
 GROWTH_GOAL = 11
-# The ratios to the bare read: of the host's start with a definition, and of
-# its commands on a project of this many kernel objects.
-NEW_GOAL = 1.6
-PROJECT_GOALS = {"open": 1.5, "check": 1.5, "generate": 1.5, "save": 2.5}
-PROJECT_GOAL_SIZE = 10000
+# The ratios to the bare read at this many kernel objects and parameters: of
+# the host's start with the definition, and of its commands on the project.
+GOALS = {"new": 1.6, "open": 1.5, "check": 1.5, "generate": 1.5, "save": 2.5}
+GOAL_SIZE = 10000
 # The peak memory's ratio to the bare read's, at this many objects.
 PEAK_GOAL, PEAK_GOAL_SIZE = 1.1, 100000
 
@@ -72,7 +71,7 @@ def case_of(name, size):
                                 [os.path.join(ROOT, "bench", "bare_generate.sh"), BIN, os.path.join(here, "bare-out")]),
     }
     arguments, baseline = commands[name]
-    goal = NEW_GOAL if name == "new" else PROJECT_GOALS.get(name) if size == PROJECT_GOAL_SIZE else None
+    goal = GOALS.get(name) if size == GOAL_SIZE else None
     bare = name != "generate-vs-scripts"
     return {"case": name, "size": size, "command": ORUHOST + arguments, "baseline": baseline, "goal": goal,
             "peak_goal": PEAK_GOAL if bare and size == PEAK_GOAL_SIZE else None}
