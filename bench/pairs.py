@@ -66,7 +66,7 @@ def case_of(name, size):
         "check": (["check", project(size)], BARE_READ + [project(size)]),
         "generate": (["generate", project(size), out, "gcc"], BARE_READ + [project(size)]),
         "save": (["-c", "open %s;save %s" % (project(size), os.path.join(here, "saved.3cf"))],
-                 BARE_READ + [project(size)]),
+                 BARE_READ + [project(size), os.path.join(here, "bare-saved.3cf")]),
         "generate-vs-scripts": (["generate", project(size), out, "gcc"],
                                 [os.path.join(ROOT, "bench", "bare_generate.sh"), BIN, os.path.join(here, "bare-out")]),
     }
@@ -162,6 +162,30 @@ def print_table(cases, rounds):
         print("%d rows had a run that exited other than 0: their figures time a failure." % failures)
 
 
+def repeated_generate(size):
+    """What a generate writes into an output directory it has generated
+    already: file writes, syncs and renames, as strace sees them."""
+    case = case_of("generate", size)
+    out = case["command"][-2]
+    spawn(case["command"])
+    log = os.path.join(WORK, "generate.strace")
+    spawn(["strace", "-f", "-y", "-o", log, "-e", "trace=write,pwrite64,writev,fsync,fdatasync,rename,renameat,renameat2"]
+          + case["command"])
+    counts = {"file writes": 0, "syncs": 0, "renames": 0}
+    with open(log) as file:
+        for line in file:
+            call = line.split(None, 1)[-1]
+            if call.startswith(("fsync(", "fdatasync(")):
+                counts["syncs"] += 1
+            elif call.startswith("rename"):
+                counts["renames"] += 1
+            elif call.startswith(("write(", "pwrite64(", "writev(")) and "<" + out in call:
+                counts["file writes"] += 1
+    figures = ", ".join("%d %s" % (n, what) for what, n in counts.items())
+    met = not any(counts.values())
+    print("A repeated generate at %d objects: %s (goal: none) %s." % (size, figures, "met" if met else "NOT MET"))
+
+
 def main():
     sizes = [int(size) for size in os.environ["BENCH_SIZES"].split()]
     rounds, peak_rounds = int(os.environ["BENCH_RUNS"]), int(os.environ["BENCH_PEAK_RUNS"])
@@ -171,6 +195,8 @@ def main():
     cases = [case_of(name, size) for name in os.environ["BENCH_CASES"].split() for size in sizes]
     measure(cases, rounds, peak_rounds)
     print_table(cases, rounds)
+    if "generate" in os.environ["BENCH_CASES"].split():
+        repeated_generate(GOAL_SIZE if GOAL_SIZE in sizes else sizes[-1])
 
 
 if __name__ == "__main__":
