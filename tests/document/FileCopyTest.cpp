@@ -49,8 +49,8 @@ TEST_F(FileCopyTest, CopiesTheBytesAndTheTimes) {
   EXPECT_EQ(error, "");
 }
 
-// A destination holding the source's bytes and time is left as it is, so a
-// second hard link to it survives; a replacement would break the link.
+// A destination holding the source's bytes and time is left as it is, so it
+// stays one file with a second hard link to it; a replacement breaks the link.
 TEST_F(FileCopyTest, AlwaysCopiesOnlyOverADestinationThatDiffers) {
   const FileTimes otherTimes = {kPastTimes.access, kPastTimes.modification + 10000000};
   const struct {
@@ -73,9 +73,10 @@ TEST_F(FileCopyTest, AlwaysCopiesOnlyOverADestinationThatDiffers) {
     SetTimes(dir, "destination", c.times);
     fs::create_hard_link(dir.Native("destination"), dir.Native("link"));
     ASSERT_TRUE(Copy("source", "destination", true));
-    EXPECT_EQ(fs::hard_link_count(dir.Native("destination")), c.replaced ? 1u : 2u);
-    EXPECT_EQ(Read("destination"), "content");
     EXPECT_EQ(TimesOf(dir, "destination").modification, kPastTimes.modification);
+    EXPECT_EQ(Read("destination"), "content");
+    dir.Write("link", "through the link");
+    EXPECT_EQ(Read("destination"), c.replaced ? "content" : "through the link");
   }
 }
 
