@@ -16,7 +16,6 @@ import os
 import shutil
 import subprocess
 import statistics
-import sys
 import time
 
 # The most a case may take for ten times the objects (linear work gives 10).
