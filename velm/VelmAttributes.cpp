@@ -7,7 +7,14 @@ namespace VELM {
 
 namespace {
 
-std::string AttributePath(const std::string& attribute) { return "<xmlattr>." + attribute; }
+// The attribute's text, or null when the element has none of the name;
+// looked up by key, as a path of one name would be, without making the path.
+const std::string* AttributeText(const PropertyNode& node, const std::string& attribute) {
+  const auto attributes = node.second.find("<xmlattr>");
+  if (attributes == node.second.not_found()) return nullptr;
+  const auto found = attributes->second.find(attribute);
+  return found == attributes->second.not_found() ? nullptr : &found->second.data();
+}
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -35,7 +42,8 @@ bool ParseNumber(const std::string& text, int32_t& number) {
 }  // namespace
 
 std::string ReadTextAttribute(const PropertyNode& node, const std::string& attribute, const std::string& fallback) {
-  return node.second.get<std::string>(AttributePath(attribute), fallback);
+  const std::string* text = AttributeText(node, attribute);
+  return text ? *text : fallback;
 }
 
 bool ReadSwitchAttribute(const PropertyNode& node, const std::string& attribute, const char* fallback) {
@@ -43,9 +51,9 @@ bool ReadSwitchAttribute(const PropertyNode& node, const std::string& attribute,
 }
 
 int32_t ReadNumberAttribute(const PropertyNode& node, const std::string& attribute, int32_t fallback) {
-  const auto value = node.second.get_child_optional(AttributePath(attribute));
+  const std::string* text = AttributeText(node, attribute);
   int32_t number = 0;
-  return value && ParseNumber(value->data(), number) ? number : fallback;
+  return text && ParseNumber(*text, number) ? number : fallback;
 }
 
 const std::string& ReadTextContent(const PropertyNode& node) { return node.second.data(); }
