@@ -10,8 +10,26 @@
 
 namespace {
 
-// A name ends at white space, at one of `stops` or at a NUL, as the parser reads it.
-bool EndsName(char c, const char* stops) { return IsXmlSpace(c) || c == '\0' || std::strchr(stops, c); }
+// The characters a name ends at, as the parser reads it: white space, a NUL
+// and the stops given. A table: the scan looks at every character of a name.
+class NameStops {
+public:
+  constexpr explicit NameStops(const char* stops) : stop_() {
+    for (const char* c = " \t\n\r"; *c; ++c) stop_[static_cast<unsigned char>(*c)] = true;
+    stop_[0] = true;
+    for (; *stops; ++stops) stop_[static_cast<unsigned char>(*stops)] = true;
+  }
+  constexpr bool Ends(char c) const { return stop_[static_cast<unsigned char>(c)]; }
+
+private:
+  bool stop_[256];
+};
+
+// The names as the parser reads them: an element's, an attribute's, and an
+// entity's as a message quotes it.
+constexpr NameStops kElementStops("/>?");
+constexpr NameStops kAttributeStops("/<>=?!");
+constexpr NameStops kEntityStops("&<");
 
 // The value of a digit of the base, or -1.
 int DigitValue(char c, int base) {
@@ -43,8 +61,9 @@ private:
   // The first `c` in [from, to), or `to`: a search to the text's end for
   // each run of text would make the scan quadratic.
   std::size_t Find(char c, std::size_t from, std::size_t to) const {
-    const auto begin = text_.begin() + static_cast<std::ptrdiff_t>(std::min(from, to));
-    return static_cast<std::size_t>(std::find(begin, text_.begin() + static_cast<std::ptrdiff_t>(to), c) - text_.begin());
+    if (from >= to) return to;
+    const void* found = std::memchr(text_.data() + from, c, to - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : to;
   }
 
   // The position after the terminator searched from `from`, or the end.
@@ -67,9 +86,9 @@ private:
   // The text in [from, to), not copied: the names the scan keeps.
   std::string_view Part(std::size_t from, std::size_t to) const { return std::string_view(text_).substr(from, to - from); }
 
-  std::size_t NameEnd(std::size_t from, const char* stops) const {
+  std::size_t NameEnd(std::size_t from, const NameStops& stops) const {
     std::size_t i = from;
-    while (i < text_.size() && !EndsName(text_[i], stops)) ++i;
+    while (i < text_.size() && !stops.Ends(text_[i])) ++i;
     return i;
   }
 
@@ -89,19 +108,17 @@ private:
 
   // The markup begun at `at`; the position after it.
   std::size_t Markup(std::size_t at) {
+    const char next = at + 1 < text_.size() ? text_[at + 1] : '\0';
+    if (next == '/') return EndTag(at);
+    if (next != '!' && next != '?') return StartTag(at);
     if (StartsWith(at, "<!--")) return After(at + 4, "-->");
     if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>");
     if (StartsWith(at, "<?")) return After(at + 2, "?>");
     if (strict_ && StartsWith(at, "<!DOCTYPE") && at + 9 < text_.size() && IsXmlSpace(text_[at + 9]))
       return DeclarationEnd(at + 9);
-    if (StartsWith(at, "<!")) return After(at + 2, ">");
-    if (StartsWith(at, "</")) return EndTag(at);
-    return StartTag(at);
+    return After(at + 2, ">");
   }
 
-  // The names as the parser reads them: an element's, an attribute's.
-  static constexpr const char* kElementStops = "/>?";
-  static constexpr const char* kAttributeStops = "/<>=?!";
 
   std::size_t EndTag(std::size_t at) {
     const std::size_t nameEnd = NameEnd(at + 2, kElementStops);
@@ -157,7 +174,7 @@ private:
   bool ReadAttributes(std::size_t from, std::size_t& end) {
     names_.clear();
     std::size_t i = SkipSpace(from);
-    while (i < text_.size() && !EndsName(text_[i], kAttributeStops) && fault_.kind == XmlFaultKind::kNone) {
+    while (i < text_.size() && !kAttributeStops.Ends(text_[i]) && fault_.kind == XmlFaultKind::kNone) {
       const std::size_t nameEnd = NameEnd(i, kAttributeStops);
       const std::string_view name = Part(i, nameEnd);
       std::size_t quote = SkipSpace(nameEnd);
@@ -188,7 +205,7 @@ private:
       long code = -1;
       if (!IsReference(at, to, code)) {
         const std::size_t semicolon = text_.find(';', at);
-        const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, "&<"), to});
+        const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, kEntityStops), to});
         Fail(XmlFaultKind::kMalformed, at, "bad entity '" + text_.substr(at, std::max<std::size_t>(end - at, 1)) + "'");
       } else if (code == 0) {
         Fail(XmlFaultKind::kNul, at, "a character reference to U+0000");
