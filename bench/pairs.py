@@ -153,7 +153,7 @@ def print_table(cases, rounds):
         failures += case["failed"]
         print("| %s%s | %d | %s | %s | %.2f (%.2f–%.2f) | %s | %.1f | %.2f | %s |" % (
             case["case"], " (failed)" if case["failed"] else "", case["size"], ms(case["times"]),
-            ms(case["bases"]), mid, low, high, "%.1f" % growth if growth else "–", peak / 1024,
+            ms(case["bases"]), mid, low, high, "%.2f" % growth if growth else "–", peak / 1024,
             peak / base_peak, ", ".join(verdicts) or "–"))
     print("\n%d rounds, each case and its baseline in turn, the order alternating; "
           "%d goals not met." % (rounds, missed))
