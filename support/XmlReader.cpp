@@ -1,8 +1,8 @@
 // The XML reader: whole file, comments dropped, white space trimmed.
 #include "support/XmlReader.h"
 
-#include <sstream>
-
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "support/FileBytes.h"
@@ -46,10 +46,10 @@ CKVXXmlReader::~CKVXXmlReader() = default;
 
 bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
   try {
-    std::istringstream bytes(ReadWholeFile(fileName));
+    const std::string text = ReadWholeFile(fileName);
+    boost::iostreams::stream<boost::iostreams::array_source> bytes(text.data(), text.size());
     boost::property_tree::ptree fresh;
     xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
-    if (HoldsXmlNul(fresh)) throw xml::xml_parser_error("a character reference to U+0000", fileName, 0);
     CondenseXmlTexts(fresh);
     tree.swap(fresh);
     return true;

@@ -2,8 +2,9 @@
 #include "oruhost/host/ForeignSettings.h"
 
 #include <set>
-#include <sstream>
 
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/host/DecimalNumber.h"
@@ -114,7 +115,7 @@ pt::ptree ReadPluginSection(const std::string& path) {
   std::string text, reason;
   if (!ReadProjectText(path, kMaxProjectBytes, text, reason)) return {};
   try {
-    std::istringstream xml(text);
+    boost::iostreams::stream<boost::iostreams::array_source> xml(text.data(), text.size());
     pt::ptree document;
     pt::read_xml(xml, document, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
     const auto section = document.get_child_optional(std::string(kProjectRoot) + "." + kPluginSection);

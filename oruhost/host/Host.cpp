@@ -54,9 +54,15 @@ std::string HandleResult(const void* handle, const char* kind) { return handle ?
 
 // " FIELD=VALUE" for every field of the object.
 std::string FieldsText(const KernelObject& object, KernelObject::Naming naming = KernelObject::Naming::kField) {
+  const auto fields = object.Fields(naming);
   std::string text;
-  for (const auto& field : object.Fields(naming))
-    text += " " + field.first + "=" + QuoteValue(field.second);
+  text.reserve(fields.size() * 32);
+  for (const auto& field : fields) {
+    text += ' ';
+    text += field.first;
+    text += '=';
+    text += QuoteValue(field.second);
+  }
   return text;
 }
 

@@ -255,6 +255,7 @@ public:
 
   std::vector<std::pair<std::string, std::string>> Fields(Naming naming) const override {
     std::vector<std::pair<std::string, std::string>> fields;
+    fields.reserve(Traits::Fields().size());
     for (const Field<T>& field : Traits::Fields())
       fields.emplace_back(naming == Naming::kKey && field.key ? field.key : field.name,
                           FieldText(description_, field.member));
@@ -289,7 +290,7 @@ public:
   }
 
   void Save(pt::ptree& parent) const override {
-    pt::ptree node;
+    pt::ptree& node = parent.push_back({Traits::kTag, pt::ptree()})->second;
     node.put("<xmlattr>.id", description_.id);
     node.put("<xmlattr>.core", std::to_string(Core()));
     description_.SaveAttributes(node);
@@ -298,7 +299,6 @@ public:
       if (field.extraTag)
         node.put(field.extraTag, FieldText(description_, field.member));
     }
-    parent.add_child(Traits::kTag, node);
   }
 
   // The element form, then what it lacks: the base attributes and the extras.

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include <boost/algorithm/string/predicate.hpp>
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/host/DecimalNumber.h"
@@ -36,7 +38,7 @@ pt::ptree ParseXml(const std::string& text, const std::string& what) {
     throw HostError(what + ": " + fault);
   pt::ptree document;
   try {
-    std::istringstream xml(text);
+    boost::iostreams::stream<boost::iostreams::array_source> xml(text.data(), text.size());
     pt::read_xml(xml, document, pt::xml_parser::trim_whitespace);
   } catch (const pt::xml_parser_error& error) {
     throw HostError(what + ": it is not well-formed XML: " + error.message());

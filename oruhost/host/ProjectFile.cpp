@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 
+#include <boost/iostreams/device/array.hpp>
+#include <boost/iostreams/device/back_inserter.hpp>
+#include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "oruhost/host/DecimalNumber.h"
@@ -16,6 +18,7 @@
 #include "oruhost/host/XmlFaultReason.h"
 #include "xmltexts.h"
 
+namespace io = boost::iostreams;
 namespace pt = boost::property_tree;
 
 namespace {
@@ -170,7 +173,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   HostState state;
   state.encoding = DeclaredEncoding(text);
   try {
-    std::istringstream xml(text);
+    io::stream<io::array_source> xml(text.data(), text.size());
     pt::read_xml(xml, state.document, pt::xml_parser::trim_whitespace);
   } catch (const pt::xml_parser_error& error) {
     BadFile(path, "it is not well-formed XML: " + error.message() +
@@ -178,7 +181,6 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   } catch (const std::exception& error) {
     BadFile(path, error.what());
   }
-  if (HoldsXmlNul(state.document)) BadFile(path, "it holds a character reference to U+0000, which XML does not allow");
   CondenseXmlTexts(state.document);
   pt::ptree::value_type* element = RootElement(state.document);
   if (!element || element->first != kProjectRoot)
@@ -205,12 +207,12 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
     CannotWrite(path, ReplacementReason(*file));
   pt::ptree& root = ProjectRoot(state.document);
   UpdateTarget(state, root);
-  std::ostringstream text;
+  std::string bytes;
   {
     const AppendedObjects objects(state.kernel, Section(root, "KernelObjects"));
+    io::stream<io::back_insert_device<std::string>> text(bytes);
     pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, state.encoding));
   }
-  const std::string bytes = text.str();
   if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
     CannotWrite(path, ReplacementReason(*file));
   return file;

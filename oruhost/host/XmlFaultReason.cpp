@@ -10,6 +10,9 @@ std::string XmlFaultReason(const std::string& text) {
       return "its elements nest more than " + std::to_string(kMaxXmlNesting) + " levels deep";
     case XmlFaultKind::kMalformed:
       return "it is not well-formed XML: " + fault.message + " (line " + std::to_string(fault.line) + ")";
+    case XmlFaultKind::kNul:
+      return "it holds a character reference to U+0000, which XML does not allow (line " + std::to_string(fault.line) +
+             ")";
     case XmlFaultKind::kNone:
       break;
   }

@@ -94,7 +94,9 @@ std::string FollowLinks(const std::string& path);
 enum class CopyResult { kCopied, kSourceNotOpened, kTimesNotKept, kFailed };
 
 // Copies the bytes, access and modification times of the file `from` over
-// `to` as one replacement; a failed copy leaves `to` as it was. `reason`
+// `to` as one replacement; a failed copy leaves `to` as it was, and so does
+// one that would change nothing (`to` holds those bytes and that
+// modification time already: kCopied, nothing written). `reason`
 // holds the system's text when the result is kFailed.
 CopyResult CopyFileReplacing(const std::string& from, const std::string& to, std::string& reason);
 

@@ -9,7 +9,9 @@
 // Far above any real file.
 const int kMaxXmlNesting = 256;
 
-enum class XmlFaultKind { kNone, kTooDeep, kMalformed };
+// kNul: a character reference to U+0000 (`&#0;`, `&#x;`), which the parser
+// reads as a NUL that no XML document may hold.
+enum class XmlFaultKind { kNone, kTooDeep, kMalformed, kNul };
 
 struct XmlFault {
   XmlFaultKind kind = XmlFaultKind::kNone;
@@ -27,7 +29,8 @@ XmlFault FindDeepNesting(const std::string& text, int maxNesting);
 // The first fault in document order that the property-tree parser does not
 // refuse: nesting deeper than maxNesting, an end tag that closes another
 // element or none, an entity reference XML does not define or a '&' that
-// starts none, an attribute given twice, '<' in an attribute value. What the
+// starts none, a reference to U+0000, an attribute given twice, '<' in an
+// attribute value. What the
 // parser refuses itself (a tag left open, a missing '=') is left to it.
 XmlFault FindXmlFault(const std::string& text, int maxNesting);
 #include "exportsend.h"

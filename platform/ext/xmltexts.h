@@ -24,20 +24,18 @@ inline std::string CondensedXmlText(const std::string& text) {
   return condensed;
 }
 
+// Whether CondensedXmlText would give the text back as it is.
+inline bool IsCondensedXmlText(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsXmlSpace(text[i]) && (text[i] != ' ' || i == 0 || i + 1 == text.size() || text[i + 1] == ' ')) return false;
+  }
+  return true;
+}
+
 // Attribute values and comments stay as read.
 template <class Tree>
 void CondenseXmlTexts(Tree& tree) {
-  tree.data() = CondensedXmlText(tree.data());
+  if (!IsCondensedXmlText(tree.data())) tree.data() = CondensedXmlText(tree.data());
   for (auto& child : tree)
     if (child.first != "<xmlattr>" && child.first != "<xmlcomment>") CondenseXmlTexts(child.second);
-}
-
-// A character reference to U+0000 (`&#0;`, `&#x;`) parses as a NUL, which no
-// XML document may hold: a file written from such a tree reads no more.
-template <class Tree>
-bool HoldsXmlNul(const Tree& tree) {
-  if (tree.data().find('\0') != std::string::npos) return true;
-  for (const auto& child : tree)
-    if (HoldsXmlNul(child.second)) return true;
-  return false;
 }

@@ -49,6 +49,37 @@ TEST_F(FileCopyTest, CopiesTheBytesAndTheTimes) {
   EXPECT_EQ(error, "");
 }
 
+// A destination holding the source's bytes and time is left as it is, so it
+// stays one file with a second hard link to it; a replacement breaks the link.
+TEST_F(FileCopyTest, AlwaysCopiesOnlyOverADestinationThatDiffers) {
+  const FileTimes otherTimes = {kPastTimes.access, kPastTimes.modification + 10000000};
+  const struct {
+    const char* name;
+    const char* bytes;
+    FileTimes times;
+    bool replaced;
+  } cases[] = {
+      {"same bytes and time", "content", kPastTimes, false},
+      {"same bytes, other time", "content", otherTimes, true},
+      {"other bytes of the size, same time", "CONTENT", kPastTimes, true},
+      {"longer, same time", "content!", kPastTimes, true},
+  };
+  dir.Write("source", "content");
+  SetTimes(dir, "source", kPastTimes);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir.Native("link"));
+    dir.Write("destination", c.bytes);
+    SetTimes(dir, "destination", c.times);
+    fs::create_hard_link(dir.Native("destination"), dir.Native("link"));
+    ASSERT_TRUE(Copy("source", "destination", true));
+    EXPECT_EQ(TimesOf(dir, "destination").modification, kPastTimes.modification);
+    EXPECT_EQ(Read("destination"), "content");
+    dir.Write("link", "through the link");
+    EXPECT_EQ(Read("destination"), c.replaced ? "content" : "through the link");
+  }
+}
+
 TEST_F(FileCopyTest, CopiesAnEmptyFile) {
   dir.Write("empty", "");
   ASSERT_TRUE(Copy("empty", "copy", true));

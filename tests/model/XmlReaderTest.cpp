@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"MissingEquals", "<Root>\n\n\n<A b\"1\"/></Root>", 4, nullptr},
                     FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr},
                     FailureCase{"NestedTooDeeply", kDeepNesting.c_str(), 2, "elements nested deeper than 256 levels"},
-                    FailureCase{"NulInText", "<Root>&#0;</Root>", 0, "a character reference to U+0000"},
-                    FailureCase{"NulInAttribute", "<Root><A b=\"x&#x;y\"/></Root>", 0, "a character reference to U+0000"}),
+                    FailureCase{"NulInText", "<Root>&#0;</Root>", 1, "a character reference to U+0000"},
+                    FailureCase{"NulInAttribute", "<Root><A b=\"x&#x;y\"/></Root>", 1, "a character reference to U+0000"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 // What the parser would take for well-formed.

@@ -67,7 +67,7 @@ TEST(XmlCheck, FindsWhatTheParserLetsThrough) {
       {"<a x=\"1\" y='2'\n   x='3'/>", 2, 4, "attribute x given twice"},
       {"<a x=\"a<b\"/>", 1, 8, "'<' in the value of attribute x"},
       // Well-formed: nothing found.
-      {"<a x='&lt;&gt;&amp;&quot;&apos;&#60;&#x3C;&#;' y=\"'>\">&lt;&gt;&amp;&quot;&apos;&#1234;&#x10FFFF;</a>", 0, 0,
+      {"<a x='&lt;&gt;&amp;&quot;&apos;&#60;&#x3C;' y=\"'>\">&lt;&gt;&amp;&quot;&apos;&#1234;&#x10FFFF;</a>", 0, 0,
        nullptr},
       {"<?xml version=\"1.0\"?>\n<!DOCTYPE a [ <!ENTITY e \"&f; </b>\"> ]>\n<a\n  x = \"1\"\tX='1'></a\n>", 0, 0, nullptr},
       {"<a><!-- &bogus; </b> --><![CDATA[ & </b> <c x='1' x='2'> ]]><?pi & </b> ?></a>", 0, 0, nullptr},
@@ -87,6 +87,27 @@ TEST(XmlCheck, FindsWhatTheParserLetsThrough) {
     EXPECT_EQ(c.line, fault.line);
     EXPECT_EQ(c.column, fault.column);
     EXPECT_EQ(XmlFaultKind::kNone, FindDeepNesting(c.text, kMaxXmlNesting).kind) << "the depth-only check stays so";
+  }
+}
+
+// The parser reads these as a NUL, in text and in attribute values; comments,
+// CDATA sections and processing instructions hold no references.
+TEST(XmlCheck, FindsReferencesToNul) {
+  const std::vector<FaultCase> cases = {
+      {"<a>&#0;</a>", 1, 4, "a character reference to U+0000"},
+      {"<a>\n x&#x0000;</a>", 2, 3, "a character reference to U+0000"},
+      {"<a b='1&#;'/>", 1, 8, "a character reference to U+0000"},
+      {"<a b=\"&#x;\">&#0;</a>", 1, 7, "a character reference to U+0000"},
+      {"<a><!-- &#0; --><![CDATA[&#0;]]><?pi &#0; ?>&#00001;</a>", 0, 0, nullptr},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const XmlFault fault = FindXmlFault(c.text, kMaxXmlNesting);
+    EXPECT_EQ(c.message ? XmlFaultKind::kNul : XmlFaultKind::kNone, fault.kind) << fault.message;
+    if (!c.message) continue;
+    EXPECT_EQ(c.message, fault.message);
+    EXPECT_EQ(c.line, fault.line);
+    EXPECT_EQ(c.column, fault.column);
   }
 }
 

@@ -3,14 +3,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "xmltexts.h"
 
 namespace {
 
-// A name ends at white space, at one of `stops` or at a NUL, as the parser reads it.
-bool EndsName(char c, const char* stops) { return IsXmlSpace(c) || c == '\0' || std::strchr(stops, c); }
+// The characters a name ends at, as the parser reads it: white space, a NUL
+// and the stops given. A table: the scan looks at every character of a name.
+class NameStops {
+public:
+  constexpr explicit NameStops(const char* stops) : stop_() {
+    for (const char* c = " \t\n\r"; *c; ++c) stop_[static_cast<unsigned char>(*c)] = true;
+    stop_[0] = true;
+    for (; *stops; ++stops) stop_[static_cast<unsigned char>(*stops)] = true;
+  }
+  constexpr bool Ends(char c) const { return stop_[static_cast<unsigned char>(c)]; }
+
+private:
+  bool stop_[256];
+};
+
+// The names as the parser reads them: an element's, an attribute's, and an
+// entity's as a message quotes it.
+constexpr NameStops kElementStops("/>?");
+constexpr NameStops kAttributeStops("/<>=?!");
+constexpr NameStops kEntityStops("&<");
 
 // The value of a digit of the base, or -1.
 int DigitValue(char c, int base) {
@@ -39,6 +58,14 @@ private:
     return text_.compare(at, std::char_traits<char>::length(prefix), prefix) == 0;
   }
 
+  // The first `c` in [from, to), or `to`: a search to the text's end for
+  // each run of text would make the scan quadratic.
+  std::size_t Find(char c, std::size_t from, std::size_t to) const {
+    if (from >= to) return to;
+    const void* found = std::memchr(text_.data() + from, c, to - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : to;
+  }
+
   // The position after the terminator searched from `from`, or the end.
   std::size_t After(std::size_t from, const char* terminator) const {
     const std::size_t found = text_.find(terminator, from);
@@ -56,9 +83,12 @@ private:
     return text_.size();
   }
 
-  std::size_t NameEnd(std::size_t from, const char* stops) const {
+  // The text in [from, to), not copied: the names the scan keeps.
+  std::string_view Part(std::size_t from, std::size_t to) const { return std::string_view(text_).substr(from, to - from); }
+
+  std::size_t NameEnd(std::size_t from, const NameStops& stops) const {
     std::size_t i = from;
-    while (i < text_.size() && !EndsName(text_[i], stops)) ++i;
+    while (i < text_.size() && !stops.Ends(text_[i])) ++i;
     return i;
   }
 
@@ -78,26 +108,26 @@ private:
 
   // The markup begun at `at`; the position after it.
   std::size_t Markup(std::size_t at) {
+    const char next = at + 1 < text_.size() ? text_[at + 1] : '\0';
+    if (next == '/') return EndTag(at);
+    if (next != '!' && next != '?') return StartTag(at);
     if (StartsWith(at, "<!--")) return After(at + 4, "-->");
     if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>");
     if (StartsWith(at, "<?")) return After(at + 2, "?>");
     if (strict_ && StartsWith(at, "<!DOCTYPE") && at + 9 < text_.size() && IsXmlSpace(text_[at + 9]))
       return DeclarationEnd(at + 9);
-    if (StartsWith(at, "<!")) return After(at + 2, ">");
-    if (StartsWith(at, "</")) return EndTag(at);
-    return StartTag(at);
+    return After(at + 2, ">");
   }
 
-  // The names as the parser reads them: an element's, an attribute's.
-  static constexpr const char* kElementStops = "/>?";
-  static constexpr const char* kAttributeStops = "/<>=?!";
 
   std::size_t EndTag(std::size_t at) {
     const std::size_t nameEnd = NameEnd(at + 2, kElementStops);
-    const std::string name = text_.substr(at + 2, nameEnd - at - 2);
-    if (strict_ && open_.empty()) Fail(XmlFaultKind::kMalformed, at, "end tag </" + name + "> closes no element");
+    const std::string_view name = Part(at + 2, nameEnd);
+    if (strict_ && open_.empty())
+      Fail(XmlFaultKind::kMalformed, at, "end tag </" + std::string(name) + "> closes no element");
     else if (strict_ && open_.back() != name && mismatch_.kind == XmlFaultKind::kNone)
-      mismatch_ = FaultAt(XmlFaultKind::kMalformed, at, "end tag </" + name + "> does not close <" + open_.back() + ">");
+      mismatch_ = FaultAt(XmlFaultKind::kMalformed, at,
+                          "end tag </" + std::string(name) + "> does not close <" + std::string(open_.back()) + ">");
     if (!open_.empty()) open_.pop_back();
     return After(at + 2, ">");
   }
@@ -109,7 +139,7 @@ private:
     if (strict_ && nameEnd == at + 1) return text_.size();
     if (!(strict_ ? ReadAttributes(nameEnd, end) : SkipToTagEnd(at, end))) return text_.size();
     if (text_[end - 2] != '/') {
-      open_.push_back(text_.substr(at + 1, nameEnd - at - 1));
+      open_.push_back(Part(at + 1, nameEnd));
       if (open_.size() > static_cast<std::size_t>(maxNesting_))
         Fail(XmlFaultKind::kTooDeep, at, "elements nested deeper than " + std::to_string(maxNesting_) + " levels");
     }
@@ -142,25 +172,25 @@ private:
   // The attributes from `from` to the tag's end, read as the parser reads
   // them, and checked; `end` is the position after the tag.
   bool ReadAttributes(std::size_t from, std::size_t& end) {
-    std::vector<std::string> names;
+    names_.clear();
     std::size_t i = SkipSpace(from);
-    while (i < text_.size() && !EndsName(text_[i], kAttributeStops) && fault_.kind == XmlFaultKind::kNone) {
+    while (i < text_.size() && !kAttributeStops.Ends(text_[i]) && fault_.kind == XmlFaultKind::kNone) {
       const std::size_t nameEnd = NameEnd(i, kAttributeStops);
-      const std::string name = text_.substr(i, nameEnd - i);
+      const std::string_view name = Part(i, nameEnd);
       std::size_t quote = SkipSpace(nameEnd);
       if (quote >= text_.size() || text_[quote] != '=') return false;
       quote = SkipSpace(quote + 1);
       if (quote >= text_.size() || (text_[quote] != '"' && text_[quote] != '\'')) return false;
       const std::size_t close = text_.find(text_[quote], quote + 1);
       if (close == std::string::npos) return false;
-      const std::size_t less = text_.find('<', quote + 1);
-      if (std::find(names.begin(), names.end(), name) != names.end())
-        Fail(XmlFaultKind::kMalformed, i, "attribute " + name + " given twice");
+      const std::size_t less = Find('<', quote + 1, close);
+      if (std::find(names_.begin(), names_.end(), name) != names_.end())
+        Fail(XmlFaultKind::kMalformed, i, "attribute " + std::string(name) + " given twice");
       else if (less < close)
-        Fail(XmlFaultKind::kMalformed, less, "'<' in the value of attribute " + name);
+        Fail(XmlFaultKind::kMalformed, less, "'<' in the value of attribute " + std::string(name));
       else
         CheckReferences(quote + 1, close);
-      names.push_back(name);
+      names_.push_back(name);
       i = SkipSpace(close + 1);
     }
     end = StartsWith(i, ">") ? i + 1 : StartsWith(i, "/>") ? i + 2 : 0;
@@ -170,26 +200,29 @@ private:
   // The references of the text in [from, to).
   void CheckReferences(std::size_t from, std::size_t to) {
     if (!strict_) return;
-    for (std::size_t at = text_.find('&', from); at < to && fault_.kind == XmlFaultKind::kNone;
-         at = text_.find('&', at + 1)) {
-      if (!IsReference(at, to)) {
+    for (std::size_t at = Find('&', from, to); at < to && fault_.kind == XmlFaultKind::kNone;
+         at = Find('&', at + 1, to)) {
+      long code = -1;
+      if (!IsReference(at, to, code)) {
         const std::size_t semicolon = text_.find(';', at);
-        const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, "&<"), to});
+        const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, kEntityStops), to});
         Fail(XmlFaultKind::kMalformed, at, "bad entity '" + text_.substr(at, std::max<std::size_t>(end - at, 1)) + "'");
+      } else if (code == 0) {
+        Fail(XmlFaultKind::kNul, at, "a character reference to U+0000");
       }
     }
   }
 
-  // A reference to a character, or to an entity XML defines, at `at`. The
-  // parser reads a character reference without digits as one to U+0000,
-  // which the readers refuse by name once the tree is built.
-  bool IsReference(std::size_t at, std::size_t to) const {
+  // A reference to a character (its `code`), or to an entity XML defines,
+  // at `at`. The parser reads a character reference without digits as one
+  // to U+0000.
+  bool IsReference(std::size_t at, std::size_t to, long& code) const {
     static const char* const kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
     for (const char* entity : kEntities)
       if (StartsWith(at, entity) && at + std::char_traits<char>::length(entity) <= to) return true;
     if (!StartsWith(at, "&#")) return false;
     const int base = StartsWith(at, "&#x") ? 16 : 10;
-    long code = 0;
+    code = 0;
     std::size_t i = at + (base == 16 ? 3 : 2);
     for (; i < to && DigitValue(text_[i], base) >= 0; ++i) {
       code = code * base + DigitValue(text_[i], base);
@@ -201,7 +234,8 @@ private:
   const std::string& text_;
   const int maxNesting_;
   const bool strict_;
-  std::vector<std::string> open_;  // names of the elements open, outermost first
+  std::vector<std::string_view> open_;   // names of the elements open, outermost first
+  std::vector<std::string_view> names_;  // of the attributes of the tag read
   XmlFault fault_;
   // The parser takes an end tag for that of the element open, whatever its
   // name: the first that names another is a fault, unless the parser finds

@@ -241,6 +241,34 @@ bool RemoveFile(const std::string& path, bool& removed, std::string& reason) {
 
 namespace {
 
+ChunkReader ReaderOf(int file) {
+  return [file](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
+    for (;;) {
+      const ssize_t count = ::read(file, buffer, size);
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) {
+        why = std::strerror(errno);
+        return false;
+      }
+      got = static_cast<std::size_t>(count);
+      return true;
+    }
+  };
+}
+
+// Whether `to` holds the source's bytes and modification time already: a
+// copy would change nothing, so none is written.
+bool HoldsCopy(int source, const struct stat& status, const std::string& to) {
+  const int held = open(to.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (held < 0) return false;
+  struct stat heldStatus{};
+  const bool same = fstat(held, &heldStatus) == 0 && S_ISREG(heldStatus.st_mode) &&
+                    heldStatus.st_size == status.st_size && heldStatus.st_mtim.tv_sec == status.st_mtim.tv_sec &&
+                    heldStatus.st_mtim.tv_nsec == status.st_mtim.tv_nsec && SameBytes(ReaderOf(source), ReaderOf(held));
+  close(held);
+  return same;
+}
+
 CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) {
   struct stat status{};
   if (fstat(source, &status) != 0) {
@@ -252,20 +280,13 @@ CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) 
     reason = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "not a regular file";
     return CopyResult::kFailed;
   }
-  const ChunkReader read = [source](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
-    for (;;) {
-      const ssize_t count = ::read(source, buffer, size);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) {
-        why = std::strerror(errno);
-        return false;
-      }
-      got = static_cast<std::size_t>(count);
-      return true;
-    }
-  };
+  if (HoldsCopy(source, status, to)) return CopyResult::kCopied;
+  if (lseek(source, 0, SEEK_SET) != 0) {
+    reason = std::strerror(errno);
+    return CopyResult::kFailed;
+  }
   const FileTimes times = {NanosecondsOfTimespec(status.st_atim), NanosecondsOfTimespec(status.st_mtim)};
-  return CopyReplacing(read, times, to, reason);
+  return CopyReplacing(ReaderOf(source), times, to, reason);
 }
 
 }  // namespace

@@ -209,6 +209,35 @@ bool RemoveFile(const std::string& path, bool& removed, std::string& reason) {
 
 namespace {
 
+ChunkReader ReaderOf(HANDLE file) {
+  return [file](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
+    DWORD count = 0;
+    if (!ReadFile(file, buffer, static_cast<DWORD>(size), &count, nullptr)) {
+      why = SystemText(GetLastError());
+      return false;
+    }
+    got = count;
+    return true;
+  };
+}
+
+// Whether `to` holds the source's bytes and modification time already: a
+// copy would change nothing, so none is written.
+bool HoldsCopy(HANDLE source, const FILETIME& modification, const std::string& to) {
+  const HANDLE held =
+      CreateFileA(to.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (held == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size{}, heldSize{};
+  FILETIME heldModification{};
+  const bool same = GetFileType(held) == FILE_TYPE_DISK && GetFileSizeEx(source, &size) &&
+                    GetFileSizeEx(held, &heldSize) && size.QuadPart == heldSize.QuadPart &&
+                    GetFileTime(held, nullptr, nullptr, &heldModification) &&
+                    CompareFileTime(&heldModification, &modification) == 0 &&
+                    SameBytes(ReaderOf(source), ReaderOf(held));
+  CloseHandle(held);
+  return same;
+}
+
 CopyResult CopyOpenFile(HANDLE source, const std::string& to, std::string& reason) {
   // The times before the type: after Wine's GetFileType the access time reads as now.
   FILETIME access{}, modification{};
@@ -223,17 +252,13 @@ CopyResult CopyOpenFile(HANDLE source, const std::string& to, std::string& reaso
     reason = SystemText(error);
     return CopyResult::kFailed;
   }
-  const ChunkReader read = [source](char* buffer, std::size_t size, std::size_t& got, std::string& why) {
-    DWORD count = 0;
-    if (!ReadFile(source, buffer, static_cast<DWORD>(size), &count, nullptr)) {
-      why = SystemText(GetLastError());
-      return false;
-    }
-    got = count;
-    return true;
-  };
+  if (HoldsCopy(source, modification, to)) return CopyResult::kCopied;
+  if (SetFilePointer(source, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    reason = SystemText(GetLastError());
+    return CopyResult::kFailed;
+  }
   const FileTimes times = {NanosecondsOfFileTime(access), NanosecondsOfFileTime(modification)};
-  return CopyReplacing(read, times, to, reason);
+  return CopyReplacing(ReaderOf(source), times, to, reason);
 }
 
 }  // namespace
