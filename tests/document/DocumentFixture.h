@@ -5,9 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 
 #include "DefaultBoxCaption.h"
 #include "FakePluginServices.h"
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "document/CoreInfo.h"
 #include "document/MWispDocument.h"
@@ -166,13 +166,6 @@ private:
   MessageBoxHandler previous;
 };
 
-inline std::string ReadNativeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
 // Times in the past, each a whole number of 100-nanosecond intervals as
 // Windows keeps them. Reading the file's bytes may set its access time to
 // now (Linux' relatime does for an access a day old), so times are checked
@@ -243,7 +236,7 @@ protected:
     dir.Write(name, content);
     return dir.Win(name);
   }
-  std::string Read(const std::string& name) const { return ReadNativeFile(dir.Native(name)); }
+  std::string Read(const std::string& name) const { return ReadAll(dir.Native(name)); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.Native(name)); }
 
   // Loads a definition written from `xml`; false when the document refused it.

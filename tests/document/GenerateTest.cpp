@@ -441,8 +441,7 @@ TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
     Generate("gcc", "o/out");
     EXPECT_THAT(ReportedLines(), ElementsAreArray(c.lines));
   }
-  std::ifstream copied(fs::path(dir.Native("o/out")) / kanji, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "kanji");
+  EXPECT_EQ(ReadAll(fs::path(dir.Native("o/out")) / kanji), "kanji");
   EXPECT_THAT(NamesUnder(dir.Native("o")), ElementsAre("out", "out/lib", "out/sub", "out/\xE8\xA1\xA8.lib"));
   EXPECT_FALSE(Exists("up"));
   EXPECT_FALSE(Exists("core"));

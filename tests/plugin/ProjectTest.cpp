@@ -1,11 +1,10 @@
 // Project entry points, value requests, saving and the export, through a host session.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "PluginFixture.h"
+#include "ReadAll.h"
 
 namespace {
 
@@ -24,13 +23,6 @@ const char kSection[] =
     "    </General>\n"
     "  </Middle-Wisp>\n"
     "</OruProject>\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string ValuesSession(const std::string& prefix) {
   return prefix +
@@ -69,7 +61,7 @@ TEST_F(Project, SavedProjectReopensWithItsValues) {
   std::string saved = dir.Native("saved.3cf");
   SessionResult save = Run("open " + project + "; save " + saved);
   EXPECT_EQ(1u, LinesStartingWith(save.lines, "= SaveProject 1").size()) << Joined(save.lines);
-  std::string text = ReadFile(saved);
+  std::string text = ReadAll(saved);
   EXPECT_EQ(0u, text.find("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
   EXPECT_NE(std::string::npos, text.find("<Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\""));
   // Saved twice would mean the host kept the plug-in's old section.
@@ -105,10 +97,10 @@ TEST_F(Project, ExportPlacesTheLanguagesStyleSheetBesideTheFile) {
     std::filesystem::create_directories(dir.Native(std::to_string(c.language)));
     SessionResult result = Run("open " + project + "; save " + exported);
     EXPECT_EQ(1u, LinesStartingWith(result.lines, "= SaveProject 1").size()) << Joined(result.lines);
-    EXPECT_NE(std::string::npos, ReadFile(exported).find("<CFG_WISP_MTU>185</CFG_WISP_MTU>"));
+    EXPECT_NE(std::string::npos, ReadAll(exported).find("<CFG_WISP_MTU>185</CFG_WISP_MTU>"));
     std::string sheet = dir.Native(std::to_string(c.language) + "/Wisp.xsl");
     std::string source = BinDir() + "/cfg/Brevo/Wisp/" + c.styleSheetSource;
-    EXPECT_EQ(ReadFile(source), ReadFile(sheet)) << "language " << c.language;
+    EXPECT_EQ(ReadAll(source), ReadAll(sheet)) << "language " << c.language;
     EXPECT_EQ(std::filesystem::last_write_time(source), std::filesystem::last_write_time(sheet));
   }
 }
