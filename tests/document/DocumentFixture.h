@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BoxRecorder.h"
 #include "DefaultBoxCaption.h"
 #include "FakePluginServices.h"
 #include "ReadAll.h"
@@ -20,7 +21,6 @@
 #include "document/CoreInfo.h"
 #include "document/MWispDocument.h"
 #include "filetimes.h"
-#include "messageboxhandler.h"
 #include "windows.h"
 
 // One question of message 32774 as the host received it.
@@ -134,37 +134,12 @@ private:
   char appTag = 0;
 };
 
-// Records the message boxes while it lives and answers OK.
-class BoxRecorder {
-public:
-  BoxRecorder() {
-    NoCaption() = DefaultBoxCaption();
-    previous = SetMessageBoxHandler(&Record);
-    Texts().clear();
-  }
-  ~BoxRecorder() { SetMessageBoxHandler(previous); }
-  BoxRecorder(const BoxRecorder&) = delete;
-  BoxRecorder& operator=(const BoxRecorder&) = delete;
-
-  static std::vector<std::string>& Texts() {
-    static std::vector<std::string> texts;
-    return texts;
-  }
-
-private:
-  static std::string& NoCaption() {
-    static std::string caption;
-    return caption;
-  }
-  static int Record(HWND owner, const char* text, const char* caption, UINT type) {
-    EXPECT_EQ(owner, nullptr);
-    EXPECT_STREQ(caption, NoCaption().c_str()) << "a box without a caption of its own";
-    EXPECT_EQ(type, MB_ICONERROR);
-    Texts().push_back(text);
-    return IDOK;
-  }
-  MessageBoxHandler previous;
-};
+// The document's boxes are plain error boxes: no owner, no caption of their own.
+inline void ExpectPlainErrorBox(const RecordedBox& box, const std::string& noCaption) {
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_EQ(box.caption, noCaption) << "a box without a caption of its own";
+  EXPECT_EQ(box.type, MB_ICONERROR);
+}
 
 // Times in the past, each a whole number of 100-nanosecond intervals as
 // Windows keeps them. Reading the file's bytes may set its access time to
@@ -245,7 +220,9 @@ protected:
   }
 
   TempDir dir;
-  BoxRecorder boxes;
+  const std::string noCaption = DefaultBoxCaption();
+  BoxRecorder boxes{BoxRecorder::kDefaultButton,
+                    [this](const RecordedBox& box) { ExpectPlainErrorBox(box, noCaption); }};
   DocumentHost host;
   CMWispDocument document;
   HMODULE module = nullptr;

@@ -94,7 +94,7 @@ TEST_F(GenerateTest, ADefinitionThatFailedToLoadGeneratesNothing) {
   std::string broken = good;
   broken.replace(broken.find("<SourceGenerationList>"), 22, "<SourceGenerationList");
   EXPECT_FALSE(Load(broken));
-  ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+  ASSERT_EQ(boxes.texts().size(), 1u);
   document.configs.use = true;
   Generate();
   EXPECT_THAT(ReportedLines(),

@@ -35,7 +35,7 @@ protected:
   }
 
   FakePluginServices services_;
-  MessageBoxRecorder boxes_;
+  BoxRecorder boxes_;
   CMWispSettings root_;
   CTARNVelmBLEGeneral* general_ = nullptr;
 };

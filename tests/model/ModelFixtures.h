@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "BoxRecorder.h"
 #include "DefaultBoxCaption.h"
 #include "TempDir.h"
-#include "messageboxhandler.h"
 #include "support/XmlReader.h"
 #include "velm/TARNVelmElement.h"
 #include "windows.h"
@@ -32,33 +32,3 @@ std::unique_ptr<Element> LoadXml(const std::string& xml, VELM::CTARNVelmElement*
   if (!tree.empty()) element->Load(tree.front(), parent);
   return element;
 }
-
-struct RecordedBox {
-  HWND owner;
-  std::string text;
-  std::string caption;
-  UINT type;
-};
-
-// Records every message box while it lives and answers OK.
-class MessageBoxRecorder {
-public:
-  MessageBoxRecorder() : previous_(SetMessageBoxHandler(&Record)) { Boxes().clear(); }
-  ~MessageBoxRecorder() { SetMessageBoxHandler(previous_); }
-  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-  const std::vector<RecordedBox>& boxes() const { return Boxes(); }
-
-private:
-  static std::vector<RecordedBox>& Boxes() {
-    static std::vector<RecordedBox> boxes;
-    return boxes;
-  }
-  static int Record(HWND owner, const char* text, const char* caption, UINT type) {
-    Boxes().push_back({owner, text ? text : "", caption ? caption : "", type});
-    return IDOK;
-  }
-
-  MessageBoxHandler previous_;
-};

@@ -53,7 +53,7 @@ protected:
   }
 
   TempDir dir_;
-  MessageBoxRecorder boxes_;
+  BoxRecorder boxes_;
 };
 
 TEST_F(SettingsTest, LoadsTheWholeDefinition) {

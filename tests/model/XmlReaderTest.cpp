@@ -87,7 +87,7 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   CKVXXmlReader reader(path.c_str());
   reader.tree.put("kept", "yes");
   const std::string noCaption = DefaultBoxCaption();
-  MessageBoxRecorder recorder;
+  BoxRecorder recorder;
   std::string message;
   EXPECT_FALSE(reader.Read(message));
 
@@ -146,7 +146,7 @@ TEST(XmlReader, AReadKeepingCommentsRefusesTheSame) {
     TempDir dir;
     dir.Write("project.3cf", c.content);
     CKVXXmlReader reader(dir.Win("project.3cf").c_str());
-    MessageBoxRecorder recorder;
+    BoxRecorder recorder;
     std::string message;
     EXPECT_FALSE(reader.Read(message, true));
     EXPECT_EQ(message, "XMLException Error at file \"" + dir.Win("project.3cf") + "\", line " + std::to_string(c.line) +
@@ -172,7 +172,7 @@ TEST(XmlReader, CondensesTheTextOfCdataAndCharacterReferences) {
 
 TEST(XmlReader, UsesTheNameAsGiven) {
   CKVXXmlReader reader("C:\\nowhere\\file.xml");
-  MessageBoxRecorder recorder;
+  BoxRecorder recorder;
   std::string message;
   EXPECT_FALSE(reader.Read(message));
   EXPECT_EQ(message, "XMLException Error at file \"C:\\nowhere\\file.xml\", line 0\n  Message: cannot open file");
