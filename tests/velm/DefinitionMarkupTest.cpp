@@ -5,8 +5,9 @@
 
 #include <boost/regex.hpp>
 
+#include "BoxRecorder.h"
 #include "FakePluginServices.h"
-#include "ModelFixtures.h"
+#include "VelmFixtures.h"
 #include "support/Paths.h"
 #include "velm/MWispSettings.h"
 #include "velm/TARNVelmBLEGeneral.h"

@@ -3,8 +3,12 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-#include "ModelFixtures.h"
+#include "BoxRecorder.h"
+#include "DefaultBoxCaption.h"
 #include "NotRegularFiles.h"
+#include "ReadXml.h"
+#include "TempDir.h"
+#include "support/XmlReader.h"
 
 namespace {
 

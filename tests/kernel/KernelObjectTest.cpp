@@ -1,7 +1,7 @@
 // Kernel-object descriptions: defaults, both XML forms, copying and the base attributes.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "ReadXml.h"
 #include "kernel/TARNCyclicHandler.h"
 #include "kernel/TARNEventFlag.h"
 #include "kernel/TARNFixedMemPool.h"
