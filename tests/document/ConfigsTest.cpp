@@ -87,7 +87,7 @@ TEST_F(ConfigsTest, WritesTheSectionLastWithItsExactLayout) {
             "    </General>\n"
             "  </Middle-Wisp>\n"
             "</OruProject>\n");
-  EXPECT_TRUE(BoxRecorder::Texts().empty());
+  EXPECT_TRUE(boxes.texts().empty());
 }
 
 TEST_F(ConfigsTest, ReadsBackWhatItWrote) {
@@ -284,7 +284,7 @@ TEST_F(ConfigsTest, RefusesFilesWithoutAUsableSection) {
   };
   for (const RefusedFile& c : cases) {
     SCOPED_TRACE(c.name);
-    BoxRecorder::Texts().clear();
+    boxes.clear();
     std::string path = c.content ? Write(c.name, c.content) : dir.Win(c.name);
     SetValues(true, 9, 9, 9, 9);
     configs.selectedCoreId = 4;
@@ -294,15 +294,15 @@ TEST_F(ConfigsTest, RefusesFilesWithoutAUsableSection) {
     EXPECT_THAT(Numbers(), ElementsAre(9, 9, 9, 9));
     EXPECT_EQ(configs.selectedCoreId, 4);
     EXPECT_EQ(versions.fileVersion, 1);
-    EXPECT_EQ(BoxRecorder::Texts().size(), c.showsBox ? 1u : 0u);
+    EXPECT_EQ(boxes.texts().size(), c.showsBox ? 1u : 0u);
   }
 }
 
 TEST_F(ConfigsTest, WritingRefusesAFileItCannotReadOrWhoseRootIsNotTheProject) {
   EXPECT_FALSE(configs.WriteSection(dir.Win("missing.3cf").c_str(), kWritten));
   EXPECT_FALSE(Exists("missing.3cf"));
-  ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
-  EXPECT_THAT(BoxRecorder::Texts()[0], StartsWith("XMLException Error at file \""));
+  ASSERT_EQ(boxes.texts().size(), 1u);
+  EXPECT_THAT(boxes.texts()[0], StartsWith("XMLException Error at file \""));
 
   std::string other = Write("other.3cf", "<Project/>");
   EXPECT_FALSE(configs.WriteSection(other.c_str(), kWritten));
@@ -350,7 +350,7 @@ TEST_F(ConfigsTest, AReadOnlyFileIsNotWritten) {
   std::filesystem::permissions(dir.Native("project.3cf"), std::filesystem::perms(0444));
   EXPECT_FALSE(configs.WriteSection(path.c_str(), kWritten));
   EXPECT_EQ(Read("project.3cf"), "<OruProject><Host/></OruProject>");
-  EXPECT_THAT(BoxRecorder::Texts(),
+  EXPECT_THAT(boxes.texts(),
               ElementsAre("XMLException Error at file \"" + path + "\", line 0\n  Message: cannot open file"));
 }
 
@@ -364,7 +364,7 @@ TEST_F(ConfigsTest, AWriteErrorShowsTheWritersMessageAndKeepsTheOldFile) {
       "XMLException Error at file \"" + path + "\", line 0\n  Message: write error: " + NotReplaceableText();
   const auto failedWithTheMessage = [&] {
     if (configs.WriteSection(path.c_str(), kWritten)) return 1;
-    return BoxRecorder::Texts() == std::vector<std::string>{expected} ? 0 : 2;
+    return boxes.texts() == std::vector<std::string>{expected} ? 0 : 2;
   };
   const int status = RunWithFileNotReplaceable(path, old.size() + 20, failedWithTheMessage);
   EXPECT_EQ(status, 0) << "1: written, 2: another message";

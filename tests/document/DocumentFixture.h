@@ -5,22 +5,22 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "BoxRecorder.h"
 #include "DefaultBoxCaption.h"
 #include "FakePluginServices.h"
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "document/CoreInfo.h"
 #include "document/MWispDocument.h"
 #include "filetimes.h"
-#include "messageboxhandler.h"
 #include "windows.h"
 
 // One question of message 32774 as the host received it.
@@ -134,43 +134,11 @@ private:
   char appTag = 0;
 };
 
-// Records the message boxes while it lives and answers OK.
-class BoxRecorder {
-public:
-  BoxRecorder() {
-    NoCaption() = DefaultBoxCaption();
-    previous = SetMessageBoxHandler(&Record);
-    Texts().clear();
-  }
-  ~BoxRecorder() { SetMessageBoxHandler(previous); }
-  BoxRecorder(const BoxRecorder&) = delete;
-  BoxRecorder& operator=(const BoxRecorder&) = delete;
-
-  static std::vector<std::string>& Texts() {
-    static std::vector<std::string> texts;
-    return texts;
-  }
-
-private:
-  static std::string& NoCaption() {
-    static std::string caption;
-    return caption;
-  }
-  static int Record(HWND owner, const char* text, const char* caption, UINT type) {
-    EXPECT_EQ(owner, nullptr);
-    EXPECT_STREQ(caption, NoCaption().c_str()) << "a box without a caption of its own";
-    EXPECT_EQ(type, MB_ICONERROR);
-    Texts().push_back(text);
-    return IDOK;
-  }
-  MessageBoxHandler previous;
-};
-
-inline std::string ReadNativeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+// The document's boxes are plain error boxes: no owner, no caption of their own.
+inline void ExpectPlainErrorBox(const RecordedBox& box, const std::string& noCaption) {
+  EXPECT_EQ(box.owner, nullptr);
+  EXPECT_EQ(box.caption, noCaption) << "a box without a caption of its own";
+  EXPECT_EQ(box.type, MB_ICONERROR);
 }
 
 // Times in the past, each a whole number of 100-nanosecond intervals as
@@ -243,7 +211,7 @@ protected:
     dir.Write(name, content);
     return dir.Win(name);
   }
-  std::string Read(const std::string& name) const { return ReadNativeFile(dir.Native(name)); }
+  std::string Read(const std::string& name) const { return ReadAll(dir.Native(name)); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.Native(name)); }
 
   // Loads a definition written from `xml`; false when the document refused it.
@@ -252,7 +220,9 @@ protected:
   }
 
   TempDir dir;
-  BoxRecorder boxes;
+  const std::string noCaption = DefaultBoxCaption();
+  BoxRecorder boxes{BoxRecorder::kDefaultButton,
+                    [this](const RecordedBox& box) { ExpectPlainErrorBox(box, noCaption); }};
   DocumentHost host;
   CMWispDocument document;
   HMODULE module = nullptr;

@@ -120,7 +120,7 @@ TEST_F(DocumentTest, ADefinitionThatCannotBeReadLeavesTheBuiltInValues) {
   document.configs.headerVersion = 5;
   EXPECT_FALSE(document.LoadDefinition(dir.Win("missing.xml").c_str()));
   EXPECT_EQ(document.configs.mtu, 247);
-  EXPECT_EQ(BoxRecorder::Texts().size(), 1u);
+  EXPECT_EQ(boxes.texts().size(), 1u);
   EXPECT_FALSE(document.LoadDefinition(nullptr));
 }
 

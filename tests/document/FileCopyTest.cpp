@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 class FileCopyTest : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_FALSE(dir.path.empty()); }
-  std::string Read(const std::string& name) const { return ReadNativeFile(dir.Native(name)); }
+  std::string Read(const std::string& name) const { return ReadAll(dir.Native(name)); }
   void Age(const std::string& name, int hours) {
     fs::last_write_time(dir.Native(name), fs::file_time_type::clock::now() - std::chrono::hours(hours));
   }

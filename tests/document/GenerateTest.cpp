@@ -94,7 +94,7 @@ TEST_F(GenerateTest, ADefinitionThatFailedToLoadGeneratesNothing) {
   std::string broken = good;
   broken.replace(broken.find("<SourceGenerationList>"), 22, "<SourceGenerationList");
   EXPECT_FALSE(Load(broken));
-  ASSERT_EQ(BoxRecorder::Texts().size(), 1u);
+  ASSERT_EQ(boxes.texts().size(), 1u);
   document.configs.use = true;
   Generate();
   EXPECT_THAT(ReportedLines(),
@@ -441,8 +441,7 @@ TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
     Generate("gcc", "o/out");
     EXPECT_THAT(ReportedLines(), ElementsAreArray(c.lines));
   }
-  std::ifstream copied(fs::path(dir.Native("o/out")) / kanji, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "kanji");
+  EXPECT_EQ(ReadAll(fs::path(dir.Native("o/out")) / kanji), "kanji");
   EXPECT_THAT(NamesUnder(dir.Native("o")), ElementsAre("out", "out/lib", "out/sub", "out/\xE8\xA1\xA8.lib"));
   EXPECT_FALSE(Exists("up"));
   EXPECT_FALSE(Exists("core"));

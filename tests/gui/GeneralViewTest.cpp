@@ -68,7 +68,7 @@ TEST_F(GeneralViewTest, StartsFromTheConfiguration) {
 }
 
 TEST_F(GeneralViewTest, CheckingRegistersTheKernelObjectsWithoutAsking) {
-  MessageBoxScript boxes(IDNO);
+  BoxRecorder boxes(IDNO);
   Click(useSwitch);
 
   EXPECT_TRUE(boxes.boxes().empty());
@@ -82,7 +82,7 @@ TEST_F(GeneralViewTest, UncheckingAndAnsweringNoChangesNothing) {
   ShowWithUse(true);
   ASSERT_TRUE(IsChecked(useSwitch));
   HINSTANCE before = AfxGetResourceHandle();
-  MessageBoxScript boxes(IDNO);
+  BoxRecorder boxes(IDNO);
   Click(useSwitch);
 
   ASSERT_EQ(1u, boxes.boxes().size());
@@ -98,7 +98,7 @@ TEST_F(GeneralViewTest, UncheckingAndAnsweringNoChangesNothing) {
 
 TEST_F(GeneralViewTest, UncheckingAndAnsweringYesWithdrawsTheKernelObjects) {
   ShowWithUse(true);
-  MessageBoxScript boxes(IDYES);
+  BoxRecorder boxes(IDYES);
   Click(useSwitch);
 
   EXPECT_EQ(1u, boxes.boxes().size());
@@ -158,7 +158,7 @@ TEST_F(EnglishGeneralViewTest, TextsComeFromTheLanguageLibrary) {
   EXPECT_EQ("Settings", FirstTabTitle(view->GetSafeHwnd()));
 
   ShowWithUse(true);
-  MessageBoxScript boxes(IDNO);
+  BoxRecorder boxes(IDNO);
   Click(useSwitch);
   ASSERT_EQ(1u, boxes.boxes().size());
   EXPECT_EQ("All Wisp settings will be cleared. Do you want to continue?", boxes.boxes()[0].text);

@@ -1,5 +1,5 @@
 // Fixtures of the form tests: the resources, a host frame, a document read
-// from a small definition, scripted message boxes and what a user does.
+// from a small definition and what a user does.
 #pragma once
 
 #include <string>
@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BoxRecorder.h"
 #include "FakePluginServices.h"
 #include "TempDir.h"
 #include "afxwin.h"
 #include "document/MWispDocument.h"
 #include "gui/GeneralView.h"
 #include "gui/TARNpFormManager.h"
-#include "messageboxhandler.h"
 #include "resources/resource.h"
 #include "support/TARNpModuleResource.h"
 #include "windows.h"
@@ -30,43 +30,6 @@ public:
   ResourceLibrary& operator=(const ResourceLibrary&) = delete;
 
   HMODULE module;
-};
-
-// Answers every message box with `answer`, recording the box and the
-// resource handle current while it is shown.
-class MessageBoxScript {
-public:
-  struct Box {
-    std::string text;
-    UINT type;
-    HINSTANCE resourceHandle;
-  };
-
-  explicit MessageBoxScript(int answer) : previous_(SetMessageBoxHandler(&Answer)) {
-    Boxes().clear();
-    Reply() = answer;
-  }
-  ~MessageBoxScript() { SetMessageBoxHandler(previous_); }
-  MessageBoxScript(const MessageBoxScript&) = delete;
-  MessageBoxScript& operator=(const MessageBoxScript&) = delete;
-
-  const std::vector<Box>& boxes() const { return Boxes(); }
-
-private:
-  static std::vector<Box>& Boxes() {
-    static std::vector<Box> boxes;
-    return boxes;
-  }
-  static int& Reply() {
-    static int reply = IDOK;
-    return reply;
-  }
-  static int Answer(HWND, const char* text, const char*, UINT type) {
-    Boxes().push_back({text != nullptr ? text : "", type, AfxGetResourceHandle()});
-    return Reply();
-  }
-
-  MessageBoxHandler previous_;
 };
 
 // Four kernel objects, the use switch and the four spin boxes.

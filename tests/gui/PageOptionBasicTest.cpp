@@ -184,7 +184,7 @@ TEST_F(PageOptionBasicTest, ASpinBoxDisabledByTheDefinitionStaysDisabled) {
   LoadDefinition(definition);
   ShowForm();
   HWND useSwitch = Control(IDC_CHK_USE);
-  MessageBoxScript boxes(IDYES);
+  BoxRecorder boxes(IDYES);
   for (const char* step : {"shown", "switched off", "switched on again"}) {
     EXPECT_FALSE(IsWindowEnabled(Control(IDC_ED_MTU))) << step;
     EXPECT_FALSE(IsWindowEnabled(Control(IDC_SPIN_MTU))) << step;

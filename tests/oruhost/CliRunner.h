@@ -17,11 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ReadAll.h"
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
 
@@ -30,13 +29,6 @@ struct CliRun {
   std::string out;
   std::string err;
 };
-
-inline std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 #ifdef _WIN32
 // The Windows build runs oruhost.exe itself: the system's texts are Windows' own.

@@ -11,6 +11,7 @@
 
 #include <boost/property_tree/xml_parser.hpp>
 
+#include "PluginProject.h"
 #include "TempDir.h"
 #include "oruhost/cli/CommandLine.h"
 #include "oruhost/cli/Session.h"
@@ -82,15 +83,7 @@ protected:
   }
 
   // A project whose Wisp section holds the use switch and the MTU.
-  std::string Project(bool use, int mtu) {
-    return dir.Write("p.3cf",
-                     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n"
-                     "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
-                     "    <General><CFG_WISP_USE>" + std::string(use ? "true" : "false") +
-                         "</CFG_WISP_USE><Basic><CFG_WISP_MTU>" + std::to_string(mtu) +
-                         "</CFG_WISP_MTU></Basic></General>\n"
-                     "  </Middle-Wisp>\n</OruProject>\n");
-  }
+  std::string Project(bool use, int mtu) { return WriteProject(dir, "p.3cf", UseSection(use, mtu)); }
 
   TempDir dir;
   HostOptions options;

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "oruhost/cli/Session.h"
 #include "oruhost/host/HostPaths.h"
@@ -19,11 +18,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class HostTest : public testing::Test {
 protected:
@@ -243,7 +237,7 @@ TEST_F(HostTest, ASaveOverAProjectThePluginCouldNotReadIsRefused) {
                                               "would replace them; save to another path"))
           << c.session;
       EXPECT_THAT(result.lines, Not(Contains(HasSubstr("= SaveProject")))) << c.session;
-      EXPECT_EQ(FileText(unread), "<OruProject/>") << c.session;
+      EXPECT_EQ(ReadAll(unread), "<OruProject/>") << c.session;
     } else {
       EXPECT_THAT(result.lines, Contains("= SaveProject 1")) << c.session;
       EXPECT_TRUE(result.errors.empty()) << c.session;

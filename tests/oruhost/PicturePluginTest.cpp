@@ -9,10 +9,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "oruhost/cli/CommandLine.h"
 #include "oruhost/cli/Session.h"
@@ -90,10 +89,7 @@ protected:
     EXPECT_EQ(result.status, kSessionOk) << (result.errors.empty() ? "" : result.errors[0]);
     const std::string command = std::string(RSVG_CONVERT) + " -o '" + png + "' '" + svg + "'";
     EXPECT_EQ(0, std::system(command.c_str())) << command;
-    std::ifstream in(svg);
-    std::stringstream text;
-    text << in.rdbuf();
-    svgText = text.str();
+    svgText = ReadAll(svg);
     return ReadPng(png);
   }
 

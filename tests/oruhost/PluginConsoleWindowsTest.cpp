@@ -7,20 +7,12 @@
 #include <io.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ReadAll.h"
 #include "oruhost/system/PluginConsole.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Standard output and error moved into files for the test's length.
 class PluginConsoleTest : public testing::Test {

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
@@ -15,6 +13,7 @@
 #include <boost/beast/http.hpp>
 
 #include "CliRunner.h"
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "oruhost/cli/CommandLine.h"
 #include "oruhost/ui/UiBridge.h"
@@ -30,11 +29,6 @@ using testing::Not;
 std::string BinDir() {
   const char* dir = std::getenv("WISP_BIN_DIR");
   return dir ? dir : ".";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 struct Reply {
@@ -101,7 +95,7 @@ protected:
   std::string SessionPicture(const std::string& commands) {
     const std::string file = dir.Native("form.svg");
     RunCommands(commands + "; picture " + file);
-    return ReadFile(file);
+    return ReadAll(file);
   }
   // Waits until the plug-in shows a box.
   UiBox ShownBox() {
@@ -192,8 +186,8 @@ TEST_F(UiServerPluginTest, KeysAndSaveGiveWhatTheSessionSaves) {
   EXPECT_THAT(bridge->View().output.back(), HasSubstr("Save as"));
   EXPECT_EQ(Post("/command?name=save-as&path=" + served).status, 200u);
   RunCommands("new; show 0; click 1004; type 1009 185; commit; save " + typed);
-  EXPECT_THAT(ReadFile(served), HasSubstr("<CFG_WISP_MTU>185</CFG_WISP_MTU>")) << testing::PrintToString(bridge->View().output);
-  EXPECT_EQ(ReadFile(served), ReadFile(typed));
+  EXPECT_THAT(ReadAll(served), HasSubstr("<CFG_WISP_MTU>185</CFG_WISP_MTU>")) << testing::PrintToString(bridge->View().output);
+  EXPECT_EQ(ReadAll(served), ReadAll(typed));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The MFC module state: resource handle, extension-library chain, message boxes, wait cursor.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
+#include "BoxRecorder.h"
 #include "LoadedLibrary.h"
 #include "afxmodule.h"
-#include "messageboxhandler.h"
 
 namespace {
 
@@ -92,26 +91,13 @@ TEST_F(ExtensionChainTest, FindsResourcesInTheCurrentHandleFirstThenInTheChain) 
   EXPECT_EQ(testLibrary.module, AfxFindResourceHandle(MAKEINTRESOURCEA(99), RT_DIALOG));
 }
 
-struct Box {
-  HWND owner;
-  std::string caption;
-  UINT type;
-};
-std::vector<Box> boxes;
-
-int RecordBox(HWND owner, const char*, const char* caption, UINT type) {
-  boxes.push_back({owner, caption, type});
-  return DefaultMessageBoxAnswer(type);
-}
-
 TEST(AfxMessageBox, HasNoOwnerTheProgramsCaptionAndAnIconForItsButtons) {
-  boxes.clear();
-  MessageBoxHandler previous = SetMessageBoxHandler(RecordBox);
+  BoxRecorder recorder;
   EXPECT_EQ(IDOK, AfxMessageBox("a"));
   EXPECT_EQ(IDYES, AfxMessageBox("b", MB_YESNO));
   EXPECT_EQ(IDOK, AfxMessageBox("c", MB_OK | MB_ICONERROR));
-  SetMessageBoxHandler(previous);
 
+  const std::vector<RecordedBox>& boxes = recorder.boxes();
   ASSERT_EQ(3u, boxes.size());
   EXPECT_EQ(nullptr, boxes[0].owner);
   EXPECT_EQ("platform_tests", boxes[0].caption);

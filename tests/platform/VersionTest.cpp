@@ -4,11 +4,10 @@
 
 #include <cstddef>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "ReadAll.h"
 #include "TempDir.h"
 #include "windows.h"
 #include "winpath.h"
@@ -37,11 +36,6 @@ std::string QueryText(const std::vector<BYTE>& block, const char* path) {
   const char* text = static_cast<const char*>(value);
   EXPECT_EQ(std::strlen(text) + 1, length) << path;
   return text;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
 TEST(VersionInfo, ReadsTheJapaneseBlockInCodePage932) {
@@ -144,7 +138,7 @@ TEST(VersionInfo, ABlockShorterThanAskedIsRefused) {
 class DamagedLibrary : public testing::Test {
 protected:
   void SetUp() override {
-    original = ReadFile(TEST_LIBRARY);
+    original = ReadAll(TEST_LIBRARY);
     ASSERT_GT(original.size(), sizeof(Elf64_Ehdr));
     ASSERT_TRUE(original[EI_CLASS] == ELFCLASS32 || original[EI_CLASS] == ELFCLASS64);
     const char key[] = "V\0S\0_\0V\0E\0R\0S\0I\0O\0N\0_\0I\0N\0F\0O\0";

@@ -1,26 +1,14 @@
 // MFC exceptions: reported in a message box, deleted unless static.
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include "BoxRecorder.h"
 #include "afxwin.h"
-#include "messageboxhandler.h"
 
 namespace {
 
-std::string boxText;
-UINT boxType = 0xFFFF;
-int RecordBox(HWND, const char* text, const char*, UINT type) {
-  boxText = text;
-  boxType = type;
-  return IDOK;
-}
-
 class ExceptionTest : public testing::Test {
 protected:
-  void SetUp() override { previous = SetMessageBoxHandler(RecordBox); }
-  void TearDown() override { SetMessageBoxHandler(previous); }
-  MessageBoxHandler previous = nullptr;
+  BoxRecorder boxes{IDOK};
 };
 
 TEST_F(ExceptionTest, AThrownResourceExceptionReportsItselfAndIsDeleted) {
@@ -31,8 +19,9 @@ TEST_F(ExceptionTest, AThrownResourceExceptionReportsItselfAndIsDeleted) {
     EXPECT_EQ(IDOK, failure->ReportError());
     failure->Delete();  // the sanitizer build would report a leak otherwise
   }
-  EXPECT_EQ("A required resource was unavailable.", boxText);
-  EXPECT_EQ(MB_OK, boxType & MB_TYPEMASK);
+  ASSERT_EQ(1u, boxes.boxes().size());
+  EXPECT_EQ("A required resource was unavailable.", boxes.boxes()[0].text);
+  EXPECT_EQ(MB_OK, boxes.boxes()[0].type & MB_TYPEMASK);
 }
 
 TEST_F(ExceptionTest, TheMemoryExceptionIsStaticAndSurvivesDelete) {
@@ -45,8 +34,9 @@ TEST_F(ExceptionTest, TheMemoryExceptionIsStaticAndSurvivesDelete) {
       failure->Delete();
     }
   }
-  EXPECT_EQ("Out of memory.", boxText);
-  EXPECT_EQ(MB_OK | MB_ICONERROR, boxType);
+  ASSERT_EQ(2u, boxes.boxes().size());
+  EXPECT_EQ("Out of memory.", boxes.boxes()[1].text);
+  EXPECT_EQ(MB_OK | MB_ICONERROR, boxes.boxes()[1].type);
 }
 
 TEST_F(ExceptionTest, AnExceptionWithoutAMessageSaysSo) {
@@ -55,7 +45,8 @@ TEST_F(ExceptionTest, AnExceptionWithoutAMessageSaysSo) {
   EXPECT_FALSE(quiet.GetErrorMessage(message, sizeof message));
   EXPECT_STREQ("", message);
   quiet.ReportError();
-  EXPECT_EQ("No error message is available.", boxText);
+  ASSERT_EQ(1u, boxes.boxes().size());
+  EXPECT_EQ("No error message is available.", boxes.boxes()[0].text);
 }
 
 }  // namespace

@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ReadAll.h"
 #include "ScriptServices.h"
 #include "TempDir.h"
 #include "script/TARNScriptEngine.h"
@@ -26,13 +25,6 @@ const std::string kIncludeDir = kSourceDir + "/bundle/root/middleware/wisp/inclu
 #ifdef _WIN32
 const char* const kNoCompiler = "no C compiler runs under Windows here: the build machine's cc is a Linux program";
 #endif
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 // The header defines name as exactly value.
 bool HasDefine(const std::string& header, const std::string& name, const std::string& value) {
@@ -89,7 +81,7 @@ protected:
 
 TEST_F(BundleScriptsTest, HeaderCarriesTheValues) {
   Generate("CM33");
-  std::string header = ReadFile(dir.Native("CM33/wisp_config.h"));
+  std::string header = ReadAll(dir.Native("CM33/wisp_config.h"));
   const std::vector<std::pair<const char*, const char*>> defines = {
       {"WISP_CFG_USE", "1"},
       {"WISP_CFG_MAX_CONNECTED_DEVICES", "3"},
@@ -125,7 +117,7 @@ TEST_F(BundleScriptsTest, GeneratedSourcesNameTheCoreGeneratedFor) {
   for (const CoreCase& c : kCoreCases) {
     SCOPED_TRACE(c.out);
     Generate(c.out, c.script);
-    std::string core = ReadFile(dir.Native(std::string(c.out) + "/wisp_core.c"));
+    std::string core = ReadAll(dir.Native(std::string(c.out) + "/wisp_core.c"));
     if (c.binding) {
       EXPECT_NE(std::string::npos, core.find(c.binding)) << core;
     } else {
@@ -199,7 +191,7 @@ TEST_F(BundleScriptsTest, RewritesOnlyFilesWhoseContentChanges) {
   services.integers["CFG_WISP_MTU"] = 100;
   Generate("CM33");
   EXPECT_NE(old, ModificationTime(dir.Native("CM33/wisp_config.h")));
-  EXPECT_TRUE(HasDefine(ReadFile(dir.Native("CM33/wisp_config.h")), "WISP_CFG_ATT_MTU", "100"));
+  EXPECT_TRUE(HasDefine(ReadAll(dir.Native("CM33/wisp_config.h")), "WISP_CFG_ATT_MTU", "100"));
   // The sources take every value from the header: their text did not change.
   EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_config.c")));
   EXPECT_EQ(old, ModificationTime(dir.Native("CM33/wisp_core.c")));
@@ -229,7 +221,7 @@ common.write_if_changed(TARNGetOutputFile(), {"/* new */", "#define NEW 1"})
 TEST_F(BundleScriptsTest, AStoppedWriteLeavesTheOldFileWholeAndTheNextOneReplacesIt) {
   Generate("CM33");
   const std::string header = dir.Native("CM33/wisp_config.h");
-  const std::string whole = ReadFile(header);
+  const std::string whole = ReadAll(header);
   const std::string common = kSourceDir + "/bundle/gen/wisp_common.lua";
   const std::string script = dir.Write("stopped.lua", "COMMON = [[" + common + "]]\n" + kStoppedWrite);
 
@@ -238,12 +230,12 @@ TEST_F(BundleScriptsTest, AStoppedWriteLeavesTheOldFileWholeAndTheNextOneReplace
   std::string error;
   EXPECT_FALSE(engine.RunScript(NativePathToWin(script), NativePathToWin(header), error));
   EXPECT_NE(std::string::npos, error.find("stopped")) << error;
-  EXPECT_EQ(whole, ReadFile(header)) << "the file was written in place";
+  EXPECT_EQ(whole, ReadAll(header)) << "the file was written in place";
 
   // The next generation replaces the file, over what the stopped one left.
   services.integers["CFG_WISP_MTU"] = 100;
   Generate("CM33");
-  EXPECT_TRUE(HasDefine(ReadFile(header), "WISP_CFG_ATT_MTU", "100"));
+  EXPECT_TRUE(HasDefine(ReadAll(header), "WISP_CFG_ATT_MTU", "100"));
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Native("CM33")))
     names.push_back(entry.path().filename().string());

@@ -2,8 +2,6 @@
 #include "script/TARNScriptEngine.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "NotRegularFiles.h"
+#include "ReadAll.h"
 #include "ScriptServices.h"
 #include "script/ScriptBound.h"
 #include "ScopedEnvironment.h"
@@ -23,13 +22,6 @@ using ::testing::Matcher;
 using ::testing::StartsWith;
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
 
 class ScriptEngineTest : public ::testing::Test {
 protected:
@@ -53,7 +45,7 @@ protected:
                          "f:close()\n";
     std::string error;
     if (!Run(on, "eval.lua", script, error)) return "error: " + error;
-    return ReadFile(dir.Native("eval.lua.out"));
+    return ReadAll(dir.Native("eval.lua.out"));
   }
 
   TempDir dir;
@@ -122,7 +114,7 @@ TEST_F(ScriptEngineTest, AcceptsPrecompiledChunk) {
                   "f:close()\n",
                   error))
       << error;
-  ASSERT_THAT(ReadFile(dir.Native("dump.lua.out")), StartsWith("\x1bLua"));
+  ASSERT_THAT(ReadAll(dir.Native("dump.lua.out")), StartsWith("\x1bLua"));
   ASSERT_TRUE(engine.RunScript(dir.Win("dump.lua.out"), dir.Win("out"), error)) << error;
   EXPECT_EQ("yes", Eval(engine, "compiled"));
 }

@@ -5,8 +5,9 @@
 
 #include <boost/regex.hpp>
 
+#include "BoxRecorder.h"
 #include "FakePluginServices.h"
-#include "ModelFixtures.h"
+#include "VelmFixtures.h"
 #include "support/Paths.h"
 #include "velm/MWispSettings.h"
 #include "velm/TARNVelmBLEGeneral.h"
@@ -35,7 +36,7 @@ protected:
   }
 
   FakePluginServices services_;
-  MessageBoxRecorder boxes_;
+  BoxRecorder boxes_;
   CMWispSettings root_;
   CTARNVelmBLEGeneral* general_ = nullptr;
 };

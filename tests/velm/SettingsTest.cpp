@@ -1,7 +1,9 @@
 // The settings root: loading a whole definition file and its two queries.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "BoxRecorder.h"
+#include "TempDir.h"
+#include "VelmFixtures.h"
 #include "afxmodule.h"
 #include "velm/MWispSettings.h"
 #include "velm/TARNVelmBLEGeneral.h"
@@ -53,7 +55,7 @@ protected:
   }
 
   TempDir dir_;
-  MessageBoxRecorder boxes_;
+  BoxRecorder boxes_;
 };
 
 TEST_F(SettingsTest, LoadsTheWholeDefinition) {

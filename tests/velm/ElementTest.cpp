@@ -1,7 +1,7 @@
 // The element base: the factory, type queries, children and lookup.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "VelmFixtures.h"
 #include "velm/ElementFactory.h"
 #include "velm/MWispSettings.h"
 #include "velm/TARNVelmBLEGeneral.h"

@@ -1,7 +1,7 @@
 // Kernel-object descriptions: defaults, both XML forms, copying and the base attributes.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "ReadXml.h"
 #include "boundary/TARNCyclicHandler.h"
 #include "boundary/TARNEventFlag.h"
 #include "boundary/TARNFixedMemPool.h"

@@ -1,17 +1,16 @@
 // Project entry points, value requests, saving and the export, through a host session.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "PluginFixture.h"
+#include "PluginProject.h"
+#include "ReadAll.h"
 
 namespace {
 
+// Every setting the plug-in keeps, none at its default.
 const char kSection[] =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-    "<OruProject>\n"
     "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
     "    <General>\n"
     "      <CFG_WISP_USE>true</CFG_WISP_USE>\n"
@@ -22,15 +21,7 @@ const char kSection[] =
     "        <CFG_WISP_RPA_INTERVAL>600</CFG_WISP_RPA_INTERVAL>\n"
     "      </Basic>\n"
     "    </General>\n"
-    "  </Middle-Wisp>\n"
-    "</OruProject>\n";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+    "  </Middle-Wisp>\n";
 
 std::string ValuesSession(const std::string& prefix) {
   return prefix +
@@ -55,7 +46,7 @@ TEST_F(Project, NewProjectAnswersTheDefinitionDefaults) {
 }
 
 TEST_F(Project, OpenReadsTheSectionAndUnknownKeysAreNotAnswered) {
-  std::string project = dir.Write("p.3cf", kSection);
+  std::string project = WriteProject(dir, "p.3cf", kSection);
   SessionResult result = Run(ValuesSession("open " + project) + "; value CFG_WISP_mtu; value CFG_WISP_MTU text");
   std::vector<std::string> values = LinesStartingWith(result.lines, "value ");
   ASSERT_EQ(7u, values.size()) << Joined(result.lines);
@@ -65,11 +56,11 @@ TEST_F(Project, OpenReadsTheSectionAndUnknownKeysAreNotAnswered) {
 }
 
 TEST_F(Project, SavedProjectReopensWithItsValues) {
-  std::string project = dir.Write("p.3cf", kSection);
+  std::string project = WriteProject(dir, "p.3cf", kSection);
   std::string saved = dir.Native("saved.3cf");
   SessionResult save = Run("open " + project + "; save " + saved);
   EXPECT_EQ(1u, LinesStartingWith(save.lines, "= SaveProject 1").size()) << Joined(save.lines);
-  std::string text = ReadFile(saved);
+  std::string text = ReadAll(saved);
   EXPECT_EQ(0u, text.find("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
   EXPECT_NE(std::string::npos, text.find("<Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\""));
   // Saved twice would mean the host kept the plug-in's old section.
@@ -80,7 +71,7 @@ TEST_F(Project, SavedProjectReopensWithItsValues) {
 }
 
 TEST_F(Project, ReloadKeepsTheValues) {
-  std::string project = dir.Write("p.3cf", kSection);
+  std::string project = WriteProject(dir, "p.3cf", kSection);
   SessionResult result = Run(ValuesSession("open " + project + "; reload"));
   EXPECT_EQ(kSectionValues, LinesStartingWith(result.lines, "value "));
   EXPECT_EQ(1u, LinesStartingWith(result.lines, "= ReloadProject 0").size());
@@ -98,17 +89,17 @@ struct ExportCase {
 
 TEST_F(Project, ExportPlacesTheLanguagesStyleSheetBesideTheFile) {
   const ExportCase cases[] = {{1041, "Wisp.xsl"}, {1033, "Wisp.1033.xsl"}};
-  std::string project = dir.Write("p.3cf", kSection);
+  std::string project = WriteProject(dir, "p.3cf", kSection);
   for (const ExportCase& c : cases) {
     options.language = c.language;
     std::string exported = dir.Native(std::to_string(c.language) + "/export.xml");
     std::filesystem::create_directories(dir.Native(std::to_string(c.language)));
     SessionResult result = Run("open " + project + "; save " + exported);
     EXPECT_EQ(1u, LinesStartingWith(result.lines, "= SaveProject 1").size()) << Joined(result.lines);
-    EXPECT_NE(std::string::npos, ReadFile(exported).find("<CFG_WISP_MTU>185</CFG_WISP_MTU>"));
+    EXPECT_NE(std::string::npos, ReadAll(exported).find("<CFG_WISP_MTU>185</CFG_WISP_MTU>"));
     std::string sheet = dir.Native(std::to_string(c.language) + "/Wisp.xsl");
     std::string source = BinDir() + "/cfg/Brevo/Wisp/" + c.styleSheetSource;
-    EXPECT_EQ(ReadFile(source), ReadFile(sheet)) << "language " << c.language;
+    EXPECT_EQ(ReadAll(source), ReadAll(sheet)) << "language " << c.language;
     EXPECT_EQ(std::filesystem::last_write_time(source), std::filesystem::last_write_time(sheet));
   }
 }

@@ -3,8 +3,12 @@
 
 #include <boost/property_tree/ptree.hpp>
 
-#include "ModelFixtures.h"
+#include "BoxRecorder.h"
+#include "DefaultBoxCaption.h"
 #include "NotRegularFiles.h"
+#include "ReadXml.h"
+#include "TempDir.h"
+#include "support/XmlReader.h"
 
 namespace {
 
@@ -87,7 +91,7 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   CKVXXmlReader reader(path.c_str());
   reader.tree.put("kept", "yes");
   const std::string noCaption = DefaultBoxCaption();
-  MessageBoxRecorder recorder;
+  BoxRecorder recorder;
   std::string message;
   EXPECT_FALSE(reader.Read(message));
 
@@ -146,7 +150,7 @@ TEST(XmlReader, AReadKeepingCommentsRefusesTheSame) {
     TempDir dir;
     dir.Write("project.3cf", c.content);
     CKVXXmlReader reader(dir.Win("project.3cf").c_str());
-    MessageBoxRecorder recorder;
+    BoxRecorder recorder;
     std::string message;
     EXPECT_FALSE(reader.Read(message, true));
     EXPECT_EQ(message, "XMLException Error at file \"" + dir.Win("project.3cf") + "\", line " + std::to_string(c.line) +
@@ -172,7 +176,7 @@ TEST(XmlReader, CondensesTheTextOfCdataAndCharacterReferences) {
 
 TEST(XmlReader, UsesTheNameAsGiven) {
   CKVXXmlReader reader("C:\\nowhere\\file.xml");
-  MessageBoxRecorder recorder;
+  BoxRecorder recorder;
   std::string message;
   EXPECT_FALSE(reader.Read(message));
   EXPECT_EQ(message, "XMLException Error at file \"C:\\nowhere\\file.xml\", line 0\n  Message: cannot open file");

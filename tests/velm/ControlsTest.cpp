@@ -1,7 +1,7 @@
 // Parameters and control elements: members, defaults and attribute readers.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "VelmFixtures.h"
 #include "support/TextConversion.h"
 #include "velm/TARNVelmCategory.h"
 #include "velm/TARNVelmCheckBox.h"

@@ -1,7 +1,7 @@
 // Categories, the General category's kernel-object lists and the memory-pool element.
 #include <gtest/gtest.h>
 
-#include "ModelFixtures.h"
+#include "VelmFixtures.h"
 #include "velm/TARNVelmBLEGeneral.h"
 #include "velm/TARNVelmFixedMemPool.h"
 #include "velm/TARNVelmSpinBox.h"

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "FakePluginServices.h"
-#include "ModelFixtures.h"
+#include "TempDir.h"
+#include "VelmFixtures.h"
 #include "velm/FileLists.h"
 #include "velm/TARNVelmSourceGenList.h"
 #include "velm/TARNVelmVersionList.h"

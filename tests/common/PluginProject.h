@@ -1,15 +1,19 @@
-// Project files for the tests that drive the real plug-in through oruhost.
+// Project files for the tests that drive the real plug-in.
 #pragma once
 
 #include <string>
 
 #include "TempDir.h"
 
-// The plug-in's section: the middleware used, MTU 185.
-inline const char kUseSection[] =
-    "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
-    "    <General><CFG_WISP_USE>true</CFG_WISP_USE><Basic><CFG_WISP_MTU>185</CFG_WISP_MTU></Basic></General>\n"
-    "  </Middle-Wisp>\n";
+// The plug-in's section with the use switch and the MTU.
+inline std::string UseSection(bool use, int mtu) {
+  return "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
+         "    <General><CFG_WISP_USE>" + std::string(use ? "true" : "false") + "</CFG_WISP_USE><Basic><CFG_WISP_MTU>" +
+         std::to_string(mtu) + "</CFG_WISP_MTU></Basic></General>\n"
+         "  </Middle-Wisp>\n";
+}
+// The middleware used, MTU 185.
+inline const std::string kUseSection = UseSection(true, 185);
 
 // The kernel objects the middleware registers, as the host keeps them.
 inline const char kKernelSection[] =
