@@ -29,16 +29,22 @@ WORD BlockLength(const BYTE* block) {
   return length;
 }
 
-// The version resource of the file, as long as its root node says; false with the last error set.
+// The version resource of the file, as long as its root node says; false with the last error set
+// (as Wine's: a directory cannot be opened, a file without the resource has no resource data).
 bool ReadVersionResource(const char* fileName, std::vector<BYTE>* resource) {
-  if (!fileName || GetFileAttributesA(fileName) == INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD attributes = fileName ? GetFileAttributesA(fileName) : INVALID_FILE_ATTRIBUTES;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   ResImage image;
   const ResEntry* entry = nullptr;
   if (ReadFileResources(WinPathToNative(fileName), &image)) {
     entry = FindResEntry(image, ResNameFromA(RT_VERSION), ResNameFromA(MAKEINTRESOURCEA(kVersionInfoId)), 0);
   }
   if (!entry) {
-    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return false;
   }
   const BYTE* data = image.bytes.data() + entry->offset;
