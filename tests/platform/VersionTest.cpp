@@ -129,18 +129,23 @@ TEST(VersionInfo_layer, AFileOnAnotherDriveIsNotFound) {
   EXPECT_EQ(0u, GetFileVersionInfoSizeA("C:\\Windows\\notepad.exe", nullptr));
   EXPECT_EQ(static_cast<DWORD>(ERROR_PATH_NOT_FOUND), GetLastError());
 }
+#endif
 
-// The layer refuses a block shorter than GetFileVersionInfoSizeA asked for:
-// VerQueryValueA writes the converted texts into its second half. Windows
-// documents that it truncates the information to the buffer instead.
-TEST(VersionInfo_layer, ABlockShorterThanAskedIsRefused) {
+// A block shorter than GetFileVersionInfoSizeA asked for holds the
+// information cut to it; what it still holds can be asked for.
+TEST(VersionInfo, ABlockShorterThanAskedHoldsWhatFits) {
   std::string path = NativePathToWin(TEST_LIBRARY);
   DWORD size = GetFileVersionInfoSizeA(path.c_str(), nullptr);
   ASSERT_GT(size, 0u);
   std::vector<BYTE> block(size - 1);
-  EXPECT_FALSE(GetFileVersionInfoA(path.c_str(), 0, size - 1, block.data()));
-  EXPECT_EQ(ERROR_INSUFFICIENT_BUFFER, GetLastError());
+  ASSERT_TRUE(GetFileVersionInfoA(path.c_str(), 0, size - 1, block.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", &value, &length));
+  ASSERT_EQ(52u, length);
+  DWORD signature = 0;
+  std::memcpy(&signature, value, sizeof signature);
+  EXPECT_EQ(kFixedFileInfoSignature, signature);
 }
-#endif
 
 }  // namespace
