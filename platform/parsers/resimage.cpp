@@ -79,11 +79,12 @@ std::vector<ResEntry> ParseResImage(const BYTE* data, size_t size) {
 
 ResName ResNameFromA(const char* name) {
   if (IS_INTRESOURCE(name)) return ResName{static_cast<WORD>(reinterpret_cast<uintptr_t>(name)), {}};
-  if (name[0] == '#' && name[1] != '\0') {
+  // "#" and a number is the number; what follows its digits is not read.
+  if (name[0] == '#' && name[1] >= '0' && name[1] <= '9') {
     unsigned long id = 0;
-    const char* p = name + 1;
-    for (; *p >= '0' && *p <= '9' && id <= 0xFFFF; ++p) id = id * 10 + static_cast<unsigned long>(*p - '0');
-    if (*p == '\0' && id <= 0xFFFF) return ResName{static_cast<WORD>(id), {}};
+    for (const char* p = name + 1; *p >= '0' && *p <= '9' && id <= 0xFFFF; ++p)
+      id = id * 10 + static_cast<unsigned long>(*p - '0');
+    if (id <= 0xFFFF) return ResName{static_cast<WORD>(id), {}};
   }
   std::u16string text;
   // Resource names are ASCII; any other byte is kept as its own unit.
@@ -101,11 +102,9 @@ bool SameResName(const ResName& a, const ResName& b) {
 }
 
 const ResEntry* FindResEntry(const ResImage& image, const ResName& type, const ResName& name, WORD language) {
-  const ResEntry* anyLanguage = nullptr;
   for (const ResEntry& entry : image.entries) {
-    if (!SameResName(entry.type, type) || !SameResName(entry.name, name)) continue;
-    if (language == 0 || entry.language == language) return &entry;
-    if (!anyLanguage) anyLanguage = &entry;
+    if (SameResName(entry.type, type) && SameResName(entry.name, name) && (language == 0 || entry.language == language))
+      return &entry;
   }
-  return anyLanguage;
+  return nullptr;
 }

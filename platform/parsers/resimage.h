@@ -40,6 +40,5 @@ ResName ResNameFromA(const char* name);
 // Names compare as integers or as texts without regard to ASCII case.
 bool SameResName(const ResName& a, const ResName& b);
 
-// The entry of that type and name; of that language when there is one, else
-// of any language (language 0 asks for any).
+// The entry of that type, name and language; language 0 asks for any.
 const ResEntry* FindResEntry(const ResImage& image, const ResName& type, const ResName& name, WORD language);

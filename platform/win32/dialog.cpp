@@ -101,7 +101,7 @@ bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
 
 // What the dialog manager keeps of each dialog.
 struct DialogInfo {
-  HWND focus = nullptr;    // the control that last had the focus, to give it back
+  HWND focus = nullptr;    // the focus saved as the dialog was deactivated or hidden, to give it back
   HFONT font = nullptr;    // WM_SETFONT's, or null for the system font
   HFONT ownFont = nullptr; // the template's font, deleted with the dialog
   SIZE baseUnits = {DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};  // of the template's font, for MapDialogRect
@@ -116,11 +116,10 @@ bool CanTakeFocus(HWND dialog, HWND control) {
   return control != nullptr && IsChild(dialog, control) && IsWindowVisible(control) && IsWindowEnabled(control);
 }
 
-// As the dialog manager moves the focus: it remembers the control, and an
-// edit box that takes a selection gets all of its text selected.
-void Dialog_SetFocus(HWND dialog, HWND control) {
+// As the dialog manager moves the focus: an edit box that takes a selection
+// gets all of its text selected.
+void Dialog_SetFocus(HWND control) {
   if (control == nullptr) return;
-  Dialogs()[dialog].focus = control;
   SetFocus(control);
   if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(control, EM_SETSEL, 0, -1);
 }
@@ -130,18 +129,18 @@ void Dialog_SetFocus(HWND dialog, HWND control) {
 void Dialog_NextControl(HWND dialog, WPARAM wParam, LPARAM lParam) {
   HWND control = lParam ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
   if (lParam && !CanTakeFocus(dialog, control)) return;
-  Dialog_SetFocus(dialog, control);
+  Dialog_SetFocus(control);
 }
 
-// The focus given to the dialog goes on to the control that had it last,
-// else to the first tab stop.
+// The focus given to the dialog goes on to the control saved, else to the
+// first tab stop.
 void Dialog_TakeFocus(HWND dialog) {
   HWND control = Dialogs()[dialog].focus;
   if (!CanTakeFocus(dialog, control)) control = GetNextDlgTabItem(dialog, nullptr, FALSE);
-  Dialog_SetFocus(dialog, control);
+  Dialog_SetFocus(control);
 }
 
-void Dialog_Deactivated(HWND dialog) {
+void Dialog_SaveFocus(HWND dialog) {
   HWND focus = GetFocus();
   if (focus != nullptr && IsChild(dialog, focus)) Dialogs()[dialog].focus = focus;
 }
@@ -152,10 +151,13 @@ LRESULT Dialog_DefaultMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_SETFOCUS: Dialog_TakeFocus(dialog); return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE)
-        Dialog_Deactivated(dialog);
+        Dialog_SaveFocus(dialog);
       else
         Dialog_TakeFocus(dialog);
       return 0;
+    case WM_SHOWWINDOW:
+      if (!wParam) Dialog_SaveFocus(dialog);
+      return DefWindowProcA(dialog, message, wParam, lParam);
     case WM_SETFONT: Dialogs()[dialog].font = reinterpret_cast<HFONT>(wParam); return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(Dialogs()[dialog].font);
     case WM_NCDESTROY:
@@ -239,7 +241,7 @@ HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HW
     if (!IsWindow(window)) return nullptr;
     // A nested dialog created hidden leaves the focus to the dialog around it.
     if (defaultFocus && (!(dialog.style & DS_CONTROL) || (dialog.style & WS_VISIBLE)))
-      Dialog_SetFocus(window, GetNextDlgTabItem(window, nullptr, FALSE));
+      Dialog_SetFocus(GetNextDlgTabItem(window, nullptr, FALSE));
   }
   if ((dialog.style & WS_VISIBLE) && IsWindow(window)) ShowWindow(window, SW_SHOWNORMAL);
   return IsWindow(window) ? window : nullptr;

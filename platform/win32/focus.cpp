@@ -24,16 +24,30 @@ bool CanTakeFocus(HWND window) {
   return true;
 }
 
+// The window at the top of window's parent chain.
+HWND TopLevelOf(HWND window) {
+  const WindowRecord* record = FindWindowRecord(window);
+  while (record != nullptr && (record->style & WS_CHILD) && FindWindowRecord(record->parent) != nullptr)
+    record = FindWindowRecord(record->parent);
+  return record != nullptr ? record->handle : nullptr;
+}
+
 }  // namespace
 
-// The focus changes first, then the old window hears WM_KILLFOCUS and the new
-// one WM_SETFOCUS, unless a handler moved the focus on meanwhile.
+// The window's top-level window is activated first; then the focus changes,
+// the old window hears WM_KILLFOCUS and the new one WM_SETFOCUS, unless a
+// handler moved the focus on meanwhile.
 HWND SetFocus(HWND window) {
   if (window != nullptr && !IsWindow(window)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
   if (window != nullptr && !CanTakeFocus(window)) return nullptr;
+  HWND top = TopLevelOf(window);
+  if (top != nullptr && top != activeWindow) {
+    SetActiveWindow(top);
+    if (!IsWindow(window) || activeWindow != top) return nullptr;
+  }
   HWND previous = focusWindow;
   if (previous == window) return previous;
   focusWindow = window;

@@ -73,13 +73,12 @@ void UpDown_SetBuddyInt(HWND upDown, const UpDownState* state) {
 }
 
 // The buddy's text as a position: the whole text a number in the base
-// (thousands separators dropped) and within the range.
+// (thousands separators dropped) and within the range; an empty text is 0.
 bool UpDown_GetBuddyInt(UpDownState* state) {
   int length = GetWindowTextLengthA(state->buddy);
   std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
   text.resize(static_cast<size_t>(GetWindowTextA(state->buddy, &text[0], length + 1)));
   if (state->base == 10) text.erase(std::remove(text.begin(), text.end(), kThousandsSeparator), text.end());
-  if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
   long value = std::strtol(text.c_str(), &end, state->base);
@@ -187,7 +186,8 @@ LRESULT UpDown_ButtonDown(HWND upDown, UpDownState* state, LPARAM point) {
   return 0;
 }
 
-// The buddy's procedure while the up-down control is there: Up and Down step it.
+// The buddy's procedure while the up-down control is there: Up and Down step
+// it (a key ends no scroll, unlike a released arrow).
 LRESULT CALLBACK UpDown_BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARAM lParam) {
   auto found = BuddyLinks().find(buddy);
   if (found == BuddyLinks().end()) return DefWindowProcA(buddy, message, wParam, lParam);
@@ -196,10 +196,6 @@ LRESULT CALLBACK UpDown_BuddyProc(HWND buddy, UINT message, WPARAM wParam, LPARA
   bool arrow = wParam == VK_UP || wParam == VK_DOWN;
   if (state != nullptr && arrow && message == WM_KEYDOWN) {
     UpDown_Step(link.upDown, state, wParam == VK_UP);
-    return 0;
-  }
-  if (state != nullptr && arrow && message == WM_KEYUP) {
-    UpDown_EndScroll(link.upDown);
     return 0;
   }
   LRESULT result = CallWindowProcA(link.previous, buddy, message, wParam, lParam);

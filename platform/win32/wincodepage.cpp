@@ -82,7 +82,7 @@ bool TranscodeWithoutBestFit(const char* charset, const char16_t* wide, size_t c
         !Transcode("UTF-16LE", charset, bytes.data(), bytes.size(), OneByte, "", &back, &unread))
       return false;
     if (unmapped || unread || back != std::string(character, units * 2)) {
-      output->append(replacement);
+      for (size_t unit = 0; unit < units; ++unit) output->append(replacement);  // one for each unit of a pair
       *replaced = true;
     } else {
       output->append(bytes);

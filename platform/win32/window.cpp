@@ -37,9 +37,10 @@ void EnsureSystemClasses() {
   RegisterDialogClass();
 }
 
-WindowClass* FindClass(const char* className) {
+WindowClass* FindClassOfKind(const char* className, bool system) {
   if (className == nullptr) return nullptr;
   for (auto& windowClass : Table().classes) {
+    if (windowClass->system != system) continue;
     if (IS_INTRESOURCE(className) ? windowClass->atom == reinterpret_cast<uintptr_t>(className)
                                   : strcasecmp(windowClass->name.c_str(), className) == 0)
       return windowClass.get();
@@ -47,13 +48,19 @@ WindowClass* FindClass(const char* className) {
   return nullptr;
 }
 
-ATOM AddClass(const WNDCLASSA& windowClass, ATOM atom) {
+// The program's own classes come before the built-in ones of the same name.
+WindowClass* FindClass(const char* className) {
+  WindowClass* own = FindClassOfKind(className, false);
+  return own != nullptr ? own : FindClassOfKind(className, true);
+}
+
+ATOM AddClass(const WNDCLASSA& windowClass, ATOM atom, bool system) {
   if (windowClass.lpszClassName == nullptr || IS_INTRESOURCE(windowClass.lpszClassName) ||
       windowClass.lpfnWndProc == nullptr || windowClass.cbWndExtra < 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (FindClass(windowClass.lpszClassName) != nullptr) {
+  if (FindClassOfKind(windowClass.lpszClassName, system) != nullptr) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
@@ -65,6 +72,7 @@ ATOM AddClass(const WNDCLASSA& windowClass, ATOM atom) {
   record->proc = windowClass.lpfnWndProc;
   record->windowExtra = windowClass.cbWndExtra;
   record->instance = windowClass.hInstance;
+  record->system = system;
   table.classes.push_back(std::move(record));
   return table.classes.back()->atom;
 }
@@ -134,7 +142,7 @@ std::vector<HWND>& SiblingsOf(const WindowRecord& record) {
   return Table().topLevel;
 }
 
-ATOM RegisterSystemClass(const WNDCLASSA& windowClass, ATOM atom) { return AddClass(windowClass, atom); }
+ATOM RegisterSystemClass(const WNDCLASSA& windowClass, ATOM atom) { return AddClass(windowClass, atom, true); }
 
 ATOM RegisterClassA(const WNDCLASSA* windowClass) {
   EnsureSystemClasses();
@@ -142,7 +150,7 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  return AddClass(*windowClass, 0);
+  return AddClass(*windowClass, 0, false);
 }
 
 BOOL GetClassInfoA(HINSTANCE, const char* className, WNDCLASSA* windowClass) {
@@ -184,11 +192,18 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     return nullptr;
   }
 
+  bool child = (style & WS_CHILD) != 0;
+  // An overlapped window always has a caption and a border.
+  bool overlapped = !(style & (WS_CHILD | WS_POPUP));
+  if (overlapped) style |= WS_CAPTION | WS_CLIPSIBLINGS;
+  // Made hidden, shown once it exists.
+  bool visible = (style & WS_VISIBLE) != 0;
+  style &= ~WS_VISIBLE;
+
   WindowTable& table = Table();
   auto record = std::make_unique<WindowRecord>();
   HWND window = reinterpret_cast<HWND>(table.nextHandle);
   table.nextHandle += 4;
-  bool child = (style & WS_CHILD) != 0;
   record->handle = window;
   record->windowClass = windowClass;
   record->style = style;
@@ -203,6 +218,7 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
   record->userData = 0;
   record->extra.assign(static_cast<size_t>(windowClass->windowExtra), 0);
   record->destroying = false;
+  record->needsSize = overlapped;
   table.windows.emplace(window, std::move(record));
   SiblingsOf(*FindWindowRecord(window)).push_back(window);
 
@@ -236,16 +252,25 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
   WindowRecord* framed = FindWindowRecord(window);
   if (framed == nullptr) return nullptr;
   framed->client = CalculateClientRect(*framed);
+  // A refused WM_CREATE frees the window without WM_DESTROY.
   if (SendMessageA(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
-    DestroyWindow(window);
+    FreeWindow(window);
     return nullptr;
   }
   WindowRecord* created = FindWindowRecord(window);
   if (created == nullptr) return nullptr;
-  RECT now = created->client;
+  if (!created->needsSize) SendSizeAndMove(window);
+  if (visible && IsWindow(window)) ShowWindow(window, SW_SHOW);
+  return IsWindow(window) ? window : nullptr;
+}
+
+void SendSizeAndMove(HWND window) {
+  WindowRecord* record = FindWindowRecord(window);
+  if (record == nullptr) return;
+  record->needsSize = false;
+  RECT now = record->client;
   SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(now.right - now.left, now.bottom - now.top));
   SendMessageA(window, WM_MOVE, 0, MAKELPARAM(now.left, now.top));
-  return IsWindow(window) ? window : nullptr;
 }
 
 BOOL DestroyWindow(HWND window) {
@@ -255,8 +280,9 @@ BOOL DestroyWindow(HWND window) {
     return FALSE;
   }
   if (record->destroying) return FALSE;
-  HWND focus = GetFocus();
-  if (focus != nullptr && IsSelfOrDescendant(window, focus)) {
+  // The focus itself goes to the parent; a focus further inside is dropped
+  // without messages as its window is freed.
+  if (GetFocus() == window) {
     SetFocus(record->parent);
     if (!IsWindow(window)) return TRUE;
   }
@@ -304,8 +330,7 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->text.size());
     case WM_ACTIVATE:
-      // Activated, the window takes the focus unless it holds it already: here
-      // SetFocus does not activate, so a control may have it before its window.
+      // Activated, the window takes the focus unless it holds it already.
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && !IsSelfOrDescendant(window, GetFocus()))
         SetFocus(window);
       return 0;

@@ -179,6 +179,9 @@ BOOL ShowWindow(HWND window, int command) {
     if (record == nullptr) return wasVisible;
     if (show) {
       record->style |= WS_VISIBLE;
+      if (record->needsSize) SendSizeAndMove(window);
+      record = FindWindowRecord(window);
+      if (record == nullptr) return wasVisible;
     } else {
       record->style &= ~WS_VISIBLE;
       // Only the focus itself goes to the parent; a control inside keeps it

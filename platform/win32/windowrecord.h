@@ -13,6 +13,7 @@ struct WindowClass {
   WNDPROC proc;
   int windowExtra;           // bytes of each window's GetWindowLongPtrA(0..) area
   HINSTANCE instance;
+  bool system;               // built in; a class the program registers may take its name
 };
 
 struct WindowRecord {
@@ -32,6 +33,7 @@ struct WindowRecord {
   LONG_PTR userData;
   std::vector<unsigned char> extra;
   bool destroying;           // WM_DESTROY sent; the record goes after WM_NCDESTROY
+  bool needsSize;            // an overlapped window hears WM_SIZE and WM_MOVE when first shown
 };
 
 // Null for a handle that is not a live window.
@@ -55,6 +57,9 @@ RECT CalculateClientRect(const WindowRecord& record);
 // size, its place.
 #define SWP_NOCLIENTSIZE 0x0800u
 #define SWP_NOCLIENTMOVE 0x1000u
+
+// The first WM_SIZE and WM_MOVE, telling the client area as it is.
+void SendSizeAndMove(HWND window);
 
 // Whether window is ancestor or one of its descendants.
 bool IsSelfOrDescendant(HWND ancestor, HWND window);

@@ -16,5 +16,6 @@ DWORD GetFileAttributesA(const char* fileName) {
     SetLastErrorFromErrno();
     return INVALID_FILE_ATTRIBUTES;
   }
-  return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  // A file is marked for archiving, as Windows marks each file written.
+  return S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
 }

@@ -221,9 +221,14 @@ DWORD GetModuleFileNameA(HMODULE module, char* fileName, DWORD size) {
 BOOL GetModuleHandleExA(DWORD flags, const char* addressOrName, HMODULE* module) {
   const DWORD pinOrUnchanged = GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
   if (module) *module = nullptr;
-  if (!module || !(flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS) || (flags & pinOrUnchanged) == pinOrUnchanged) {
+  if (!module || (flags & pinOrUnchanged) == pinOrUnchanged) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
+  }
+  // Without the flag the text is a module's name.
+  if (!(flags & GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS)) {
+    *module = GetModuleHandleA(addressOrName);
+    return *module != nullptr;
   }
   Dl_info info;
   link_map* map = nullptr;

@@ -6,6 +6,7 @@
 // bytes), so the pointer stays valid as long as the caller's block lives.
 #include "winversion.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,16 +30,22 @@ WORD BlockLength(const BYTE* block) {
   return length;
 }
 
-// The version resource of the file, as long as its root node says; false with the last error set.
+// The version resource of the file, as long as its root node says; false with the last error set
+// (as Wine's: a directory cannot be opened, a file without the resource has no resource data).
 bool ReadVersionResource(const char* fileName, std::vector<BYTE>* resource) {
-  if (!fileName || GetFileAttributesA(fileName) == INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD attributes = fileName ? GetFileAttributesA(fileName) : INVALID_FILE_ATTRIBUTES;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
   ResImage image;
   const ResEntry* entry = nullptr;
   if (ReadFileResources(WinPathToNative(fileName), &image)) {
     entry = FindResEntry(image, ResNameFromA(RT_VERSION), ResNameFromA(MAKEINTRESOURCEA(kVersionInfoId)), 0);
   }
   if (!entry) {
-    SetLastError(ERROR_RESOURCE_TYPE_NOT_FOUND);
+    SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return false;
   }
   const BYTE* data = image.bytes.data() + entry->offset;
@@ -66,14 +73,16 @@ BOOL GetFileVersionInfoA(const char* fileName, DWORD, DWORD length, void* data) 
     return FALSE;
   }
   if (!ReadVersionResource(fileName, &resource)) return FALSE;
-  // A shorter block would leave no room for the converted texts.
-  if (length < 2 * resource.size()) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return FALSE;
-  }
+  // A shorter block holds the information cut to its first half, the root
+  // shortened to match, so that the converted texts still fit behind it.
+  const size_t kept = std::min<size_t>(resource.size(), length / 2);
   BYTE* block = static_cast<BYTE*>(data);
-  std::memcpy(block, resource.data(), resource.size());
-  std::memset(block + resource.size(), 0, resource.size());
+  std::memcpy(block, resource.data(), kept);
+  std::memset(block + kept, 0, length - kept);
+  if (kept >= sizeof(WORD)) {
+    const WORD root = static_cast<WORD>(kept);
+    std::memcpy(block, &root, sizeof root);
+  }
   return TRUE;
 }
 

@@ -14,13 +14,27 @@ TEST(GetFileAttributes, TellsDirectoriesFilesAndMissingOnes) {
   TempDir dir;
   dir.Write("sub/file.txt", "x");
   EXPECT_EQ(FILE_ATTRIBUTE_DIRECTORY, GetFileAttributesA(dir.Win("sub").c_str()));
-  EXPECT_EQ(FILE_ATTRIBUTE_NORMAL, GetFileAttributesA(dir.Win("sub\\file.txt").c_str()));
+  EXPECT_EQ(FILE_ATTRIBUTE_ARCHIVE, GetFileAttributesA(dir.Win("sub\\file.txt").c_str()));
 
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(dir.Win("sub\\missing.txt").c_str()));
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, GetLastError());
+}
+
+#ifndef _WIN32
+// Only drive Z: has a native form: the layer has no other drive.
+TEST(GetFileAttributes_layer, AnotherDriveIsNotThere) {
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("C:\\Windows"));
   EXPECT_EQ(ERROR_PATH_NOT_FOUND, GetLastError());
+  EXPECT_FALSE(IsSameFile("C:\\Windows", "C:\\Windows"));
 }
+#endif
+
+// The file system keeps times to the nanosecond here, to 100 ns on Windows.
+#ifdef _WIN32
+constexpr long long kTimeResolution = 100;
+#else
+constexpr long long kTimeResolution = 1;
+#endif
 
 TEST(FileTimes, AreSetAndReadToTheNanosecond) {
   TempDir dir;
@@ -31,8 +45,8 @@ TEST(FileTimes, AreSetAndReadToTheNanosecond) {
 
   FileTimes read = {};
   ASSERT_TRUE(ReadFileTimes(file.c_str(), &read));
-  EXPECT_EQ(wanted.access, read.access);
-  EXPECT_EQ(wanted.modification, read.modification);
+  EXPECT_EQ(wanted.access - wanted.access % kTimeResolution, read.access);
+  EXPECT_EQ(wanted.modification - wanted.modification % kTimeResolution, read.modification);
 }
 
 TEST(FileTimes, FailForMissingFiles) {
@@ -43,20 +57,27 @@ TEST(FileTimes, FailForMissingFiles) {
   EXPECT_EQ(ERROR_FILE_NOT_FOUND, GetLastError());
 }
 
-TEST(IsSameFile, KnowsAFileByEverySpellingAndLink) {
+TEST(IsSameFile, KnowsAFileByEverySpelling) {
   TempDir dir;
   dir.Write("sub/file.txt", "x");
   dir.Write("sub/other.txt", "x");
-  std::filesystem::create_directory_symlink(dir.Native("sub"), dir.Native("link"));
   const std::string file = dir.Win("sub/file.txt");
   EXPECT_TRUE(IsSameFile(file.c_str(), file.c_str()));
   EXPECT_TRUE(IsSameFile(file.c_str(), (dir.Win("sub") + "\\.\\..\\sub\\file.txt").c_str()));
-  EXPECT_TRUE(IsSameFile(file.c_str(), dir.Win("link/file.txt").c_str()));
-  EXPECT_TRUE(IsSameFile(dir.Win("sub").c_str(), dir.Win("link").c_str()));
   EXPECT_FALSE(IsSameFile(file.c_str(), dir.Win("sub/other.txt").c_str()));
   EXPECT_FALSE(IsSameFile(file.c_str(), dir.Win("sub/missing.txt").c_str()));
   EXPECT_FALSE(IsSameFile(file.c_str(), nullptr));
-  EXPECT_FALSE(IsSameFile("C:\\Windows", "C:\\Windows"));
 }
+
+#ifndef _WIN32
+// Under Wine the C++ library cannot make a link.
+TEST(IsSameFile, KnowsAFileThroughALink) {
+  TempDir dir;
+  dir.Write("sub/file.txt", "x");
+  std::filesystem::create_directory_symlink(dir.Native("sub"), dir.Native("link"));
+  EXPECT_TRUE(IsSameFile(dir.Win("sub/file.txt").c_str(), dir.Win("link/file.txt").c_str()));
+  EXPECT_TRUE(IsSameFile(dir.Win("sub").c_str(), dir.Win("link").c_str()));
+}
+#endif
 
 }  // namespace

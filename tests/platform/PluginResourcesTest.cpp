@@ -13,7 +13,7 @@ namespace {
 
 std::string Utf8ToAnsi(const std::string& utf8) {
   int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::u16string wide(static_cast<size_t>(units), u'\0');
+  std::basic_string<WCHAR> wide(static_cast<size_t>(units), 0);
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], units);
   int bytes = WideCharToMultiByte(CP_ACP, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
   std::string ansi(static_cast<size_t>(bytes), '\0');
@@ -72,7 +72,10 @@ TEST_F(PluginResources, IconAndBitmapAreSixteenPixelsSquare) {
   GetObjectA(bitmap, sizeof measures, &measures);
   EXPECT_EQ(16, measures.bmWidth);
   EXPECT_EQ(16, measures.bmHeight);
+#ifndef _WIN32
+  // The layer keeps the file's depth; Windows gives a bitmap of the display's.
   EXPECT_EQ(24, measures.bmBitsPixel);
+#endif
   DeleteObject(bitmap);
 }
 

@@ -20,7 +20,7 @@ TEST_F(TestLibraryResources, FindsByIdByNameAndByNumberText) {
   HRSRC byId = FindResourceA(module, MAKEINTRESOURCEA(20), RT_BITMAP);
   ASSERT_NE(nullptr, byId);
   EXPECT_EQ(byId, FindResourceA(module, "#20", RT_BITMAP));
-  EXPECT_EQ(nullptr, FindResourceA(module, "#20x", RT_BITMAP));  // a name, and not one of them
+  EXPECT_EQ(byId, FindResourceA(module, "#20x", RT_BITMAP));  // what follows the number is not read
   HRSRC byName = FindResourceA(module, "named_bitmap", RT_BITMAP);
   ASSERT_NE(nullptr, byName);
   EXPECT_NE(byId, byName);
@@ -47,12 +47,17 @@ TEST_F(TestLibraryResources, PrefersTheAskedLanguage) {
   ASSERT_NE(nullptr, japanese);
   ASSERT_NE(nullptr, english);
   EXPECT_NE(japanese, english);
-  // A language the module lacks gets one it has.
-  HRSRC german = FindResourceExA(module, RT_STRING, block, 0x0407);
-  EXPECT_TRUE(german == japanese || german == english);
+  // A language the module lacks is not found.
+  SetLastError(0);
+  EXPECT_EQ(nullptr, FindResourceExA(module, RT_STRING, block, 0x0407));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_RESOURCE_LANG_NOT_FOUND), GetLastError());
 }
 
-TEST_F(TestLibraryResources, ResourcesOfOneModuleDoNotLoadThroughAnother) {
+#ifndef _WIN32
+// The layer's choice: a resource loads only through the module it was found
+// in. Win32's HRSRC points into the module's image and loads through any.
+using TestLibraryResources_layer = TestLibraryResources;
+TEST_F(TestLibraryResources_layer, ResourcesOfOneModuleDoNotLoadThroughAnother) {
   ASSERT_NE(nullptr, module);
   HRSRC bitmap = FindResourceA(module, MAKEINTRESOURCEA(20), RT_BITMAP);
   LoadedLibrary other(LANGUAGE_LIBRARY_1033);
@@ -60,6 +65,13 @@ TEST_F(TestLibraryResources, ResourcesOfOneModuleDoNotLoadThroughAnother) {
   EXPECT_EQ(nullptr, LoadResource(other.module, bitmap));
   EXPECT_EQ(0u, SizeofResource(other.module, bitmap));
 }
+
+// The layer answers 0 for no buffer; Win32 documents none (Wine writes to it).
+TEST_F(TestLibraryResources_layer, AStringIntoNoBufferLoadsNothing) {
+  ASSERT_NE(nullptr, module);
+  EXPECT_EQ(0, LoadStringA(module, 100, nullptr, 8));
+}
+#endif
 
 TEST_F(TestLibraryResources, LoadsStringsInCodePage932) {
   ASSERT_NE(nullptr, module);
@@ -109,7 +121,6 @@ TEST_F(TestLibraryResources, MissingStringsLoadAsEmpty) {
     EXPECT_EQ(0, LoadStringA(module, id, buffer, sizeof buffer)) << id;
     EXPECT_STREQ("", buffer) << id;
   }
-  EXPECT_EQ(0, LoadStringA(module, 100, nullptr, 8));
 }
 
 TEST(LanguageLibrary, TheEnglishLibraryOfTheBuildHoldsItsStrings) {

@@ -42,6 +42,7 @@ TEST_F(ButtonTest, AClickPressesTakesTheFocusReleasesAndNotifies) {
   HWND check = CreateWindowExA(0, WC_BUTTONA, "Use", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 0, 80, 10, top,
                                reinterpret_cast<HMENU>(1004), nullptr, nullptr);
   log.Watch(check, "check");
+  log.Take();
   SendMessageA(check, BM_CLICK, 0, 0);
   EXPECT_TRUE(SameSequence({"check WM_LBUTTONDOWN", "check WM_SETFOCUS", "check WM_LBUTTONUP",
                             "dialog WM_COMMAND 1004 BN_CLICKED"},
@@ -69,13 +70,19 @@ TEST_F(ButtonTest, AutomaticBoxesToggleBeforeTheParentHearsTheClick) {
   }
 }
 
-TEST_F(ButtonTest, ADisabledBoxCannotBeClicked) {
+#ifndef _WIN32
+// The layer's choice: BM_CLICK on a disabled box does nothing, as a disabled
+// window takes no mouse input. Win32 documents nothing for it; Wine's box
+// hears the click and toggles.
+using ButtonTest_layer = ButtonTest;
+TEST_F(ButtonTest_layer, ADisabledBoxCannotBeClicked) {
   HWND button = Button(BS_AUTOCHECKBOX | WS_DISABLED);
   SendMessageA(button, BM_CLICK, 0, 0);
   EXPECT_TRUE(checksSeen.empty());
   EXPECT_EQ(BST_UNCHECKED, SendMessageA(button, BM_GETCHECK, 0, 0));
   EXPECT_NE(button, GetFocus());
 }
+#endif
 
 TEST_F(ButtonTest, ReleaseWithoutPressIsNoClick) {
   HWND button = Button(BS_AUTOCHECKBOX);

@@ -7,6 +7,7 @@
 #include "commctrl.h"
 #include "TemplateBuilder.h"
 #include "dialogfromtemplate.h"
+#include "UnderWine.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ TEST_F(DialogTest, ControlsFollowTheTemplateInPixels) {
   EXPECT_EQ(nullptr, child);
   RECT rect;
   GetWindowRect(dialog, &rect);
-  EXPECT_EQ((std::vector<LONG>{6, 13, 359, 267}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  // The parent is overlapped: its client area starts 3, 22 inside it.
+  EXPECT_EQ((std::vector<LONG>{9, 35, 362, 289}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
   RECT units{4, 8, 8, 16};
   MapDialogRect(dialog, &units);
   EXPECT_EQ((std::vector<LONG>{6, 13, 12, 26}), (std::vector<LONG>{units.left, units.top, units.right, units.bottom}));
@@ -107,11 +109,22 @@ TEST_F(DialogTest, TheTemplateFontGoesToTheDialogAndEachControl) {
   ASSERT_EQ(static_cast<int>(sizeof logical), GetObjectA(font, sizeof logical, &logical));
   EXPECT_EQ(-12, logical.lfHeight) << "9 points at 96 pixels per inch";
   EXPECT_STREQ("MS UI Gothic", logical.lfFaceName);
-  EXPECT_EQ(SHIFTJIS_CHARSET, logical.lfCharSet);
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (GetDlgCtrlID(child) == 1006) continue;  // the up-down control draws no text
     EXPECT_EQ(font, reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0))) << GetDlgCtrlID(child);
   }
+}
+
+TEST_F(DialogTest, TheTemplateFontHasTheTemplatesCharacterSet) {
+  if (RunsUnderWine())
+    GTEST_SKIP() << "Wine's dialog manager makes the font with DEFAULT_CHARSET; Windows documents that it makes "
+                    "the font the template's members describe, its charset among them";
+  HWND dialog = Create(PageTemplate());
+  ASSERT_NE(nullptr, dialog);
+  LOGFONTA logical{};
+  ASSERT_EQ(static_cast<int>(sizeof logical),
+            GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof logical, &logical));
+  EXPECT_EQ(SHIFTJIS_CHARSET, logical.lfCharSet);
 }
 
 // The dialog's window procedure, put in place as the dialog is created (as a
@@ -196,22 +209,32 @@ TEST_F(DialogTest, TheDialogProcedureAnswersThroughItsMessageResult) {
   EXPECT_EQ(5, GetWindowTextLengthA(plain));
 }
 
-TEST_F(DialogTest, AnUnknownControlClassOrABadTemplateCreatesNothing) {
+TEST_F(DialogTest, AnUnknownControlClassCreatesNothing) {
   std::vector<BYTE> unknown = TemplateBuilder(WS_CHILD, 0, 0, 10, 10, u"")
                                   .Add({0, 0, 0, 5, 5, 1, 0, u"NoSuchControl", u"", {}})
                                   .Build();
   EXPECT_EQ(nullptr, Create(unknown));
   EXPECT_EQ(nullptr, GetWindow(parent, GW_CHILD));
-  std::vector<BYTE> bytes = PageTemplate();
-  bytes.resize(bytes.size() - 3);
-  EXPECT_EQ(nullptr, Create(bytes));
-  // The first dialog heard its font, then nothing: no WM_INITDIALOG.
+  // The dialog heard its font, then nothing: no WM_INITDIALOG.
   EXPECT_TRUE(SameSequence({"WM_SETFONT children 0"}, procLog));
 }
 
-// A dialog window made without a template keeps the fixed units, also once
-// the dialog manager keeps something of it (here the focus it gave on).
-TEST(DialogUnits, ADialogWithoutATemplateMapsWithTheFixedUnits) {
+#ifndef _WIN32
+// The layer's own extension reads the template within its size; Windows'
+// CreateDialogIndirectParamA is not told one.
+using DialogTest_layer = DialogTest;
+TEST_F(DialogTest_layer, ATemplateCutShortCreatesNothing) {
+  std::vector<BYTE> bytes = PageTemplate();
+  bytes.resize(bytes.size() - 3);
+  EXPECT_EQ(nullptr, Create(bytes));
+  EXPECT_TRUE(procLog.empty());
+}
+
+// MapDialogRect takes only windows of the dialog functions; for a dialog
+// window made by CreateWindowExA the layer's choice is the fixed units, also
+// once the dialog manager keeps something of it (here the focus it gave on).
+// Wine maps such a window to nothing.
+TEST(DialogUnits_layer, ADialogWithoutATemplateMapsWithTheFixedUnits) {
   HWND dialog = CreateWindowExA(0, WC_DIALOG, "", WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
   SetFocus(dialog);
   RECT units{4, 8, 8, 16};
@@ -221,7 +244,13 @@ TEST(DialogUnits, ADialogWithoutATemplateMapsWithTheFixedUnits) {
   DestroyWindow(dialog);
 }
 
-TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
+// The layer's system font has a cell of 6 by 13 pixels; the system's is the
+// system's (8 by 18 under Wine's Japanese code page).
+TEST(DialogUnits_layer, TheBaseUnitsAreTheSystemFonts) { EXPECT_EQ(MAKELONG(6, 13), GetDialogBaseUnits()); }
+#endif
+
+// In the template's font, 9-point MS UI Gothic, whose cell is 6 by 13.
+TEST_F(DialogTest, MapDialogRectRoundsToTheNearestPixel) {
   struct Case {
     RECT units, pixels;
   };
@@ -232,15 +261,14 @@ TEST(DialogUnits, MapDialogRectRoundsToTheNearestPixel) {
       {{457, 353, 0, 0}, {686, 574, 0, 0}},
       {{0x7FFFFFFF, -0x7FFFFFFF, 0x40000000, 0}, {-1, -1, 0x60000000, 0}},  // -1 where a LONG cannot hold it, as MulDiv
   };
-  HWND dialog = CreateWindowExA(0, WC_DIALOG, "", 0, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  HWND dialog = Create(PageTemplate());
+  ASSERT_NE(nullptr, dialog);
   for (const Case& c : cases) {
     RECT rect = c.units;
     EXPECT_TRUE(MapDialogRect(dialog, &rect));
     EXPECT_EQ((std::vector<LONG>{c.pixels.left, c.pixels.top, c.pixels.right, c.pixels.bottom}),
               (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
   }
-  DestroyWindow(dialog);
-  EXPECT_EQ(MAKELONG(6, 13), GetDialogBaseUnits());
 }
 
 // Without a window there are no units to convert by, as on Windows.

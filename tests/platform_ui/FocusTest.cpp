@@ -20,6 +20,7 @@ protected:
                            reinterpret_cast<HMENU>(1005), nullptr, nullptr);
     log.Watch(edit, "edit");
     other = log.Create("other", WS_CHILD | WS_VISIBLE, top, 2);
+    log.Take();  // shown as it was made, top is active and has the focus
   }
   void TearDown() override {
     SetFocus(nullptr);
@@ -35,8 +36,8 @@ TEST_F(FocusTest, TheOldWindowLosesTheFocusBeforeTheNewOneGetsIt) {
   EXPECT_EQ(edit, GetFocus());
   EXPECT_EQ(edit, SetFocus(other));
   EXPECT_EQ(other, GetFocus());
-  EXPECT_TRUE(SameSequence({"edit WM_SETFOCUS", "panel WM_COMMAND 1005 EN_SETFOCUS", "edit WM_KILLFOCUS",
-                            "panel WM_COMMAND 1005 EN_KILLFOCUS", "other WM_SETFOCUS"},
+  EXPECT_TRUE(SameSequence({"top WM_KILLFOCUS", "edit WM_SETFOCUS", "panel WM_COMMAND 1005 EN_SETFOCUS",
+                            "edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "other WM_SETFOCUS"},
                            log.Take()));
   SetFocus(other);
   EXPECT_TRUE(log.Take().empty());  // no change, no messages
@@ -68,9 +69,10 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
        "edit", {}},
       {"disable the edit", [](HWND, HWND e) { EnableWindow(e, FALSE); }, "none",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS"}},
-      {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, "top",
-       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "top WM_SETFOCUS", "panel WM_DESTROY",
-        "edit WM_DESTROY"}},
+      {"destroy the edit", [](HWND, HWND e) { DestroyWindow(e); }, "panel",
+       {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "panel WM_SETFOCUS", "edit WM_DESTROY"}},
+      // The focus inside a destroyed window goes with it, unheard.
+      {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, "none", {"panel WM_DESTROY", "edit WM_DESTROY"}},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -123,15 +125,20 @@ TEST(Activation, TheOldWindowIsDeactivatedThenTheNewOneTakesTheFocus) {
   DestroyWindow(first);
 }
 
-TEST(Activation, AWindowActivatedWithTheFocusInsideKeepsItThere) {
+// The focus given to a control of an inactive window activates that window
+// first, which takes the focus itself and hands it on.
+TEST(Activation, TheFocusActivatesItsTopLevelWindowFirst) {
   MessageLog log({WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS});
   HWND top = log.Create("top");
   HWND child = log.Create("child", WS_CHILD | WS_VISIBLE, top, 1);
-  SetFocus(child);
   log.Take();
+  SetFocus(child);
+  EXPECT_EQ(top, GetActiveWindow());
+  EXPECT_TRUE(SameSequence({"top WM_ACTIVATE WA_ACTIVE", "top WM_SETFOCUS", "top WM_KILLFOCUS", "child WM_SETFOCUS"},
+                           log.Take()));
   SetActiveWindow(top);
   EXPECT_EQ(child, GetFocus());
-  EXPECT_TRUE(SameSequence({"top WM_ACTIVATE WA_ACTIVE"}, log.Take()));
+  EXPECT_TRUE(log.Take().empty()) << "active already";
   SetFocus(nullptr);
   SetActiveWindow(nullptr);
   DestroyWindow(top);
@@ -157,7 +164,7 @@ TEST(Activation, ShowingATopLevelWindowActivatesIt) {
   MessageLog log({WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS});
   HWND top = log.Create("top");
   for (const Case& c : cases) {
-    HWND window = log.Create("window", c.child ? WS_CHILD : WS_OVERLAPPED, c.child ? top : nullptr, 1);
+    HWND window = log.Create("window", c.child ? WS_CHILD : WS_OVERLAPPED, c.child ? top : nullptr, c.child ? 1 : 0);
     log.Take();
     ShowWindow(window, c.command);
     EXPECT_TRUE(SameSequence(c.expected, log.Take())) << "command " << c.command << (c.child ? ", child" : "");

@@ -121,13 +121,18 @@ TEST_F(KeyboardTest, TabEntersControlParentsAndWraps) {
   }
 }
 
-// The sheet takes the focus as one control and hands it to its first one;
-// the page's boxes cannot be reached.
-TEST_F(KeyboardTest, WithoutControlParentTheSheetIsOneStop) {
+#ifndef _WIN32
+// The layer's choice for a focus inside a child that is no control parent:
+// Tab goes on from that child in the dialog's order, so the sheet is one stop
+// and the page's boxes cannot be reached. Win32 leaves where the search
+// starts open; Wine goes on among the focus's siblings, into the page.
+using KeyboardTest_layer = KeyboardTest;
+TEST_F(KeyboardTest_layer, WithoutControlParentTheSheetIsOneStop) {
   SetWindowLongPtrA(sheet, GWL_EXSTYLE, 0);
   SetFocus(GetDlgItem(dialog, 1004));
   EXPECT_EQ((std::vector<int>{12320, 1004, 12320}), FocusAfterPresses(VK_TAB, false, 3));
 }
+#endif
 
 TEST_F(KeyboardTest, ADisabledControlParentIsSkipped) {
   EnableWindow(sheet, FALSE);
@@ -188,16 +193,28 @@ TEST_F(KeyboardTest, NextDialogControlTakesAControlOrAStep) {
   EXPECT_EQ(3u, end) << "the box's text selected";
 }
 
-TEST_F(KeyboardTest, TheDialogGivesTheFocusBackToItsLastControl) {
-  SetFocus(dialog);
-  EXPECT_EQ(GetDlgItem(dialog, 1004), GetFocus()) << "the first tab stop before any other";
-  Press(dialog, VK_TAB);
-  Press(dialog, VK_TAB);
-  Press(dialog, VK_TAB);
-  ASSERT_EQ(GetDlgItem(page, 1007), GetFocus());
-  SetFocus(top);
-  SetFocus(dialog);
-  EXPECT_EQ(GetDlgItem(page, 1007), GetFocus());
+// The dialog saves the focus as it is hidden (or deactivated) and gives it
+// back when it is given the focus; with none saved, the first tab stop.
+TEST_F(KeyboardTest, TheDialogGivesTheFocusBackToTheControlItSaved) {
+  const struct {
+    const char* name;
+    bool hidden;
+    HWND focus;
+  } cases[] = {{"moved inside, not saved", false, GetDlgItem(dialog, 1004)},
+               {"saved as the dialog was hidden", true, GetDlgItem(page, 1007)}};
+  for (const auto& c : cases) {
+    SetFocus(dialog);
+    EXPECT_EQ(GetDlgItem(dialog, 1004), GetFocus()) << c.name;
+    for (int i = 0; i < 3; ++i) Press(dialog, VK_TAB);
+    ASSERT_EQ(GetDlgItem(page, 1007), GetFocus()) << c.name;
+    if (c.hidden) {
+      ShowWindow(dialog, SW_HIDE);
+      ShowWindow(dialog, SW_SHOW);
+    }
+    SetFocus(top);
+    SetFocus(dialog);
+    EXPECT_EQ(c.focus, GetFocus()) << c.name;
+  }
 }
 
 TEST_F(KeyboardTest, EditKeysMoveTheCaretAndDelete) {
@@ -276,8 +293,6 @@ TEST(MessageQueue, OnlyTheKeyboardStateHoldsKeysAndKeysTranslateToCharacters) {
   BYTE read[256] = {};
   ASSERT_TRUE(GetKeyboardState(read));
   EXPECT_EQ(0x80, read[VK_SHIFT]);
-  EXPECT_FALSE(SetKeyboardState(nullptr));
-  EXPECT_FALSE(GetKeyboardState(nullptr));
 
   struct Case {
     BYTE shift;
@@ -300,5 +315,13 @@ TEST(MessageQueue, OnlyTheKeyboardStateHoldsKeysAndKeysTranslateToCharacters) {
   DestroyWindow(window);
   EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) << "a destroyed window's messages are dropped";
 }
+
+#ifndef _WIN32
+// The layer refuses a null state; Win32 documents none, Wine answers TRUE.
+TEST(MessageQueue_layer, ANullKeyboardStateIsRefused) {
+  EXPECT_FALSE(SetKeyboardState(nullptr));
+  EXPECT_FALSE(GetKeyboardState(nullptr));
+}
+#endif
 
 }  // namespace

@@ -120,7 +120,12 @@ testing::AssertionResult SameSequence(const std::vector<std::string>& expected, 
   for (size_t i = 0; i < count; ++i) {
     std::string want = i < expected.size() ? expected[i] : "(nothing)";
     std::string got = i < actual.size() ? actual[i] : "(nothing)";
-    if (want != got) return testing::AssertionFailure() << "message " << i << ": expected " << want << ", got " << got;
+    if (want != got) {
+      std::string all;
+      for (const std::string& line : actual) all += (all.empty() ? "" : ", ") + line;
+      return testing::AssertionFailure() << "message " << i << ": expected " << want << ", got " << got
+                                         << " (all: " << all << ")";
+    }
   }
   return testing::AssertionSuccess();
 }

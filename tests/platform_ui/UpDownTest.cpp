@@ -111,7 +111,7 @@ TEST_F(UpDownTest, GetPosReadsTheBuddysTextBack) {
   };
   const Case cases[] = {
       {"42", 10, 42, FALSE},       {"1,000", 10, 1000, FALSE}, {"0x1F", 16, 31, FALSE},
-      {"5000", 10, 7, TRUE},       {"", 10, 7, TRUE},          {"12a", 10, 7, TRUE},
+      {"5000", 10, 7, TRUE},       {"", 10, 0, FALSE},         {"12a", 10, 7, TRUE},
       {"42 ", 10, 7, TRUE},        {"99999999999", 10, 7, TRUE},
   };
   for (const Case& c : cases) {
@@ -318,8 +318,8 @@ TEST_F(UpDownStepTest, TheParentMayRefuseOrChangeTheStep) {
 TEST_F(UpDownStepTest, ArrowKeysInTheBuddyStepOnlyWithArrowKeysStyle) {
   HWND upDown = Programmed(UDS_ARROWKEYS, 0, 100, 50, 2);
   PressInBuddy(buddy, VK_UP);
-  EXPECT_TRUE(SameSequence({"page WM_NOTIFY 1010 UDN_DELTAPOS pos 50 delta 2", "page WM_VSCROLL SB_THUMBPOSITION 52",
-                            "page WM_VSCROLL SB_ENDSCROLL"},
+  // A key, unlike a released arrow, ends no scroll.
+  EXPECT_TRUE(SameSequence({"page WM_NOTIFY 1010 UDN_DELTAPOS pos 50 delta 2", "page WM_VSCROLL SB_THUMBPOSITION 52"},
                            log.Take()));
   PressInBuddy(buddy, VK_UP);
   PressInBuddy(buddy, VK_DOWN);

@@ -8,13 +8,37 @@
 
 namespace {
 
+// An overlapped window hears its first WM_SIZE and WM_MOVE when it is first
+// shown, any other window as it is created.
 TEST(WindowLifetime, CreationSendsNcCreateThenCreateThenSizeAndMove) {
-  MessageLog log({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE});
-  HWND top = log.Create("top");
-  EXPECT_TRUE(SameSequence({"top WM_NCCREATE", "top WM_CREATE", "top WM_SIZE", "top WM_MOVE"}, log.Take()));
-  char text[8];
-  EXPECT_EQ(3, GetWindowTextA(top, text, sizeof text));
-  EXPECT_STREQ("top", text);
+  struct Case {
+    DWORD style;
+    std::vector<std::string> created, shown;
+  };
+  const Case cases[] = {
+      {WS_POPUP, {"top WM_NCCREATE", "top WM_CREATE", "top WM_SIZE", "top WM_MOVE"}, {}},
+      {WS_OVERLAPPED, {"top WM_NCCREATE", "top WM_CREATE"}, {"top WM_SIZE", "top WM_MOVE"}},
+  };
+  for (const Case& c : cases) {
+    MessageLog log({WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE});
+    HWND top = log.Create("top", c.style);
+    EXPECT_TRUE(SameSequence(c.created, log.Take())) << "style " << c.style;
+    ShowWindow(top, SW_SHOWNA);
+    ShowWindow(top, SW_HIDE);
+    ShowWindow(top, SW_SHOWNA);
+    EXPECT_TRUE(SameSequence(c.shown, log.Take())) << "style " << c.style;
+    char text[8];
+    EXPECT_EQ(3, GetWindowTextA(top, text, sizeof text));
+    EXPECT_STREQ("top", text);
+    DestroyWindow(top);
+  }
+}
+
+// An overlapped window always has a caption and a border.
+TEST(WindowLifetime, AnOverlappedWindowHasACaption) {
+  MessageLog log({});
+  HWND top = log.Create("top", WS_OVERLAPPED);
+  EXPECT_EQ(static_cast<LONG_PTR>(WS_CAPTION), GetWindowLongPtrA(top, GWL_STYLE) & WS_CAPTION);
   DestroyWindow(top);
 }
 
@@ -68,7 +92,7 @@ TEST(WindowLifetime, RefusedCreationFreesTheWindowAndAnswersNull) {
   };
   const Case cases[] = {
       {WM_NCCREATE, {"WM_NCCREATE", "WM_NCDESTROY"}},
-      {WM_CREATE, {"WM_NCCREATE", "WM_CREATE", "WM_DESTROY", "WM_NCDESTROY"}},
+      {WM_CREATE, {"WM_NCCREATE", "WM_CREATE", "WM_NCDESTROY"}},  // freed without WM_DESTROY
   };
   for (const Case& c : cases) {
     refusedMessage = c.refused;
@@ -80,14 +104,29 @@ TEST(WindowLifetime, RefusedCreationFreesTheWindowAndAnswersNull) {
 
 TEST(WindowLifetime, CreationFailsForAnUnknownClassOrAChildWithoutParent) {
   EXPECT_EQ(nullptr, CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
-  EXPECT_EQ(ERROR_CANNOT_FIND_WND_CLASS, GetLastError());
   EXPECT_EQ(nullptr, CreateWindowExA(0, WC_STATICA, "", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
-  WNDCLASSA duplicate{};
-  duplicate.lpfnWndProc = DefWindowProcA;
-  duplicate.lpszClassName = "BUTTON";  // class names ignore letter case
-  EXPECT_EQ(0, RegisterClassA(&duplicate));
+}
+
+// The program's own class may take a built-in class's name, once. It keeps
+// the built-in procedure here, so that later buttons are still buttons.
+TEST(WindowLifetime, AClassOfTheProgramMayTakeABuiltInNameOnce) {
+  WNDCLASSA own{};
+  ASSERT_TRUE(GetClassInfoA(nullptr, WC_BUTTONA, &own));
+  own.hInstance = GetModuleHandleA(nullptr);
+  EXPECT_NE(0, RegisterClassA(&own));
+  own.lpszClassName = "BUTTON";  // class names ignore letter case
+  EXPECT_EQ(0, RegisterClassA(&own));
   EXPECT_EQ(ERROR_CLASS_ALREADY_EXISTS, GetLastError());
 }
+
+#ifndef _WIN32
+// The layer's error for an unknown class (Win32 documents none; Wine answers
+// ERROR_CLASS_DOES_NOT_EXIST).
+TEST(WindowLifetime_layer, AnUnknownClassIsNotFound) {
+  EXPECT_EQ(nullptr, CreateWindowExA(0, "NoSuchClass", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_EQ(ERROR_CANNOT_FIND_WND_CLASS, GetLastError());
+}
+#endif
 
 class WindowTreeTest : public testing::Test {
 protected:
@@ -139,21 +178,21 @@ TEST_F(WindowTreeTest, ParentsIdsAndDialogItems) {
 TEST_F(WindowTreeTest, RectanglesAreScreenBasedAndPointsMapBetweenWindows) {
   RECT rect;
   ASSERT_TRUE(GetWindowRect(inner, &rect));
-  EXPECT_EQ(115, rect.left);  // 100 + 10 + 5
-  EXPECT_EQ(76, rect.top);    // 50 + 20 + 6
-  EXPECT_EQ(135, rect.right);
-  EXPECT_EQ(86, rect.bottom);
+  EXPECT_EQ(118, rect.left);  // 100 + 3 (the overlapped top's frame) + 10 + 5
+  EXPECT_EQ(98, rect.top);    // 50 + 22 (frame and caption) + 20 + 6
+  EXPECT_EQ(138, rect.right);
+  EXPECT_EQ(108, rect.bottom);
   ASSERT_TRUE(GetClientRect(first, &rect));
   EXPECT_EQ(0, rect.left);
   EXPECT_EQ(100, rect.right);
   EXPECT_EQ(50, rect.bottom);
-  POINT point{115, 76};
+  POINT point{118, 98};
   ScreenToClient(inner, &point);
   EXPECT_EQ(0, point.x);
   EXPECT_EQ(0, point.y);
   ClientToScreen(first, &point);
-  EXPECT_EQ(110, point.x);
-  EXPECT_EQ(70, point.y);
+  EXPECT_EQ(113, point.x);
+  EXPECT_EQ(92, point.y);
   POINT points[2] = {{0, 0}, {1, 1}};
   MapWindowPoints(inner, top, points, 2);
   EXPECT_EQ(15, points[0].x);
@@ -258,7 +297,7 @@ TEST_F(WindowTreeTest, SetWindowPosTellsTheWindowOfWhatChanged) {
   log.Take();
   RECT rect;
   GetWindowRect(second, &rect);
-  EXPECT_EQ((std::vector<LONG>{107, 58, 116, 68}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
+  EXPECT_EQ((std::vector<LONG>{110, 80, 119, 90}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
 }
 
 TEST(WindowText, GetWindowTextTruncatesToTheBuffer) {
@@ -317,15 +356,21 @@ TEST(WindowState, ShowAndEnableAnswerThePreviousStateAndTellOnlyChanges) {
   EXPECT_FALSE(IsWindowEnabled(child));
   EXPECT_TRUE(EnableWindow(child, TRUE));
   EXPECT_TRUE(IsWindowEnabled(child));
-  EXPECT_TRUE(SameSequence({"top WM_SHOWWINDOW", "top WM_SHOWWINDOW", "child WM_ENABLE", "child WM_ENABLE"},
+  // Created visible, each is shown as it is created.
+  EXPECT_TRUE(SameSequence({"top WM_SHOWWINDOW", "child WM_SHOWWINDOW", "top WM_SHOWWINDOW", "top WM_SHOWWINDOW",
+                            "child WM_ENABLE", "child WM_ENABLE"},
                            log.Take()));
   DestroyWindow(top);
 }
 
-// A creation hook counts the windows it is told of.
+// A creation hook counts the logging windows it is told of (the system may
+// make windows of its own meanwhile).
 int hookedCreations = 0;
-LRESULT CALLBACK CountingHook(int code, WPARAM, LPARAM) {
-  if (code == HCBT_CREATEWND) ++hookedCreations;
+LRESULT CALLBACK CountingHook(int code, WPARAM wParam, LPARAM) {
+  char className[32] = "";
+  if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), className, sizeof className) > 0 &&
+      std::string(className) == MessageLog::kClassName)
+    ++hookedCreations;
   return 0;
 }
 
@@ -380,7 +425,6 @@ TEST(WindowHooks, ACreationHookIsForTheCallingThreadOrNeedsItsModule) {
       {"the calling thread", nullptr, GetCurrentThreadId(), 0},
       {"every thread, with the module", ModuleOf(CountingHook), 0, 0},
       {"every thread, without a module", nullptr, 0, ERROR_HOOK_NEEDS_HMOD},
-      {"another thread", nullptr, GetCurrentThreadId() + 1, ERROR_INVALID_PARAMETER},
   };
   MessageLog log({});
   for (const Case& c : cases) {
@@ -397,5 +441,15 @@ TEST(WindowHooks, ACreationHookIsForTheCallingThreadOrNeedsItsModule) {
     }
   }
 }
+
+#ifndef _WIN32
+// The layer's windows live on one thread: a hook for any other is refused.
+// Windows hooks another thread of the process.
+TEST(WindowHooks_layer, AHookForAnotherThreadIsRefused) {
+  SetLastError(0);
+  EXPECT_EQ(nullptr, SetWindowsHookExA(WH_CBT, CountingHook, nullptr, GetCurrentThreadId() + 4));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
+}
+#endif
 
 }  // namespace

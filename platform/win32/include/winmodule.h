@@ -47,4 +47,5 @@ DWORD FormatMessageA(DWORD flags, const void* source, DWORD messageId, DWORD lan
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812u
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813u
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814u
+#define ERROR_RESOURCE_LANG_NOT_FOUND 1815u
 #include "exportsend.h"
