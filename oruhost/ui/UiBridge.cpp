@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "oruhost/BoxResponder.h"
 #include "oruhost/FilePath.h"
@@ -11,57 +10,12 @@
 #include "oruhost/Session.h"
 #include "oruhost/TextFormat.h"
 #include "windows.h"
-#include "commctrl.h"
 
 namespace {
 
 // The plug-in exports to a path of this extension, in lower case.
 bool IsExportPath(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
-}
-
-// The kernel objects as the table shows them.
-std::vector<UiKernelObject> KernelRows(Host& host) {
-  std::vector<UiKernelObject> rows;
-  for (const KernelObject* object : host.State().kernel.All()) {
-    UiKernelObject row{object->Kind(), object->Core(), object->Id(), {}};
-    const auto byKey = object->Fields(KernelObject::Naming::kKey);
-    const auto byName = object->Fields(KernelObject::Naming::kField);
-    for (size_t i = 0; i < byKey.size(); ++i)
-      row.fields.push_back({byKey[i].first, byKey[i].second, byKey[i].first != byName[i].first});
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-// The form's window tree (the values it shows, without the focus) and
-// every kernel object's fields: what a save keeps.
-std::string Fingerprint(const std::vector<std::string>& dump, const std::vector<UiKernelObject>& kernel) {
-  std::string fingerprint;
-  for (std::string line : dump) {
-    const size_t focus = line.find(" focus");
-    if (focus != std::string::npos) line.erase(focus, 6);
-    fingerprint += line + "\n";
-  }
-  for (const UiKernelObject& object : kernel) {
-    fingerprint += std::to_string(object.kind) + " " + std::to_string(object.core) + " " + object.id;
-    for (const UiKernelField& field : object.fields)
-      fingerprint += " " + field.name + "=" + field.value;
-    fingerprint += "\n";
-  }
-  return fingerprint;
-}
-
-// The IDs of the up-down controls in a dump ("  ID CLASS ...").
-std::vector<int> UpDownIds(const std::vector<std::string>& dump) {
-  std::vector<int> ids;
-  for (const std::string& line : dump) {
-    std::istringstream words(line);
-    int id = 0;
-    std::string className;
-    if (words >> id >> className && className == UPDOWN_CLASSA) ids.push_back(id);
-  }
-  return ids;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "oruhost/HostOptions.h"
 #include "oruhost/PrivateDirectory.h"
+#include "oruhost/ui/UiProjectView.h"
 
 class Session;
 
@@ -30,19 +31,6 @@ struct UiBox {
   std::string text;  // UTF-8
   std::string icon;  // error, warning, question, info or none
   std::vector<UiBoxButton> buttons;
-};
-
-struct UiKernelField {
-  std::string name;  // the key `kernel set` takes, else the field's name
-  std::string value;
-  bool settable;     // named by its key
-};
-
-struct UiKernelObject {
-  unsigned kind;
-  unsigned core;
-  std::string id;
-  std::vector<UiKernelField> fields;
 };
 
 struct UiView {
