@@ -1,6 +1,7 @@
 // The host thread and what the page shows.
 #include "oruhost/ui/UiBridge.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +17,23 @@ namespace {
 // The plug-in exports to a path of this extension, in lower case.
 bool IsExportPath(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
+}
+
+// A text of the plug-in's bytes as --raw shows it: every byte past ASCII as
+// \xHH, since the page shows UTF-8.
+std::string ShownBytes(const std::string& text) {
+  std::string shown;
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      shown += c;
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+    shown += escaped;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -247,7 +265,7 @@ std::vector<std::string> UiBridge::DumpLines(Session& session) {
 
 int UiBridge::AskPerson(const std::string& text, unsigned int type) {
   std::unique_lock<std::mutex> lock(mutex_);
-  view_.box = {true, ++boxes_, text, BoxIconName(type), BoxButtons(type)};
+  view_.box = {true, ++boxes_, options_.raw ? ShownBytes(text) : text, BoxIconName(type), BoxButtons(type)};
   answer_ = 0;
   Changed();
   answered_.wait(lock, [this] { return stopped_ || answer_ != 0; });
@@ -271,7 +289,7 @@ bool UiBridge::Answer(int button) {
 
 void UiBridge::Output(const std::string& line) {
   std::lock_guard<std::mutex> lock(mutex_);
-  view_.output.push_back(line);
+  view_.output.push_back(options_.raw ? ShownBytes(line) : line);
   Changed();
 }
 
