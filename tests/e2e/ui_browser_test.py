@@ -9,7 +9,8 @@ saves. Then a kernel object's value changed in the table fails the check in
 the output pane, leaving the page asks, and Exit asks before it ends
 oruhost with the check's failure status. Also: requests without the token or
 with another Host are refused. Leaves screenshots of the page (SCREENSHOT)
-and of it with the box (SCREENSHOT with -box before .png).
+of it with the box and with the file dialog (SCREENSHOT with -box and
+-files before .png).
 
 usage: ui_browser_test.py ORUHOST CHROMIUM CHROMEDRIVER SCREENSHOT
 """
@@ -93,11 +94,12 @@ def answer_box(wait, answer):
     wait.until(ready.invisibility_of_element_located((By.ID, "box")))
 
 
-def save_as(driver, wait, path):
+def save_as(driver, wait, path, screenshot):
     """Save as… through the file dialog, which lists the host's directory."""
     driver.find_element(By.CSS_SELECTOR, '[data-command="save-as"]').click()
     wait.until(ready.visibility_of_element_located((By.ID, "files")))
     wait.until(lambda d: "profile/" in [o.text for o in d.find_elements(By.CSS_SELECTOR, "#listing option")])
+    driver.save_screenshot(screenshot)
     field = driver.find_element(By.ID, "path")
     field.clear()
     field.send_keys(path)
@@ -151,7 +153,7 @@ def main():
         wait.until(lambda d: shown_text(d, "1009") == "185")
         click_control(driver, "1012", 9)  # the lower arrow
         wait.until(lambda d: shown_text(d, "1011") == "840")
-        save_as(driver, wait, served)
+        save_as(driver, wait, served, screenshot.replace(".png", "-files.png"))
         wait.until(output_has("= SaveProject 1"))
         wait.until(lambda d: d.find_element(By.ID, "caption").text == "oruhost - " + served)
 
