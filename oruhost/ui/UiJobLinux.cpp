@@ -54,7 +54,8 @@ int RunUi(const HostOptions& options, const std::string& project, unsigned short
     std::thread ending([&] {
       signals.Wait();
       if (ended) return;
-      errors("oruhost: quitting; Ctrl+C again quits without asking");
+      if (bridge.View().modified)
+        errors("oruhost: the page asks what to do with the changes not saved; Ctrl+C again quits without saving");
       bridge.Quit();
       signals.Wait();
       bridge.Stop();

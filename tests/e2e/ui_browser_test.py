@@ -7,15 +7,16 @@ answers No in the box (the switch stays on, its kernel objects too), types
 dialog; the saved project must be the one the same session of commands
 saves. Then a kernel object's value changed in the table fails the check in
 the output pane, leaving the page asks, and Exit asks before it ends
-oruhost with the check's failure status. Also: requests without the token or
-with another Host are refused. Leaves screenshots of the page (SCREENSHOT)
-of it with the box and with the file dialog (SCREENSHOT with -box and
--files before .png).
+oruhost with the check's failure status. Also: requests without the token
+or with another Host are refused, and Ctrl+C ends an unchanged session at
+once. Leaves screenshots of the page (SCREENSHOT), and of it with the box
+and with the file dialog (SCREENSHOT with -box and -files before .png).
 
 usage: ui_browser_test.py ORUHOST CHROMIUM CHROMEDRIVER SCREENSHOT
 """
 import http.client
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -120,6 +121,11 @@ def main():
     work = tempfile.mkdtemp(prefix="wisp-ui-")
     served, typed = os.path.join(work, "served.3cf"), os.path.join(work, "typed.3cf")
     os.mkdir(os.path.join(work, "profile"))
+    # Nothing changed: Ctrl+C ends it at once.
+    quiet = subprocess.Popen([oruhost, "--lang", "1033", "ui"], stdout=subprocess.PIPE, text=True, cwd=work)
+    check(quiet.stdout.readline().startswith("ui http://127.0.0.1:"), "oruhost ui printed no address")
+    quiet.send_signal(signal.SIGINT)
+    check(quiet.wait(timeout=PATIENCE) == 0, f"oruhost ui ended with {quiet.returncode} on Ctrl+C")
     host = subprocess.Popen([oruhost, "--lang", "1033", "ui"], stdout=subprocess.PIPE, text=True, cwd=work)
     driver = None
     try:
