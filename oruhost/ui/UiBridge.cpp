@@ -74,8 +74,10 @@ int UiBridge::RunHost() {
       });
   if (project_.empty())
     RunCommands(session, {{"new"}, {"show", "0"}});
+  else if (RunCommands(session, {{"open", project_}}))
+    RunCommands(session, {{"show", "0"}});
   else
-    RunCommands(session, {{"open", project_}, {"show", "0"}});
+    project_.clear();  // Save has no file to save to
   MarkSaved(session);
   Redraw(session);
   for (;;) {

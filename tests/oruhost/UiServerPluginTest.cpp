@@ -56,7 +56,7 @@ protected:
   }
 
   void StartHost() {
-    bridge = std::make_unique<UiBridge>(options, "");
+    bridge = std::make_unique<UiBridge>(options, project);
     server = std::make_unique<UiServer>(*bridge, 0);
     host = std::thread([this] { status = bridge->RunHost(); });
     own = "127.0.0.1:" + std::to_string(server->Address().port);
@@ -141,6 +141,7 @@ protected:
   std::unique_ptr<UiServer> server;
   std::thread host;
   int status = -1;
+  std::string project;  // the one the host opens at its start
   std::string own;
   std::deque<UiKernelField> kept_;
 };
@@ -283,6 +284,15 @@ TEST_F(UiServerPluginTest, TheHostsMistakesEndWithTheSessionErrorStatus) {
   EXPECT_EQ(Post("/kernel?id=ID_NONE&key=CFG_BLKCNT").status, 400u);  // no value: no event
   bridge->Quit();
   EXPECT_EQ(Ended(), 1);
+}
+
+TEST_F(UiServerPluginTest, AProjectThatCannotBeOpenedIsASessionError) {
+  project = dir.Native("missing.3cf");
+  RestartHost();
+  bridge->Quit();
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_TRUE(OutputHas("oruhost: ")) << testing::PrintToString(bridge->View().output);
+  EXPECT_EQ(bridge->View().project, "");
 }
 
 TEST_F(UiServerPluginTest, AClickOnAnUpDownSpinsIt) {
