@@ -33,6 +33,8 @@ public:
   // failed generation steps.
   int PluginFailures() const { return host_.PluginFailures(); }
   int ProgressFailures() const { return host_.ProgressFailures(); }
+  // The host the commands drive, for a view of its state.
+  Host& Driven() { return host_; }
 
   // Errors name a command by its place on the session's one line (as -c
   // gives it), not by its line.

@@ -16,6 +16,7 @@
 
 #include "oruhost/host/HostOptions.h"
 #include "oruhost/system/HostSystem.h"
+#include "oruhost/ui/UiProjectView.h"
 
 class Session;
 
@@ -26,8 +27,9 @@ struct UiBoxButton {
 
 struct UiBox {
   bool shown = false;
+  unsigned long serial = 0;  // one number per box shown
   std::string text;  // UTF-8
-  std::string icon;  // error, warning, question, information or none
+  std::string icon;  // error, warning, question, info or none
   std::vector<UiBoxButton> buttons;
 };
 
@@ -35,6 +37,11 @@ struct UiView {
   unsigned long version = 0;
   std::string form;                 // the shown form's SVG, empty without one
   std::vector<std::string> output;  // every line since the start
+  std::vector<UiKernelObject> kernel;
+  std::vector<int> upDowns;         // the form's up-down controls, which a click spins
+  std::string project;              // the file Save saves to, empty for a new project
+  bool modified = false;            // the project has changes not saved
+  bool ended = false;               // the host has ended: nothing more changes
   UiBox box;
 };
 
@@ -55,14 +62,21 @@ public:
   int RunHost();
   // Ends RunHost after the event it runs; a box waiting is answered no.
   void Stop();
+  // From any thread, without waiting: the person asks to quit. With changes
+  // not saved the host asks first (save, leave them, or stay).
+  void Quit();
 
   // From any thread; each returns when the host thread ran it, false when
   // the bridge stopped first.
   bool Click(int id);
   bool Key(const std::string& name);
+  // A click on the up or down arrow of an up-down control.
+  bool Spin(int id, bool up);
   // A toolbar command: new, open, save, save-as, export, check or generate,
   // with the path on this machine that open, save-as, export and generate take.
   bool Command(const std::string& name, const std::string& path);
+  // `kernel set ID KEY VALUE`.
+  bool SetKernelValue(const std::string& id, const std::string& key, const std::string& value);
 
   UiView View() const;
   // Waits until the version is past `seen`; false when the bridge stopped.
@@ -75,9 +89,19 @@ private:
   using Task = std::function<void(Session&)>;
   bool OnHost(Task task);
   // On the host thread.
-  void RunCommands(Session& session, const std::vector<std::vector<std::string>>& commands);
+  bool RunCommands(Session& session, const std::vector<std::vector<std::string>>& commands);
   void RunToolbar(Session& session, const std::string& name, const std::string& path);
+  // Saves to path; false when the host or the plug-in did not.
+  bool Save(Session& session, const std::string& path);
+  // True when the person leaves: nothing to lose, or they said so.
+  bool MayQuit(Session& session);
+  // The host's own mistake of the person's, printed as the session prints its errors.
+  void Mistake(const std::string& message);
   void Redraw(Session& session);
+  // What a save would keep, to tell whether the project has changed since.
+  void MarkSaved(Session& session);
+  // The shown form's `dump`, not printed; none without a form.
+  std::vector<std::string> DumpLines(Session& session);
   int AskPerson(const std::string& text, unsigned int type);
   void Output(const std::string& line);
   void Changed();  // with the lock held
@@ -85,7 +109,9 @@ private:
   HostOptions options_;
   std::string project_;  // saved to by Save; the host thread's
   PrivateDirectory pictures_;  // where the form is drawn
-  bool drawing_ = false;  // the picture's errors are not the person's
+  std::vector<std::string>* captured_ = nullptr;  // the host's lines while it draws, not the person's
+  std::string savedFingerprint_;  // as the project was opened or last saved
+  bool hostError_ = false;  // a mistake the host found, as a session error
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
@@ -94,5 +120,7 @@ private:
   std::deque<std::pair<Task, std::shared_ptr<std::promise<void>>>> tasks_;
   UiView view_;
   int answer_ = 0;
+  unsigned long boxes_ = 0;
   bool stopped_ = false;
+  bool quitAsked_ = false;
 };

@@ -1,9 +1,11 @@
 // oruhost ui on Linux: the page's server, the host on this thread, and
-// Ctrl+C (or SIGTERM) to end.
+// Ctrl+C (or SIGTERM) to end: the first asks to quit as the page's Exit
+// does, a second ends at once.
 #include "oruhost/ui/UiJob.h"
 
 #include <signal.h>
 
+#include <atomic>
 #include <thread>
 
 #include "oruhost/host/HostError.h"
@@ -31,6 +33,8 @@ public:
     int signal = 0;
     sigwait(&signals_, &signal);
   }
+  // Ends a Wait on that thread.
+  void Wake(std::thread& waiting) const { pthread_kill(waiting.native_handle(), SIGTERM); }
 
 private:
   sigset_t signals_;
@@ -46,13 +50,21 @@ int RunUi(const HostOptions& options, const std::string& project, unsigned short
   try {
     UiServer server(bridge, port);
     print("ui " + server.Url());
+    std::atomic<bool> ended(false);
     std::thread ending([&] {
+      signals.Wait();
+      if (ended) return;
+      if (bridge.View().modified)
+        errors("oruhost: the page asks what to do with the changes not saved; Ctrl+C again quits without saving");
+      bridge.Quit();
       signals.Wait();
       bridge.Stop();
     });
     const int status = bridge.RunHost();
-    server.Stop();
+    ended = true;
+    signals.Wake(ending);
     ending.join();
+    server.Stop();
     return status;
   } catch (const HostError& error) {
     errors("oruhost: " + std::string(error.what()));

@@ -5,43 +5,13 @@
 
 #include "oruhost/host/DecimalNumber.h"
 #include "oruhost/ui/UiBridge.h"
+#include "oruhost/ui/UiDirectoryListing.h"
+#include "oruhost/ui/UiJson.h"
 #include "oruhost/ui/UiPage.h"
 
 namespace http = boost::beast::http;
 
 namespace {
-
-std::string JsonString(const std::string& text) {
-  std::string json = "\"";
-  for (char c : text) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
-
-std::string StateJson(const UiView& view) {
-  std::string json = "{\"version\":" + std::to_string(view.version) + ",\"form\":" + JsonString(view.form) +
-                     ",\"output\":[";
-  for (size_t i = 0; i < view.output.size(); ++i)
-    json += (i ? "," : "") + JsonString(view.output[i]);
-  json += "],\"box\":";
-  if (!view.box.shown) return json + "null}";
-  json += "{\"text\":" + JsonString(view.box.text) + ",\"icon\":" + JsonString(view.box.icon) + ",\"buttons\":[";
-  for (size_t i = 0; i < view.box.buttons.size(); ++i)
-    json += std::string(i ? "," : "") + "{\"id\":" + std::to_string(view.box.buttons[i].id) +
-            ",\"name\":" + JsonString(view.box.buttons[i].name) + "}";
-  return json + "]}}";
-}
 
 UiResponse Content(const std::string& type, std::string body) {
   UiResponse response(http::status::ok, 11);
@@ -76,16 +46,46 @@ UiResponse Event(UiBridge& bridge, const UiTarget& target) {
   uint32_t number = 0;
   if (target.path == "/click" && id && ParseUint32(*id, number) && number <= 0xFFFF)
     return Done(bridge.Click(static_cast<int>(number)));
+  const std::string* direction = Param(target, "direction");
+  if (target.path == "/spin" && id && direction && (*direction == "up" || *direction == "down") &&
+      ParseUint32(*id, number) && number <= 0xFFFF)
+    return Done(bridge.Spin(static_cast<int>(number), *direction == "up"));
   if (target.path == "/key" && name)
     return Done(bridge.Key(*name));
   if (target.path == "/command" && name) {
     const std::string* path = Param(target, "path");
     return Done(bridge.Command(*name, path ? *path : ""));
   }
+  const std::string* key = Param(target, "key");
+  const std::string* value = Param(target, "value");
+  if (target.path == "/kernel" && id && key && value)
+    return Done(bridge.SetKernelValue(*id, *key, *value));
+  if (target.path == "/quit") {
+    bridge.Quit();
+    return TextResponse(http::status::accepted, "asked");
+  }
   if (target.path == "/answer" && button && ParseUint32(*button, number) && number <= 0xFFFF)
     return bridge.Answer(static_cast<int>(number)) ? TextResponse(http::status::ok, "answered")
                                                     : TextResponse(http::status::conflict, "no box has that button");
   return TextResponse(http::status::bad_request, "bad event");
+}
+
+UiResponse Listing(const UiTarget& target) {
+  const std::string* path = Param(target, "path");
+  UiDirectoryListing listing;
+  std::string error;
+  if (!ListDirectory(path ? *path : "", listing, error)) return TextResponse(http::status::not_found, error);
+  return Content("application/json", ListingJson(listing.directory, listing.names));
+}
+
+const char* const kEvents[] = {"/click", "/spin", "/key", "/command", "/kernel", "/answer", "/quit"};
+const char* const kViews[] = {"/", "/page.js", "/page.css", "/state", "/list"};
+
+template <size_t N>
+bool IsOneOf(const std::string& path, const char* const (&paths)[N]) {
+  for (const char* known : paths)
+    if (path == known) return true;
+  return false;
 }
 
 }  // namespace
@@ -98,10 +98,8 @@ UiResponse TextResponse(http::status status, const std::string& text) {
 }
 
 UiResponse Route(UiBridge& bridge, http::verb method, const UiTarget& target) {
-  const bool isEvent = target.path == "/click" || target.path == "/key" || target.path == "/command" ||
-                       target.path == "/answer";
-  const bool isView = target.path == "/" || target.path == "/page.js" || target.path == "/page.css" ||
-                      target.path == "/state";
+  const bool isEvent = IsOneOf(target.path, kEvents);
+  const bool isView = IsOneOf(target.path, kViews);
   if (!isEvent && !isView) return TextResponse(http::status::not_found, "no such page");
   if (method != (isEvent ? http::verb::post : http::verb::get))
     return TextResponse(http::status::method_not_allowed, isEvent ? "events are posted" : "pages are got");
@@ -109,6 +107,7 @@ UiResponse Route(UiBridge& bridge, http::verb method, const UiTarget& target) {
                         : target.path == "/page.js"     ? Content("text/javascript; charset=utf-8", kUiPageScript)
                         : target.path == "/page.css"    ? Content("text/css; charset=utf-8", kUiPageStyle)
                         : target.path == "/state"       ? Content("application/json", StateJson(bridge.View()))
+                        : target.path == "/list"        ? Listing(target)
                                                         : Content("text/html; charset=utf-8",
                                                                   PageText(target.params.at("token")));
   response.set(http::field::cache_control, "no-store");

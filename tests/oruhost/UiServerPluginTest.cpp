@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
@@ -40,17 +41,40 @@ class UiServerPluginTest : public testing::Test {
 protected:
   UiServerPluginTest() : options(DefaultOptions(BinDir())) { options.language = kLanguageEnglish; }
 
-  void SetUp() override {
-    bridge = std::make_unique<UiBridge>(options, "");
-    server = std::make_unique<UiServer>(*bridge, 0);
-    host = std::thread([this] { bridge->RunHost(); });
-    own = "127.0.0.1:" + std::to_string(server->Address().port);
-  }
+  void SetUp() override { StartHost(); }
 
   void TearDown() override {
     bridge->Stop();
-    host.join();
+    if (host.joinable()) host.join();
     server->Stop();
+  }
+
+  void StartHost() {
+    bridge = std::make_unique<UiBridge>(options, project);
+    server = std::make_unique<UiServer>(*bridge, 0);
+    host = std::thread([this] { status = bridge->RunHost(); });
+    own = "127.0.0.1:" + std::to_string(server->Address().port);
+  }
+  // The host again, with the options as they are now.
+  void RestartHost() {
+    TearDown();
+    StartHost();
+  }
+  // The exit status once the host has ended.
+  int Ended() {
+    host.join();
+    return status;
+  }
+  bool OutputHas(const std::string& text) {
+    for (const std::string& line : bridge->View().output)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+  const UiKernelField* KernelField(const std::string& id, const std::string& name) {
+    for (const UiKernelObject& object : bridge->View().kernel)
+      for (const UiKernelField& field : object.fields)
+        if (object.id == id && field.name == name) return &kept_.emplace_back(field);
+    return nullptr;
   }
 
   // A request as a browser sends it; the token is added unless withToken is false.
@@ -110,7 +134,10 @@ protected:
   std::unique_ptr<UiBridge> bridge;
   std::unique_ptr<UiServer> server;
   std::thread host;
+  int status = -1;
+  std::string project;  // the one the host opens at its start
   std::string own;
+  std::deque<UiKernelField> kept_;
 };
 
 TEST_F(UiServerPluginTest, RefusesWhoeverIsNotItsPage) {
@@ -188,6 +215,109 @@ TEST_F(UiServerPluginTest, KeysAndSaveGiveWhatTheSessionSaves) {
   RunCommands("new; show 0; click 1004; type 1009 185; commit; save " + typed);
   EXPECT_THAT(ReadAll(served), HasSubstr("<CFG_WISP_MTU>185</CFG_WISP_MTU>")) << testing::PrintToString(bridge->View().output);
   EXPECT_EQ(ReadAll(served), ReadAll(typed));
+}
+
+TEST_F(UiServerPluginTest, ListsADirectoryByItsNamesWithTheToken) {
+  dir.Write("project.3cf", "<OruProject>secret</OruProject>");
+  const Reply listing = Get("/list?path=" + dir.path);
+  EXPECT_EQ(listing.status, 200u);
+  EXPECT_THAT(listing.body, HasSubstr("\"names\":[\"project.3cf\"]"));
+  EXPECT_THAT(listing.body, Not(HasSubstr("secret")));
+  EXPECT_EQ(Send(http::verb::get, "/list?path=" + dir.path, own, nullptr, false).status, 403u);
+  const Reply missing = Get("/list?path=" + dir.Native("missing"));
+  EXPECT_EQ(missing.status, 404u);
+  EXPECT_THAT(missing.body, HasSubstr("cannot list"));
+}
+
+TEST_F(UiServerPluginTest, TheKernelTableEditsAsKernelSetAndTheCheckFails) {
+  ASSERT_EQ(Post("/click?id=1004").status, 200u);
+  const UiKernelField* blocks = KernelField("ID_BLE_EVT_MPF", "CFG_BLKCNT");
+  ASSERT_NE(blocks, nullptr);
+  EXPECT_TRUE(blocks->settable);
+  EXPECT_EQ(blocks->value, "8");
+  const UiKernelField* name = KernelField("ID_BLE_EVT_MPF", "name");
+  ASSERT_NE(name, nullptr);
+  EXPECT_FALSE(name->settable);
+  EXPECT_EQ(Post("/kernel?id=ID_BLE_EVT_MPF&key=CFG_BLKCNT&value=4").status, 200u);
+  EXPECT_EQ(KernelField("ID_BLE_EVT_MPF", "CFG_BLKCNT")->value, "4");
+  EXPECT_EQ(Post("/command?name=check").status, 200u);
+  EXPECT_TRUE(OutputHas("= CheckSettings false"));
+  EXPECT_TRUE(OutputHas("below 6"));
+  // Quitting with the changes asks; No leaves them, and the exit is the check's failure.
+  bridge->Quit();
+  const UiBox question = ShownBox();
+  EXPECT_THAT(question.text, HasSubstr("not saved"));
+  EXPECT_EQ(question.icon, "warning");
+  ASSERT_EQ(question.buttons.size(), 3u);
+  EXPECT_EQ(Post("/answer?button=" + std::to_string(question.buttons[1].id)).status, 200u);
+  EXPECT_EQ(Ended(), 3);
+}
+
+TEST_F(UiServerPluginTest, QuittingAsksOnlyForChangesNotSaved) {
+  EXPECT_FALSE(bridge->View().modified);
+  ASSERT_EQ(Post("/click?id=1004").status, 200u);
+  EXPECT_TRUE(bridge->View().modified);
+  bridge->Quit();
+  const UiBox question = ShownBox();
+  ASSERT_EQ(question.buttons.size(), 3u);
+  EXPECT_EQ(question.buttons[2].name, "cancel");
+  EXPECT_EQ(Post("/answer?button=" + std::to_string(question.buttons[2].id)).status, 200u);
+  EXPECT_EQ(Post("/command?name=save-as&path=" + dir.Native("p.3cf")).status, 200u);  // still there
+  EXPECT_FALSE(bridge->View().modified);
+  EXPECT_EQ(bridge->View().project, dir.Native("p.3cf"));
+  bridge->Quit();
+  EXPECT_EQ(Ended(), 0);
+  EXPECT_TRUE(bridge->View().ended);
+}
+
+TEST_F(UiServerPluginTest, TheHostsMistakesEndWithTheSessionErrorStatus) {
+  EXPECT_EQ(Post("/kernel?id=ID_NONE&key=CFG_BLKCNT&value=4").status, 200u);
+  EXPECT_TRUE(OutputHas("oruhost: the project has no kernel object 'ID_NONE'"));
+  EXPECT_EQ(Post("/command?name=open").status, 200u);
+  EXPECT_TRUE(OutputHas("oruhost: 'open' needs a path"));
+  EXPECT_EQ(Post("/kernel?id=ID_NONE&key=CFG_BLKCNT").status, 400u);  // no value: no event
+  bridge->Quit();
+  EXPECT_EQ(Ended(), 1);
+}
+
+TEST_F(UiServerPluginTest, AProjectThatCannotBeOpenedIsASessionError) {
+  project = dir.Native("missing.3cf");
+  RestartHost();
+  bridge->Quit();
+  EXPECT_EQ(Ended(), 1);
+  EXPECT_TRUE(OutputHas("oruhost: ")) << testing::PrintToString(bridge->View().output);
+  EXPECT_EQ(bridge->View().project, "");
+}
+
+TEST_F(UiServerPluginTest, AClickOnAnUpDownSpinsIt) {
+  ServedForm();
+  EXPECT_THAT(bridge->View().upDowns, testing::ElementsAre(1006, 1008, 1010, 1012));
+  ASSERT_EQ(Post("/click?id=1004").status, 200u);
+  EXPECT_EQ(Post("/spin?id=1012&direction=down").status, 200u);
+  EXPECT_EQ(Post("/spin?id=1012&direction=sideways").status, 400u);
+  EXPECT_EQ(ServedForm(), SessionPicture("new; show 0; click 1004; spin 1012 down"));
+}
+
+TEST_F(UiServerPluginTest, RawShowsTheBoxTextAsItsBytes) {
+  options.raw = true;
+  options.language = kLanguageJapanese;
+  RestartHost();
+  const CliRun cli = RunOruhost(dir, {"--raw", "--lang", "1041", "-c", "new; show 0; click 1004; answer no; click 1004"});
+  const size_t from = cli.out.find("box question yesno ") + 19;
+  const std::string bytes = cli.out.substr(from, cli.out.find(" -> no", from) - from);
+  ASSERT_EQ(Post("/click?id=1004").status, 200u);
+  std::thread clicking([&] { Post("/click?id=1004"); });
+  const UiBox box = ShownBox();
+  EXPECT_EQ(Post("/answer?button=" + std::to_string(box.buttons[1].id)).status, 200u);
+  clicking.join();
+  std::string shown;
+  for (unsigned char byte : bytes) {
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, byte < 0x80 ? "%c" : "\\x%02X", byte);
+    shown += escaped;
+  }
+  EXPECT_EQ(box.text, shown);
+  EXPECT_THAT(box.text, HasSubstr("\\x"));
 }
 
 }  // namespace
