@@ -5,19 +5,22 @@
 #include <fstream>
 #include <iterator>
 
-#include "oruhost/cli/Session.h"
 #include "oruhost/host/BoxResponder.h"
 #include "oruhost/host/HostError.h"
 #include "oruhost/host/TextFormat.h"
 #include "oruhost/system/FilePath.h"
+#include "oruhost/ui/UiProject.h"
 #include "windows.h"
 
 namespace {
 
-// The plug-in exports to a path of this extension, in lower case.
-bool IsExportPath(const std::string& path) {
-  return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
-}
+// The toolbar's items by the names the page gives them.
+const struct {
+  const char* name;
+  UiCommand command;
+} kToolbar[] = {{"new", UiCommand::kNew},       {"open", UiCommand::kOpen},     {"save", UiCommand::kSave},
+                {"save-as", UiCommand::kSaveAs}, {"export", UiCommand::kExport}, {"check", UiCommand::kCheck},
+                {"generate", UiCommand::kGenerate}};
 
 // A text of the plug-in's bytes as --raw shows it: every byte past ASCII as
 // \xHH, since the page shows UTF-8.
@@ -61,25 +64,10 @@ UiBridge::UiBridge(const HostOptions& options, const std::string& project) : opt
 UiBridge::~UiBridge() { Stop(); }
 
 int UiBridge::RunHost() {
-  Session session(
-      options_,
-      [this](const std::string& line) {
-        if (captured_)
-          captured_->push_back(line);
-        else
-          Output(line);
-      },
-      [this](const std::string& line) {
-        if (!captured_) Output(line);
-      });
-  if (project_.empty())
-    RunCommands(session, {{"new"}, {"show", "0"}});
-  else if (RunCommands(session, {{"open", project_}}))
-    RunCommands(session, {{"show", "0"}});
-  else
-    project_.clear();  // Save has no file to save to
-  MarkSaved(session);
-  Redraw(session);
+  const LineSink output = [this](const std::string& line) { Output(line); };
+  UiProject project(options_, output, output);
+  project.OpenOrNew(project_);
+  Redraw(project);
   for (;;) {
     std::unique_lock<std::mutex> lock(mutex_);
     tasksWaiting_.wait(lock, [this] { return stopped_ || quitAsked_ || !tasks_.empty(); });
@@ -87,18 +75,18 @@ int UiBridge::RunHost() {
     if (quitAsked_ && tasks_.empty()) {
       quitAsked_ = false;
       lock.unlock();
-      if (MayQuit(session)) break;
-      Redraw(session);
+      if (MayQuit(project)) break;
+      Redraw(project);
       continue;
     }
     auto task = std::move(tasks_.front());
     tasks_.pop_front();
     lock.unlock();
-    task.first(session);
-    Redraw(session);
+    task.first(project);
+    Redraw(project);
     task.second->set_value();
   }
-  const int status = session.End();
+  const int status = project.End();
   {
     std::lock_guard<std::mutex> lock(mutex_);
     view_.ended = true;
@@ -141,84 +129,45 @@ bool UiBridge::OnHost(Task task) {
 }
 
 bool UiBridge::Click(int id) {
-  return OnHost([this, id](Session& session) { RunCommands(session, {{"click", std::to_string(id)}}); });
+  return OnHost([id](UiProject& project) { project.Run({{"click", std::to_string(id)}}); });
 }
 
 bool UiBridge::Key(const std::string& name) {
-  return OnHost([this, name](Session& session) { RunCommands(session, {{"key", name}}); });
+  return OnHost([name](UiProject& project) { project.Run({{"key", name}}); });
 }
 
 bool UiBridge::Command(const std::string& name, const std::string& path) {
-  return OnHost([this, name, path](Session& session) { RunToolbar(session, name, path); });
+  return OnHost([this, name, path](UiProject& project) { RunToolbar(project, name, path); });
 }
 
 bool UiBridge::Spin(int id, bool up) {
-  return OnHost([=](Session& session) { RunCommands(session, {{"spin", std::to_string(id), up ? "up" : "down"}}); });
+  return OnHost([=](UiProject& project) { project.Run({{"spin", std::to_string(id), up ? "up" : "down"}}); });
 }
 
 bool UiBridge::SetKernelValue(const std::string& id, const std::string& key, const std::string& value) {
-  return OnHost([=](Session& session) { RunCommands(session, {{"kernel", "set", id, key, value}}); });
+  return OnHost([=](UiProject& project) { project.Run({{"kernel", "set", id, key, value}}); });
 }
 
-bool UiBridge::RunCommands(Session& session, const std::vector<std::vector<std::string>>& commands) {
-  std::vector<SessionCommand> parsed;
-  for (const auto& words : commands)
-    parsed.push_back({0, words});
-  return session.Run(parsed);
-}
-
-// Each toolbar item is the session command of its name; the ones that
-// take the settings first take what the form shows.
-void UiBridge::RunToolbar(Session& session, const std::string& name, const std::string& path) {
-  const bool takesPath = name == "open" || name == "save-as" || name == "export" || name == "generate";
-  if (takesPath && path.empty()) {
-    Mistake("'" + name + "' needs a path on this machine: give it in the path field");
+void UiBridge::RunToolbar(UiProject& project, const std::string& name, const std::string& path) {
+  for (const auto& item : kToolbar) {
+    if (name != item.name) continue;
+    if (TakesPath(item.command) && path.empty()) {
+      Mistake("'" + name + "' needs a path on this machine: give it in the path field");
+      return;
+    }
+    const std::string mistake = project.Command(item.command, path);
+    if (!mistake.empty()) Mistake(mistake);
     return;
   }
-  if (name == "new") {
-    RunCommands(session, {{"new"}, {"show", "0"}});
-    project_.clear();
-    MarkSaved(session);
-  } else if (name == "open") {
-    if (RunCommands(session, {{"open", path}, {"show", "0"}})) project_ = path;
-    MarkSaved(session);
-  } else if (name == "save" && project_.empty()) {
-    Mistake("the project has no file yet: give a path and use Save as…");
-  } else if (name == "save" || name == "save-as") {
-    Save(session, name == "save" ? project_ : path);
-  } else if (name == "export") {
-    if (!IsExportPath(path))
-      Mistake("Export… writes an .xml file, not '" + path + "'");
-    else
-      RunCommands(session, {{"save", path}});
-  } else if (name == "check") {
-    RunCommands(session, {{"check"}});
-  } else if (name == "generate") {
-    RunCommands(session, {{"generate", path}});
-  } else {
-    Mistake("unknown command '" + name + "'");
-  }
+  Mistake("unknown command '" + name + "'");
 }
 
-bool UiBridge::Save(Session& session, const std::string& path) {
-  const int failures = session.PluginFailures();
-  if (!session.Run({{0, {"save", path}}}) || session.PluginFailures() != failures) return false;
-  project_ = path;
-  MarkSaved(session);
-  return true;
-}
-
-bool UiBridge::MayQuit(Session& session) {
-  if (!View().modified) return true;
-  const int answer = AskPerson("The project has changes that are not saved. Save them before quitting?",
-                               MB_YESNOCANCEL | MB_ICONWARNING);
-  if (answer == IDNO) return true;
-  if (answer != IDYES) return false;
-  if (project_.empty()) {
-    Mistake("the project has no file yet: give a path and use Save as…, then quit");
-    return false;
-  }
-  return Save(session, project_);
+bool UiBridge::MayQuit(UiProject& project) {
+  return project.MayQuit([this](const std::string& text, unsigned int type) { return AskPerson(text, type); },
+                         [this] {
+                           Mistake("the project has no file yet: give a path and use Save as…, then quit");
+                           return false;
+                         });
 }
 
 void UiBridge::Mistake(const std::string& message) {
@@ -228,8 +177,8 @@ void UiBridge::Mistake(const std::string& message) {
 
 // The form's picture and the kernel objects; a picture that cannot be
 // drawn (no form shown) is no mistake of the person's.
-void UiBridge::Redraw(Session& session) {
-  Host& host = session.Driven();
+void UiBridge::Redraw(UiProject& project) {
+  Host& host = project.Driven();
   const std::string file = pictures_.Path() + "/form.svg";
   std::string svg;
   try {
@@ -239,30 +188,15 @@ void UiBridge::Redraw(Session& session) {
   } catch (const HostError&) {
   }
   std::vector<UiKernelObject> kernel = KernelRows(host);
-  const std::vector<std::string> dump = DumpLines(session);
-  const std::string fingerprint = Fingerprint(dump, kernel);
+  const std::vector<std::string> dump = project.Dump();
+  const bool modified = project.Modified(dump, kernel);
   std::lock_guard<std::mutex> lock(mutex_);
   view_.form = svg;
   view_.kernel = std::move(kernel);
-  view_.project = project_;
+  view_.project = project.Path();
   view_.upDowns = UpDownIds(dump);
-  view_.modified = fingerprint != savedFingerprint_;
+  view_.modified = modified;
   Changed();
-}
-
-void UiBridge::MarkSaved(Session& session) {
-  savedFingerprint_ = Fingerprint(DumpLines(session), KernelRows(session.Driven()));
-}
-
-std::vector<std::string> UiBridge::DumpLines(Session& session) {
-  std::vector<std::string> lines;
-  captured_ = &lines;
-  try {
-    session.Driven().DumpForm();
-  } catch (const HostError&) {
-  }
-  captured_ = nullptr;
-  return lines;
 }
 
 int UiBridge::AskPerson(const std::string& text, unsigned int type) {

@@ -18,7 +18,7 @@
 #include "oruhost/system/HostSystem.h"
 #include "oruhost/ui/UiProjectView.h"
 
-class Session;
+class UiProject;
 
 struct UiBoxButton {
   int id;            // IDOK, IDYES, ...
@@ -86,31 +86,22 @@ public:
   bool Answer(int button);
 
 private:
-  using Task = std::function<void(Session&)>;
+  using Task = std::function<void(UiProject&)>;
   bool OnHost(Task task);
   // On the host thread.
-  bool RunCommands(Session& session, const std::vector<std::vector<std::string>>& commands);
-  void RunToolbar(Session& session, const std::string& name, const std::string& path);
-  // Saves to path; false when the host or the plug-in did not.
-  bool Save(Session& session, const std::string& path);
+  void RunToolbar(UiProject& project, const std::string& name, const std::string& path);
   // True when the person leaves: nothing to lose, or they said so.
-  bool MayQuit(Session& session);
+  bool MayQuit(UiProject& project);
   // The host's own mistake of the person's, printed as the session prints its errors.
   void Mistake(const std::string& message);
-  void Redraw(Session& session);
-  // What a save would keep, to tell whether the project has changed since.
-  void MarkSaved(Session& session);
-  // The shown form's `dump`, not printed; none without a form.
-  std::vector<std::string> DumpLines(Session& session);
+  void Redraw(UiProject& project);
   int AskPerson(const std::string& text, unsigned int type);
   void Output(const std::string& line);
   void Changed();  // with the lock held
 
   HostOptions options_;
-  std::string project_;  // saved to by Save; the host thread's
+  std::string project_;  // opened at the start
   PrivateDirectory pictures_;  // where the form is drawn
-  std::vector<std::string>* captured_ = nullptr;  // the host's lines while it draws, not the person's
-  std::string savedFingerprint_;  // as the project was opened or last saved
   bool hostError_ = false;  // a mistake the host found, as a session error
 
   mutable std::mutex mutex_;

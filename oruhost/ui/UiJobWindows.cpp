@@ -10,12 +10,14 @@
 
 #include "afxwnd.h"
 #include "oruhost/host/BoxHook.h"
-#include "oruhost/host/HostError.h"
 #include "oruhost/cli/Session.h"
 #include "oruhost/ui/UiMenuCommands.h"
-#include "oruhost/ui/UiProjectView.h"
+#include "oruhost/ui/UiProject.h"
 
 namespace {
+
+// A menu item is the toolbar's item of its distance from New.
+static_assert(kUiMenuGenerate - kUiMenuNew == static_cast<int>(UiCommand::kGenerate), "the menu follows UiCommand");
 
 const wchar_t kWindowProperty[] = L"oruhost.ui";
 constexpr int kPaneHeight = 120;
@@ -84,14 +86,17 @@ HWND HostFrameWindow() {
 class UiWindow {
 public:
   UiWindow(const HostOptions& options, const std::string& project, const LineSink& print, const LineSink& errors)
-      : session_(
-            options, [this](const std::string& line) { OnLine(line); },
+      : project_(
+            options,
             [this](const std::string& line) {
-              if (captured_) return;
+              print_(line);
+              Output(line);
+            },
+            [this](const std::string& line) {
               errors_(line);
               Output(line);
             }),
-        project_(project), print_(print), errors_(errors) {}
+        opened_(project), print_(print), errors_(errors) {}
 
   int Run();
 
@@ -99,40 +104,31 @@ private:
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int command);
-  void OpenOrNew(const std::string& path);
-  bool Save(const std::string& path);
   bool MayQuit();
   std::string AskPath(int command);
-  bool RunCommands(const std::vector<std::vector<std::string>>& commands);
-  void MarkSaved() { saved_ = CurrentFingerprint(); }
-  std::string CurrentFingerprint();
-  bool Modified() { return CurrentFingerprint() != saved_; }
   HWND Form() const;
   static BOOL CALLBACK AddToContent(HWND control, LPARAM content);
   void Layout();
   void OnSize();
-  void OnLine(const std::string& line);
   void Output(const std::string& line);
 
-  Session session_;
-  std::string project_;  // saved to by Save; empty for a new project
+  UiProject project_;
+  std::string opened_;  // the project opened at the start; empty for a new one
   LineSink print_;
   LineSink errors_;
   HWND frame_ = nullptr;
   HWND pane_ = nullptr;
   WNDPROC frameProc_ = nullptr;  // the frame's own, which every other message goes to
-  std::string saved_;            // the fingerprint at the last open or save
-  std::vector<std::string>* captured_ = nullptr;
   std::wstring shown_;  // the output so far, for the pane
   bool quitting_ = false;
 };
 
 int UiWindow::Run() {
-  OpenOrNew(project_);
+  project_.OpenOrNew(opened_);
   frame_ = HostFrameWindow();
   if (!frame_) {
     errors_("oruhost: the host's window is not there; the plug-in did not start");
-    session_.End();
+    project_.End();
     return kSessionError;
   }
   // The person answers the plug-in's boxes.
@@ -162,7 +158,7 @@ int UiWindow::Run() {
   DestroyAcceleratorTable(keys);
   SetWindowLongPtrW(frame_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(frameProc_));
   RemovePropW(frame_, kWindowProperty);
-  return session_.End();
+  return project_.End();
 }
 
 LRESULT CALLBACK UiWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -190,61 +186,32 @@ LRESULT UiWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(frameProc_, frame_, message, wParam, lParam);
 }
 
-// Each item is the session command of its name, as the page's toolbar.
+// The menu's items, as the page's toolbar; the ones that take a path ask
+// for it.
 void UiWindow::OnCommand(int command) {
-  switch (command) {
-  case kUiMenuNew: OpenOrNew(""); break;
-  case kUiMenuSave:
-    if (project_.empty())
-      OnCommand(kUiMenuSaveAs);
-    else
-      Save(project_);
-    break;
-  case kUiMenuCheck: RunCommands({{"check"}}); break;
-  case kUiMenuExit:
+  if (command == kUiMenuExit) {
     if (MayQuit()) quitting_ = true;
-    break;
-  default: {
-    const std::string path = AskPath(command);
-    if (path.empty()) break;
-    if (command == kUiMenuOpen)
-      OpenOrNew(path);
-    else if (command == kUiMenuSaveAs)
-      Save(path);
-    else if (command == kUiMenuExport)
-      RunCommands({{"save", path}});
-    else
-      RunCommands({{"generate", path}});
+    return;
   }
+  if (command == kUiMenuSave && project_.Path().empty()) command = kUiMenuSaveAs;
+  const UiCommand item = static_cast<UiCommand>(command - kUiMenuNew);
+  const std::string path = TakesPath(item) ? AskPath(command) : "";
+  if (!TakesPath(item) || !path.empty()) {
+    const std::string mistake = project_.Command(item, path);
+    if (!mistake.empty()) MessageBoxW(frame_, Wide(mistake).c_str(), L"oruhost", MB_OK | MB_ICONERROR);
   }
   Layout();
 }
 
-void UiWindow::OpenOrNew(const std::string& path) {
-  const bool opened = path.empty() ? RunCommands({{"new"}, {"show", "0"}}) : RunCommands({{"open", path}, {"show", "0"}});
-  if (opened || path.empty()) project_ = path;
-  MarkSaved();
-}
-
-bool UiWindow::Save(const std::string& path) {
-  const int failures = session_.PluginFailures();
-  if (!RunCommands({{"save", path}}) || session_.PluginFailures() != failures) return false;
-  project_ = path;
-  MarkSaved();
-  return true;
-}
-
 bool UiWindow::MayQuit() {
-  if (!Modified()) return true;
-  const int answer = MessageBoxW(frame_, L"The project has changes that are not saved. Save them before quitting?",
-                                 L"oruhost", MB_YESNOCANCEL | MB_ICONWARNING);
-  if (answer == IDNO) return true;
-  if (answer != IDYES) return false;
-  if (project_.empty()) {
-    const std::string path = AskPath(kUiMenuSaveAs);
-    return !path.empty() && Save(path);
-  }
-  return Save(project_);
+  return project_.MayQuit(
+      [this](const std::string& text, unsigned int type) {
+        return MessageBoxW(frame_, Wide(text).c_str(), L"oruhost", type);
+      },
+      [this] {
+        const std::string path = AskPath(kUiMenuSaveAs);
+        return !path.empty() && project_.SaveTo(path);
+      });
 }
 
 // The system's file dialogs; a directory for Generate…. Empty when the
@@ -277,24 +244,6 @@ std::string UiWindow::AskPath(int command) {
   }
   dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
   return GetSaveFileNameW(&dialog) ? Utf8(path) : "";
-}
-
-bool UiWindow::RunCommands(const std::vector<std::vector<std::string>>& commands) {
-  std::vector<SessionCommand> parsed;
-  for (const auto& words : commands)
-    parsed.push_back({0, words});
-  return session_.Run(parsed);
-}
-
-std::string UiWindow::CurrentFingerprint() {
-  std::vector<std::string> dump;
-  captured_ = &dump;
-  try {
-    session_.Driven().DumpForm();
-  } catch (const HostError&) {
-  }
-  captured_ = nullptr;
-  return Fingerprint(dump, KernelRows(session_.Driven()));
 }
 
 HWND UiWindow::Form() const {
@@ -333,15 +282,6 @@ void UiWindow::OnSize() {
   const int paneTop = client.bottom > kPaneHeight ? client.bottom - kPaneHeight : 0;
   if (const HWND form = Form()) MoveWindow(form, 0, 0, client.right, paneTop, TRUE);
   MoveWindow(pane_, 0, paneTop, client.right, client.bottom - paneTop, TRUE);
-}
-
-void UiWindow::OnLine(const std::string& line) {
-  if (captured_) {
-    captured_->push_back(line);
-    return;
-  }
-  print_(line);
-  Output(line);
 }
 
 void UiWindow::Output(const std::string& line) {

@@ -1,5 +1,5 @@
 // The commands of oruhost ui's menu on Windows, as WM_COMMAND carries them:
-// the page's toolbar items, and Exit.
+// the page's toolbar items in UiCommand's order, and Exit.
 #pragma once
 
 enum UiMenuCommand {
