@@ -104,6 +104,7 @@ private:
   static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void OnCommand(int command);
+  void RunItem(int command);
   bool MayQuit();
   std::string AskPath(int command);
   HWND Form() const;
@@ -186,21 +187,23 @@ LRESULT UiWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(frameProc_, frame_, message, wParam, lParam);
 }
 
+void UiWindow::OnCommand(int command) {
+  if (command == kUiMenuExit)
+    quitting_ = MayQuit();
+  else
+    RunItem(command);
+  Layout();
+}
+
 // The menu's items, as the page's toolbar; the ones that take a path ask
 // for it.
-void UiWindow::OnCommand(int command) {
-  if (command == kUiMenuExit) {
-    if (MayQuit()) quitting_ = true;
-    return;
-  }
+void UiWindow::RunItem(int command) {
   if (command == kUiMenuSave && project_.Path().empty()) command = kUiMenuSaveAs;
   const UiCommand item = static_cast<UiCommand>(command - kUiMenuNew);
   const std::string path = TakesPath(item) ? AskPath(command) : "";
-  if (!TakesPath(item) || !path.empty()) {
-    const std::string mistake = project_.Command(item, path);
-    if (!mistake.empty()) MessageBoxW(frame_, Wide(mistake).c_str(), L"oruhost", MB_OK | MB_ICONERROR);
-  }
-  Layout();
+  if (TakesPath(item) && path.empty()) return;
+  const std::string mistake = project_.Command(item, path);
+  if (!mistake.empty()) MessageBoxW(frame_, Wide(mistake).c_str(), L"oruhost", MB_OK | MB_ICONERROR);
 }
 
 bool UiWindow::MayQuit() {
