@@ -191,8 +191,9 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     state.target = ReadTarget(path, *node);
   if (const auto node = root.get_child_optional("KernelObjects"))
     state.kernel = ReadKernelObjects(path, *node);
-  if (const auto section = root.get_child_optional(kPluginSection))
-    state.pluginSection = *section;
+  const auto section = root.find(kPluginSection);
+  if (section != root.not_found())
+    state.pluginSection.swap(section->second);
   // The plug-in adds its section anew on every save.
   EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
   return state;
