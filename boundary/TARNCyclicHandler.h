@@ -26,7 +26,7 @@ public:
   uint32_t attribute = 0;
   uint32_t userAttribute = 0;
   std::string extendedInfo;
-  std::string handler = "cyc_func";   // handler routine
+  std::string handler = "cyc_func";  // handler routine
   uint32_t cycleTime = 10;
   uint32_t phase = 0;
 

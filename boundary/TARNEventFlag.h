@@ -23,7 +23,7 @@ public:
   virtual void CopyFrom(const CTARNEventFlag& other);
 
   std::string id = "ID_FLG";
-  uint32_t attribute = 0;        // 0 to 7
+  uint32_t attribute = 0;  // 0 to 7
   uint32_t initialPattern = 0;
 
 private:

@@ -23,13 +23,13 @@ public:
   virtual void CopyFrom(const CTARNFixedMemPool& other);
 
   std::string id = "ID_MPF";
-  uint32_t attribute = 0;        // 0 or 1
+  uint32_t attribute = 0;  // 0 or 1
   uint32_t blockCount = 1;
   uint32_t blockSize = 64;
-  uint32_t extraValue = 0;       // no XML key; copied only
-  bool direct = true;            // CFG_MPFDIRECT
-  std::string extraText;         // no XML key; copied only
-  std::string exp;               // CFG_MPFEXP
+  uint32_t extraValue = 0;  // no XML key; copied only
+  bool direct = true;       // CFG_MPFDIRECT
+  std::string extraText;    // no XML key; copied only
+  std::string exp;          // CFG_MPFEXP
 
 private:
   void LoadKey(const std::string& key, const boost::property_tree::ptree& value);

@@ -28,15 +28,15 @@ public:
 protected:
   // The base part of Load, then `id` from the form's ID attribute
   // (`idKey` in key form, "id" in element form). False as Load.
-  bool LoadIdentity(const boost::property_tree::ptree& node, bool elementForm, const char* idKey,
-                    const char* defaultId, std::string& id);
+  bool LoadIdentity(const boost::property_tree::ptree& node, bool elementForm, const char* idKey, const char* defaultId,
+                    std::string& id);
 
 public:
-  bool hostFlag1 = true;      // carried for the host, never interpreted
-  bool hostFlag2 = true;      // likewise
-  bool externalUse = false;   // attribute externaluse
-  std::string name;           // attribute name
-  std::string objName;        // attribute objname
+  bool hostFlag1 = true;     // carried for the host, never interpreted
+  bool hostFlag2 = true;     // likewise
+  bool externalUse = false;  // attribute externaluse
+  std::string name;          // attribute name
+  std::string objName;       // attribute objname
 };
 
 }  // namespace Kernel

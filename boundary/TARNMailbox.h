@@ -23,9 +23,9 @@ public:
   virtual void CopyFrom(const CTARNMailbox& other);
 
   std::string id = "ID_MBX";
-  uint32_t attribute = 0;        // 0 to 3
-  uint32_t extra1 = 0;           // no XML key; copied only
-  uint32_t extra2 = 0;           // likewise
+  uint32_t attribute = 0;  // 0 to 3
+  uint32_t extra1 = 0;     // no XML key; copied only
+  uint32_t extra2 = 0;     // likewise
 };
 
 }  // namespace Brevo

@@ -10,9 +10,24 @@
 
 // Table slots, in table order.
 enum TARNpEntry {
-  kGetApiVersion, kGetPluginInfo, kGetIconId, kGetBitmapId, kGetSmallIcon, kGetBitmap, kExecuteCommand,
-  kOnHostEvent, kNewProject, kOpenProject, kReloadProject, kSaveProject, kGenerateSources, kAcceptRequest,
-  kCheckSettings, kApproveRequest, kOnHostRequest, kEntryCount
+  kGetApiVersion,
+  kGetPluginInfo,
+  kGetIconId,
+  kGetBitmapId,
+  kGetSmallIcon,
+  kGetBitmap,
+  kExecuteCommand,
+  kOnHostEvent,
+  kNewProject,
+  kOpenProject,
+  kReloadProject,
+  kSaveProject,
+  kGenerateSources,
+  kAcceptRequest,
+  kCheckSettings,
+  kApproveRequest,
+  kOnHostRequest,
+  kEntryCount
 };
 
 typedef void (*TARNpApiEntry)();

@@ -11,10 +11,10 @@ class CTARNpApp;
 
 // Handed to TARNpStartPlugin; read once during the start.
 struct TARNpStartInfo {
-  CFrameWnd* hostFrame;     // receives every host message, hosts the forms
-  uint16_t language;        // LANGID of the host's user interface; 1041 Japanese
-  const char* rootPath;     // $(ORU_ROOT)
-  const char* configPath;   // $(ORU_CFG)
+  CFrameWnd* hostFrame;    // receives every host message, hosts the forms
+  uint16_t language;       // LANGID of the host's user interface; 1041 Japanese
+  const char* rootPath;    // $(ORU_ROOT)
+  const char* configPath;  // $(ORU_CFG)
 };
 
 // The CPU record: vendor, name, target.
@@ -27,18 +27,18 @@ struct TARNpPluginInfo {
   const char* fileVersion;
   const char* fileDescription;
   const char* legalNotice;
-  const char* pluginId;     // GUID in registry form, 38 characters
+  const char* pluginId;  // GUID in registry form, 38 characters
 };
 
 // A value request: host message 32774 (the plug-in asks) and command 32780
 // (the host asks).
 struct ParamRequest {
   const char* key;
-  int32_t type;             // kParamInteger or kParamText
-  int32_t index;            // element of a keyed list, else 0
-  int32_t reserved;         // 0
-  void* result;             // an int32_t, or a text buffer of kParamTextSize bytes
-  CTARNpApp* sender;        // the asking plug-in, or null
+  int32_t type;       // kParamInteger or kParamText
+  int32_t index;      // element of a keyed list, else 0
+  int32_t reserved;   // 0
+  void* result;       // an int32_t, or a text buffer of kParamTextSize bytes
+  CTARNpApp* sender;  // the asking plug-in, or null
 };
 enum { kParamInteger = 0, kParamText = 1, kParamTextSize = 256 };
 
@@ -52,19 +52,19 @@ struct TARNpCommandRoute {
 
 // Command 33027.
 struct TARNpFormInfo {
-  HWND window;              // out
-  char* name;               // in: the host's buffer of kFormNameSize bytes
-  int32_t value1;           // out
-  int32_t value2;           // out
-  int32_t value3;           // out
+  HWND window;     // out
+  char* name;      // in: the host's buffer of kFormNameSize bytes
+  int32_t value1;  // out
+  int32_t value2;  // out
+  int32_t value3;  // out
 };
 enum { kFormNameSize = 255 };
 
 // One line of output: lParam of message 32769 and the argument of the output callback.
 struct OutputLine {
-  int32_t kind;             // kLineProgress or kLineDetail
-  int32_t reserved;         // 0
-  uint32_t length;          // bytes of text, without the terminating zero
+  int32_t kind;      // kLineProgress or kLineDetail
+  int32_t reserved;  // 0
+  uint32_t length;   // bytes of text, without the terminating zero
   const char* text;
 };
 enum { kLineProgress = 1, kLineDetail = 3 };

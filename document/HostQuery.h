@@ -27,6 +27,6 @@ public:
 private:
   LRESULT Ask(const char* key, int32_t type, int32_t index, void* result) const;
 
-  int32_t category;    // kCategoryKernel or kCategoryCpu
-  CTARNpApp* sender;   // the asking plug-in, or null
+  int32_t category;   // kCategoryKernel or kCategoryCpu
+  CTARNpApp* sender;  // the asking plug-in, or null
 };

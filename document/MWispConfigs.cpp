@@ -68,9 +68,9 @@ ptree SectionFor(const CMWispConfigs& configs, const SectionVersions& versions) 
   ptree section = configs.sectionAsRead;
   PutKnown(section, {{"<xmlattr>", boost::none}, {"General", boost::none}});
   PutKnown(section.get_child("<xmlattr>"), {{"name", std::string("Wisp")},
-                                             {"fileversion", std::to_string(versions.fileVersion)},
-                                             {"pluginversion", std::to_string(versions.pluginVersion)},
-                                             {"libversion", std::to_string(versions.libVersion)}});
+                                            {"fileversion", std::to_string(versions.fileVersion)},
+                                            {"pluginversion", std::to_string(versions.pluginVersion)},
+                                            {"libversion", std::to_string(versions.libVersion)}});
   ptree& general =
       PutKnown(section.get_child("General"), {{"CFG_WISP_USE", BoolText(configs.use)}, {"Basic", boost::none}});
   PutKnown(general.get_child("Basic"), {{"CFG_WISP_MAX_CON_DEV_NUM", std::to_string(configs.maxConnectedDevices)},

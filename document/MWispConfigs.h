@@ -41,13 +41,13 @@ public:
   ConfigUserValues GetUserValues() const;
   void SetUserValues(const ConfigUserValues& values);
 
-  CMWispSettings* settings;             // not owned: the document's definition root
-  bool use = false;                     // CFG_WISP_USE
-  int32_t selectedCoreId = 0;           // the CPU core generation targets
-  uint32_t headerVersion = 0;           // from the version header: major*100 + minor*10 + patch
-  int32_t maxConnectedDevices = 2;      // CFG_WISP_MAX_CON_DEV_NUM
-  int32_t maxGattAttributes = 25;       // CFG_WISP_MAX_GATT_ATTR_NUM
-  int32_t mtu = 247;                    // CFG_WISP_MTU
-  int32_t rpaInterval = 900;            // CFG_WISP_RPA_INTERVAL, seconds
+  CMWispSettings* settings;                   // not owned: the document's definition root
+  bool use = false;                           // CFG_WISP_USE
+  int32_t selectedCoreId = 0;                 // the CPU core generation targets
+  uint32_t headerVersion = 0;                 // from the version header: major*100 + minor*10 + patch
+  int32_t maxConnectedDevices = 2;            // CFG_WISP_MAX_CON_DEV_NUM
+  int32_t maxGattAttributes = 25;             // CFG_WISP_MAX_GATT_ATTR_NUM
+  int32_t mtu = 247;                          // CFG_WISP_MTU
+  int32_t rpaInterval = 900;                  // CFG_WISP_RPA_INTERVAL, seconds
   boost::property_tree::ptree sectionAsRead;  // by ReadSection, comments kept; empty after ResetValues
 };

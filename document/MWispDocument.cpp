@@ -200,9 +200,8 @@ bool CMWispDocument::SaveSection(const char* path) {
 }
 
 bool CMWispDocument::ExportXml(const char* path, OutputCallback callback) {
-  return CallNoThrow(false, [&] {
-    return configs.WriteExportSection(path, VersionsToWrite()) && CopyStyleSheet(path, callback);
-  });
+  return CallNoThrow(
+      false, [&] { return configs.WriteExportSection(path, VersionsToWrite()) && CopyStyleSheet(path, callback); });
 }
 
 // The style sheet of the host's language beside the export, under its plain
@@ -226,8 +225,7 @@ bool CMWispDocument::CopyStyleSheet(const std::string& exportPath, OutputCallbac
   if (!WinPathIsWithin(destination, directory))
     return NoStyleSheet(callback, exportPath, destination + " leads out of " + directory);
   const std::string own = OwnStyleSheet(destination, sources);
-  if (!own.empty())
-    return NoStyleSheet(callback, exportPath, own);
+  if (!own.empty()) return NoStyleSheet(callback, exportPath, own);
   for (const std::string& source : sources) {
     if (!IsFile(source)) continue;
     std::string error;

@@ -113,7 +113,8 @@ int CMWispDocument::Generate(const char* outputDir, const char* compiler, Output
   CallNoThrow([&] {
     if (!configs.use) return;
     if (definitionFailed) {
-      SendOutputLine(callback, kLineDetail, "Nothing was generated: the definition " + definitionPath + " did not load");
+      SendOutputLine(callback, kLineDetail,
+                     "Nothing was generated: the definition " + definitionPath + " did not load");
       return;
     }
     std::string directory = outputDir ? outputDir : "";

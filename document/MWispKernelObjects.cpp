@@ -100,8 +100,8 @@ bool CMWispDocument::CheckEventPool(int32_t& count) const {
   int32_t index = 0;
   while (index < pools && !(host.AskText("CFG_MPFID", index, id) && id.Text() == kEventPool)) ++index;
   if (index >= pools) return false;  // also a count below 0: no pool at all
-  if (!HostReports(host, "CFG_MPFDIRECT", index, kPoolDirect) || !HostReports(host, "CFG_BLKSZ", index, kPoolBlockSize) ||
-      !HostReports(host, "CFG_MPFATR", index, kPoolAttribute))
+  if (!HostReports(host, "CFG_MPFDIRECT", index, kPoolDirect) ||
+      !HostReports(host, "CFG_BLKSZ", index, kPoolBlockSize) || !HostReports(host, "CFG_MPFATR", index, kPoolAttribute))
     return false;
   return host.AskInteger("CFG_BLKCNT", index, count) == 1;
 }
@@ -113,6 +113,7 @@ void CMWispDocument::ReadTaskPriority(int32_t* result) const {
   HostText id;
   for (int32_t index = 0; index < count; ++index) {
     // Every task is visited: the last ID_BLE_CTL_TSK decides.
-    if (host.AskText("CFG_TSKID", index, id) && id.Text() == kControlTask) host.AskInteger("CFG_ITSKPRI", index, *result);
+    if (host.AskText("CFG_TSKID", index, id) && id.Text() == kControlTask)
+      host.AskInteger("CFG_ITSKPRI", index, *result);
   }
 }

@@ -22,9 +22,8 @@ const char kUtf8[] = "utf-8";
 // The tree keeps the file's bytes: the file's own declared encoding still
 // names them, unless it is none or UTF-8.
 std::string DeclaredEncoding(const std::string& path) {
-  static const boost::regex declaration(
-      R"re(<\?xml\s+version\s*=\s*(?:"[^"]*"|'[^']*')\s+encoding\s*=\s*)re"
-      R"re((?:"([A-Za-z][A-Za-z0-9._-]*)"|'([A-Za-z][A-Za-z0-9._-]*)'))re");
+  static const boost::regex declaration(R"re(<\?xml\s+version\s*=\s*(?:"[^"]*"|'[^']*')\s+encoding\s*=\s*)re"
+                                        R"re((?:"([A-Za-z][A-Za-z0-9._-]*)"|'([A-Za-z][A-Za-z0-9._-]*)'))re");
   std::string bytes;
   boost::smatch found;
   if (ReadFileBytes(path, bytes) != FileReadResult::ok ||

@@ -43,8 +43,8 @@ void RunMessageLoop(HWND dialog) {
 // A user going through the controls: focus keys, edit keys, typing, the
 // space bar, and Enter and Escape last.
 void PressKeys(HWND dialog) {
-  const WPARAM keys[] = {VK_TAB, VK_TAB, VK_DOWN, VK_UP,     VK_RIGHT, VK_SPACE, VK_HOME,  VK_END,
-                         VK_BACK, VK_DELETE, 'A', '7',    VK_LEFT,  VK_TAB,   VK_RETURN, VK_ESCAPE};
+  const WPARAM keys[] = {VK_TAB,  VK_TAB,    VK_DOWN, VK_UP, VK_RIGHT, VK_SPACE, VK_HOME,   VK_END,
+                         VK_BACK, VK_DELETE, 'A',     '7',   VK_LEFT,  VK_TAB,   VK_RETURN, VK_ESCAPE};
   for (WPARAM key : keys) {
     if (!IsWindow(dialog)) return;
     HWND focus = GetFocus() ? GetFocus() : dialog;

@@ -115,9 +115,7 @@ void ClearDirectory(const std::string& path) {
     std::filesystem::remove_all(entry.path(), ignored);
 }
 
-std::string ProgramDir() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string ProgramDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().string(); }
 
 void FuzzCheckFailed(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: property does not hold: %s\n", file, line, condition);

@@ -20,11 +20,16 @@ namespace {
 std::string XmlText(const std::string& text) {
   std::string escaped;
   for (char c : text) {
-    if (c == '&') escaped += "&amp;";
-    else if (c == '<') escaped += "&lt;";
-    else if (c == '>') escaped += "&gt;";
-    else if (c == '"') escaped += "&quot;";
-    else escaped += c;
+    if (c == '&')
+      escaped += "&amp;";
+    else if (c == '<')
+      escaped += "&lt;";
+    else if (c == '>')
+      escaped += "&gt;";
+    else if (c == '"')
+      escaped += "&quot;";
+    else
+      escaped += c;
   }
   return escaped;
 }
@@ -70,20 +75,22 @@ std::string WriteDefinition(const Inputs& in) {
   changed = WithEntry(changed, "<CopyFiles>", in.copy.empty() ? "" : "$(ORU_ROOT)\\" + in.copy);
   std::filesystem::create_directories(ScratchDir() + "/def");
   const std::string velm = WriteScratchFile("def/WispDefinition.xml", changed);
-  return WriteScratchFile(
-      "def/WispPlugin.xml",
-      "<MiddlewarePlugin class=\"CWisp\"><VelmFile>" + XmlText(NativePathToWin(velm)) +
-          "</VelmFile><StyleSheet>$(ORU_CFG_BRV)\\Wisp\\" +
-          XmlText(in.styleSheet.empty() ? "Wisp.xsl" : in.styleSheet) + "</StyleSheet></MiddlewarePlugin>");
+  return WriteScratchFile("def/WispPlugin.xml", "<MiddlewarePlugin class=\"CWisp\"><VelmFile>" +
+                                                    XmlText(NativePathToWin(velm)) +
+                                                    "</VelmFile><StyleSheet>$(ORU_CFG_BRV)\\Wisp\\" +
+                                                    XmlText(in.styleSheet.empty() ? "Wisp.xsl" : in.styleSheet) +
+                                                    "</StyleSheet></MiddlewarePlugin>");
 }
 
 void WriteProject(const std::string& path, const std::string& core) {
   std::ofstream(path, std::ios::binary)
       << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<OruProject>\n"
-         "  <Target cpuid=\"1\" fpu=\"1\"><Core id=\"0\" name=\"CM33\" dir=\"" + XmlText(core) + "\"/></Target>\n"
-         "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
-         "    <General><CFG_WISP_USE>true</CFG_WISP_USE></General>\n"
-         "  </Middle-Wisp>\n</OruProject>\n";
+         "  <Target cpuid=\"1\" fpu=\"1\"><Core id=\"0\" name=\"CM33\" dir=\"" +
+             XmlText(core) +
+             "\"/></Target>\n"
+             "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
+             "    <General><CFG_WISP_USE>true</CFG_WISP_USE></General>\n"
+             "  </Middle-Wisp>\n</OruProject>\n";
 }
 
 }  // namespace

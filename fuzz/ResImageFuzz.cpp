@@ -40,12 +40,12 @@ void ParseEntryData(const ResEntry& entry, const BYTE* data) {
   std::vector<GroupIconEntry> icons;
   DialogTemplate dialog;
   switch (entry.type.id) {
-  case 2: ParseDib(data, entry.size, &image); break;
-  case 3: ParseIconImage(data, entry.size, &image); break;
-  case 5: ParseDialogTemplate(data, entry.size, &dialog); break;
-  case 14: ParseGroupIcon(data, entry.size, &icons); break;
-  case 16: VisitVersionNodes(data, entry.size); break;
-  default: break;
+    case 2: ParseDib(data, entry.size, &image); break;
+    case 3: ParseIconImage(data, entry.size, &image); break;
+    case 5: ParseDialogTemplate(data, entry.size, &dialog); break;
+    case 14: ParseGroupIcon(data, entry.size, &icons); break;
+    case 16: VisitVersionNodes(data, entry.size); break;
+    default: break;
   }
 }
 
@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const ResEntry& entry : image.entries) {
     FUZZ_CHECK(entry.offset <= size && entry.size <= size - entry.offset);
     // Each entry's data in a buffer of its own, so that a read past it is seen.
-    const std::vector<BYTE> bytes(image.bytes.begin() + entry.offset,
-                                  image.bytes.begin() + entry.offset + entry.size);
+    const std::vector<BYTE> bytes(image.bytes.begin() + entry.offset, image.bytes.begin() + entry.offset + entry.size);
     ParseEntryData(entry, bytes.data());
   }
   for (const char* type : {RT_DIALOG, RT_STRING, RT_VERSION, RT_GROUP_ICON})

@@ -40,9 +40,9 @@ private:
   void EmbedSheet();
   void OnClickedUse();
 
-  bool embedded;                               // the sheet is created inside the form
-  VELM::CTARNVelmCategory* category;           // the definition's General category, or null
-  CButton useSwitch;                           // control 1004
+  bool embedded;                      // the sheet is created inside the form
+  VELM::CTARNVelmCategory* category;  // the definition's General category, or null
+  CButton useSwitch;                  // control 1004
   GUI::CTARNpPropertySheet sheet;
-  std::optional<CPageOptionBasic> optionsPage; // made with the first context
+  std::optional<CPageOptionBasic> optionsPage;  // made with the first context
 };

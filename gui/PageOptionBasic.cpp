@@ -36,9 +36,7 @@ VELM::CTARNVelmCategory* FindBasicCategory(CMWispDocument* document) {
   return element != nullptr ? element->AsCategory() : nullptr;
 }
 
-CMWispConfigs* ConfigsOf(CMWispDocument* document) {
-  return document != nullptr ? &document->configs : nullptr;
-}
+CMWispConfigs* ConfigsOf(CMWispDocument* document) { return document != nullptr ? &document->configs : nullptr; }
 
 // The box's text read as a decimal number from its front (white space
 // before it skipped); 0 when it has no leading digits or does not fit in

@@ -45,8 +45,8 @@ private:
   VELM::CTARNVelmSpinBox* FindSpinBox(size_t value) const;
   void FitEditText(size_t value);
 
-  VELM::CTARNVelmCategory* category;     // null when the definition has none
-  ValueControls controls[kValueCount];   // in page order
-  int32_t ready;                         // 1 once the dialog initialisation is done
-  CMWispConfigs* configs;                // the document's values; null without a document
+  VELM::CTARNVelmCategory* category;    // null when the definition has none
+  ValueControls controls[kValueCount];  // in page order
+  int32_t ready;                        // 1 once the dialog initialisation is done
+  CMWispConfigs* configs;               // the document's values; null without a document
 };

@@ -6,8 +6,8 @@
 namespace GUI {
 
 struct TARNpFormContext {
-  void* first;      // the plug-in's document (a CMWispDocument)
-  int32_t second;   // 0
+  void* first;     // the plug-in's document (a CMWispDocument)
+  int32_t second;  // 0
 };
 
 }  // namespace GUI

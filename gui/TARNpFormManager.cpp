@@ -40,7 +40,8 @@ CTARNpFormView* CTARNpFormManager::CreateForm(CRuntimeClass* viewClass, const TA
   creation.m_pNewViewClass = viewClass;
   creation.m_pCurrentFrame = frame;
   // A view that has no window yet still belongs to us.
-  if (frame == nullptr || !view->Create(nullptr, nullptr, kFormStyle, RECT{0, 0, 0, 0}, frame, kShownFormId, &creation)) {
+  if (frame == nullptr ||
+      !view->Create(nullptr, nullptr, kFormStyle, RECT{0, 0, 0, 0}, frame, kShownFormId, &creation)) {
     delete view;
     return nullptr;
   }

@@ -14,9 +14,9 @@ namespace GUI {
 class CTARNpFormView;
 
 struct TARNpFormEntry {
-  CTARNpFormView* view;   // deletes itself when its window is destroyed
+  CTARNpFormView* view;  // deletes itself when its window is destroyed
   std::string name;
-  int32_t values[3];      // handed to the host as they are: 0, 0, -1
+  int32_t values[3];  // handed to the host as they are: 0, 0, -1
 };
 
 // The shown form has the frame's pane identifier; every other form n has

@@ -23,8 +23,8 @@ public:
   // Enables or disables controls from the current control states.
   virtual void UpdateControls();
 
-  void* context;               // the first field of the form context record
-  CTARNpFormManager* owner;    // the form list that created the view
+  void* context;             // the first field of the form context record
+  CTARNpFormManager* owner;  // the form list that created the view
 
 protected:
   explicit CTARNpFormView(UINT templateId);

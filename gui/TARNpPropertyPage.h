@@ -26,8 +26,8 @@ public:
 
   void EnableChildren(BOOL enable);
 
-  int32_t initialised;    // 1 once the page's dialog is initialised
-  int32_t enableState;    // as EnablePage last set it; disabled until then
+  int32_t initialised;  // 1 once the page's dialog is initialised
+  int32_t enableState;  // as EnablePage last set it; disabled until then
 };
 
 }  // namespace GUI

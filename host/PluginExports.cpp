@@ -39,26 +39,54 @@ void ForwardVoid(Call call) {
   }
 }
 
-int EntryGetApiVersion() { return Forward(0, [](CWisp& w) { return w.GetApiVersion(); }); }
-void EntryGetPluginInfo(TARNpPluginInfo* info) { ForwardVoid([&](CWisp& w) { w.GetPluginInfo(info); }); }
-int EntryGetIconId() { return Forward(0, [](CWisp& w) { return w.GetIconId(); }); }
-int EntryGetBitmapId() { return Forward(0, [](CWisp& w) { return w.GetBitmapId(); }); }
-HICON EntryGetSmallIcon() { return Forward<HICON>(nullptr, [](CWisp& w) { return w.GetSmallIcon(); }); }
-HBITMAP EntryGetBitmap() { return Forward<HBITMAP>(nullptr, [](CWisp& w) { return w.GetBitmap(); }); }
+int EntryGetApiVersion() {
+  return Forward(0, [](CWisp& w) { return w.GetApiVersion(); });
+}
+void EntryGetPluginInfo(TARNpPluginInfo* info) {
+  ForwardVoid([&](CWisp& w) { w.GetPluginInfo(info); });
+}
+int EntryGetIconId() {
+  return Forward(0, [](CWisp& w) { return w.GetIconId(); });
+}
+int EntryGetBitmapId() {
+  return Forward(0, [](CWisp& w) { return w.GetBitmapId(); });
+}
+HICON EntryGetSmallIcon() {
+  return Forward<HICON>(nullptr, [](CWisp& w) { return w.GetSmallIcon(); });
+}
+HBITMAP EntryGetBitmap() {
+  return Forward<HBITMAP>(nullptr, [](CWisp& w) { return w.GetBitmap(); });
+}
 int EntryExecuteCommand(uint32_t code, uint32_t index, void* record) {
   return Forward(0, [&](CWisp& w) { return w.ExecuteCommand(code, index, record); });
 }
-void EntryOnHostEvent(int32_t value) { ForwardVoid([&](CWisp& w) { w.OnHostEvent(value); }); }
-int EntryNewProject(const char* path) { return Forward(-1, [&](CWisp& w) { return w.NewProject(path); }); }
-int EntryOpenProject(const char* path) { return Forward(-1, [&](CWisp& w) { return w.OpenProject(path); }); }
-int EntryReloadProject(int32_t value) { return Forward(-1, [&](CWisp& w) { return w.ReloadProject(value); }); }
-int EntrySaveProject(const char* path) { return Forward(-1, [&](CWisp& w) { return w.SaveProject(path); }); }
+void EntryOnHostEvent(int32_t value) {
+  ForwardVoid([&](CWisp& w) { w.OnHostEvent(value); });
+}
+int EntryNewProject(const char* path) {
+  return Forward(-1, [&](CWisp& w) { return w.NewProject(path); });
+}
+int EntryOpenProject(const char* path) {
+  return Forward(-1, [&](CWisp& w) { return w.OpenProject(path); });
+}
+int EntryReloadProject(int32_t value) {
+  return Forward(-1, [&](CWisp& w) { return w.ReloadProject(value); });
+}
+int EntrySaveProject(const char* path) {
+  return Forward(-1, [&](CWisp& w) { return w.SaveProject(path); });
+}
 int EntryGenerateSources(const char* outputDir, const char* compiler) {
   return Forward(-1, [&](CWisp& w) { return w.GenerateSources(outputDir, compiler); });
 }
-int EntryAcceptRequest(int32_t value) { return Forward(-1, [&](CWisp& w) { return w.AcceptRequest(value); }); }
-bool EntryCheckSettings() { return Forward(false, [](CWisp& w) { return w.CheckSettings(); }); }
-bool EntryApproveRequest(int32_t value) { return Forward(false, [&](CWisp& w) { return w.ApproveRequest(value); }); }
+int EntryAcceptRequest(int32_t value) {
+  return Forward(-1, [&](CWisp& w) { return w.AcceptRequest(value); });
+}
+bool EntryCheckSettings() {
+  return Forward(false, [](CWisp& w) { return w.CheckSettings(); });
+}
+bool EntryApproveRequest(int32_t value) {
+  return Forward(false, [&](CWisp& w) { return w.ApproveRequest(value); });
+}
 int EntryOnHostRequest(int32_t first, int32_t second) {
   return Forward(-1, [&](CWisp& w) { return w.OnHostRequest(first, second); });
 }

@@ -75,8 +75,8 @@ void CWisp::CopyStartRecord(const TARNpStartInfo* start, const char* const* cpu)
 void CWisp::LoadLanguageLibrary() {
   if (language == kJapanese) return;
   std::string file = GetModuleFilePath(GetWispModule());
-  std::string path = GetDirectoryPart(file) + "\\" + RemoveExtension(GetFileNamePart(file)) + "." +
-                     std::to_string(language) + ".dll";
+  std::string path =
+      GetDirectoryPart(file) + "\\" + RemoveExtension(GetFileNamePart(file)) + "." + std::to_string(language) + ".dll";
   languageLibrary = AfxLoadLibrary(path.c_str());
 }
 
@@ -134,9 +134,8 @@ Handle CWisp::LoadFromPluginModule(Load load) {
 
 HICON CWisp::GetSmallIcon() {
   return LoadFromPluginModule<HICON>([](HMODULE module) {
-    return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(IDI_WISP), IMAGE_ICON,
-                                         GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                         LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(IDI_WISP), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   });
 }
 

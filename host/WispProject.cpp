@@ -28,30 +28,20 @@ void CopyFormName(const std::string& name, char* buffer) {
 
 int CWisp::ExecuteCommand(uint32_t code, uint32_t index, void* record) {
   switch (code) {
-    case kCmdGetValue:
-      return index == kMiddlewareKind ? GetValueCommand(static_cast<ParamRequest*>(record)) : 0;
+    case kCmdGetValue: return index == kMiddlewareKind ? GetValueCommand(static_cast<ParamRequest*>(record)) : 0;
     case kCmdSetValue:
       return index == kMiddlewareKind && record ? document->SetValue(static_cast<ParamRequest*>(record)) : 0;
-    case kCmdRouteCommand:
-      return RouteCommand(index, static_cast<TARNpCommandRoute*>(record));
+    case kCmdRouteCommand: return RouteCommand(index, static_cast<TARNpCommandRoute*>(record));
     case kCmdFormCount:
       if (record) *static_cast<int32_t*>(record) = static_cast<int32_t>(forms.GetFormCount());
       return 1;
-    case kCmdFormInfo:
-      return FillFormInfo(index, static_cast<TARNpFormInfo*>(record));
-    case kCmdShowForm:
-      forms.ShowForm(index);
-      return 1;
+    case kCmdFormInfo: return FillFormInfo(index, static_cast<TARNpFormInfo*>(record));
+    case kCmdShowForm: forms.ShowForm(index); return 1;
     case kCmdReserved1:
-    case kCmdReserved2:
-      return 1;
-    case kCmdCommitForm:
-      return CommitForm();
-    case kCmdStepBack:
-      StepBack();
-      return 1;
-    default:
-      return 0;
+    case kCmdReserved2: return 1;
+    case kCmdCommitForm: return CommitForm();
+    case kCmdStepBack: StepBack(); return 1;
+    default: return 0;
   }
 }
 

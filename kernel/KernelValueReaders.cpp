@@ -16,8 +16,10 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 int DigitValue(char c, unsigned base) {
   unsigned char u = static_cast<unsigned char>(c);
   int value = -1;
-  if (std::isdigit(u)) value = u - '0';
-  else if (std::isxdigit(u)) value = std::tolower(u) - 'a' + 10;
+  if (std::isdigit(u))
+    value = u - '0';
+  else if (std::isxdigit(u))
+    value = std::tolower(u) - 'a' + 10;
   return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
 }
 
@@ -54,9 +56,9 @@ std::size_t SkipStreamSpace(const std::string& text, std::size_t i) {
 
 // The decimal digits from `begin` on, as `stream >> integer` takes them.
 struct StreamInteger {
-  std::size_t end;      // the first character not taken
-  bool digits;          // at least one
-  bool aboveLimit;      // the digits exceed the limit; `magnitude` then stops counting
+  std::size_t end;  // the first character not taken
+  bool digits;      // at least one
+  bool aboveLimit;  // the digits exceed the limit; `magnitude` then stops counting
   uint64_t magnitude;
 };
 

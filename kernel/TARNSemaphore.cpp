@@ -13,8 +13,10 @@ void CTARNSemaphore::Reset() { *this = CTARNSemaphore(); }
 bool CTARNSemaphore::Load(const boost::property_tree::ptree& node, bool elementForm) {
   if (!LoadIdentity(node, elementForm, "CFG_SEMID", "ID_SEM", id)) return false;
   for (const auto& child : node) {
-    if (elementForm) LoadElement(child.first, child.second);
-    else LoadKey(child.first, child.second);
+    if (elementForm)
+      LoadElement(child.first, child.second);
+    else
+      LoadKey(child.first, child.second);
   }
   return true;
 }
@@ -22,9 +24,12 @@ bool CTARNSemaphore::Load(const boost::property_tree::ptree& node, bool elementF
 void CTARNSemaphore::CopyFrom(const CTARNSemaphore& other) { *this = other; }
 
 void CTARNSemaphore::LoadKey(const std::string& key, const boost::property_tree::ptree& value) {
-  if (key == "CFG_ISEMCNT") initialCount = ReadNumber(value, 0);
-  else if (key == "CFG_MAXSEM") maxCount = ReadNumber(value, 255);
-  else if (key == "CFG_SEMATR") attribute = ReadNumber(value, 0);
+  if (key == "CFG_ISEMCNT")
+    initialCount = ReadNumber(value, 0);
+  else if (key == "CFG_MAXSEM")
+    maxCount = ReadNumber(value, 255);
+  else if (key == "CFG_SEMATR")
+    attribute = ReadNumber(value, 0);
 }
 
 void CTARNSemaphore::LoadElement(const std::string& key, const boost::property_tree::ptree& value) {

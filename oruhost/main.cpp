@@ -28,8 +28,7 @@ void PrintError(const std::string& message) {
 
 // Commands typed at a terminal get a prompt, and a mistake ends only its line.
 int RunStandardInput(const HostOptions& options, const LineSink& print) {
-  if (!StandardInputIsTerminal())
-    return RunSession(options, std::cin, print, PrintError);
+  if (!StandardInputIsTerminal()) return RunSession(options, std::cin, print, PrintError);
   PrintError(std::string("oruhost: type commands, 'help' lists them; end with ") + kEndOfInputKeys);
   TerminalInput terminal("oruhost> ");
   const int status = RunTypedSession(options, terminal, print, PrintError);
@@ -62,31 +61,28 @@ int RunInvocation(const Invocation& invocation) {
     std::fflush(out);
   };
   switch (invocation.source) {
-  case Invocation::Source::kJob: {
-    Session session(invocation.options, print, PrintError);
-    session.Run(invocation.job);
-    return session.End();
-  }
-  case Invocation::Source::kUi:
-    return RunUi(invocation.options, invocation.uiProject, invocation.uiPort, print, PrintError);
-  case Invocation::Source::kDemo:
-    return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
-  case Invocation::Source::kText:
-    return RunSessionText(invocation.options, invocation.sessionText, print, PrintError);
-  case Invocation::Source::kFile: {
-    if (invocation.sessionFile == "-")
-      return RunStandardInput(invocation.options, print);
-    std::ifstream in(FilePath(invocation.sessionFile));
-    if (!in) {
-      const std::string& file = invocation.sessionFile;
-      PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
-                 SessionFileHint(file));
-      return kSessionError;
+    case Invocation::Source::kJob: {
+      Session session(invocation.options, print, PrintError);
+      session.Run(invocation.job);
+      return session.End();
     }
-    return RunSession(invocation.options, in, print, PrintError);
-  }
-  default:
-    return RunStandardInput(invocation.options, print);
+    case Invocation::Source::kUi:
+      return RunUi(invocation.options, invocation.uiProject, invocation.uiPort, print, PrintError);
+    case Invocation::Source::kDemo: return RunDemo(invocation.options, invocation.demoDirectory, print, PrintError);
+    case Invocation::Source::kText:
+      return RunSessionText(invocation.options, invocation.sessionText, print, PrintError);
+    case Invocation::Source::kFile: {
+      if (invocation.sessionFile == "-") return RunStandardInput(invocation.options, print);
+      std::ifstream in(FilePath(invocation.sessionFile));
+      if (!in) {
+        const std::string& file = invocation.sessionFile;
+        PrintError("oruhost: cannot read the session file '" + file + "': " + std::strerror(errno) +
+                   SessionFileHint(file));
+        return kSessionError;
+      }
+      return RunSession(invocation.options, in, print, PrintError);
+    }
+    default: return RunStandardInput(invocation.options, print);
   }
 }
 
@@ -110,7 +106,6 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return kSessionOk;
   }
-  if (invocation.source == Invocation::Source::kVersion)
-    return PrintVersion(invocation.options);
+  if (invocation.source == Invocation::Source::kVersion) return PrintVersion(invocation.options);
   return RunInvocation(invocation);
 }

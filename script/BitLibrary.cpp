@@ -60,9 +60,14 @@ uint32_t RightArithmetic(uint32_t bits, unsigned count) {
 
 int luaopen_bit(lua_State* L) {
   static const luaL_Reg functions[] = {
-      {"band", Fold<And>},       {"bor", Fold<Or>},         {"bxor", Fold<Xor>},
-      {"bnot", Not},             {"lshift", ShiftBy<Left>}, {"rshift", ShiftBy<Right>},
-      {"arshift", ShiftBy<RightArithmetic>},               {"cast", Cast},
+      {"band", Fold<And>},
+      {"bor", Fold<Or>},
+      {"bxor", Fold<Xor>},
+      {"bnot", Not},
+      {"lshift", ShiftBy<Left>},
+      {"rshift", ShiftBy<Right>},
+      {"arshift", ShiftBy<RightArithmetic>},
+      {"cast", Cast},
       {nullptr, nullptr},
   };
   luaL_register(L, "bit", functions);

@@ -18,8 +18,8 @@ namespace {
 const int32_t kIntegerType = 0;
 const int32_t kTextType = 1;
 
-std::string g_outputFile;      // native form of the current output path
-char g_paramText[256];         // result area of TARNGetParamString
+std::string g_outputFile;  // native form of the current output path
+char g_paramText[256];     // result area of TARNGetParamString
 
 // The document's answer to one value request; no services, or an exception, is no answer.
 int RequestParam(const char* key, int32_t type, lua_Integer index, void* result) noexcept {

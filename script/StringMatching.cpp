@@ -31,9 +31,9 @@ struct Match {
   const char* subject;     // the whole subject
   const char* subjectEnd;  // one past its last byte (a zero byte is there)
   lua_State* L;
-  int level;               // captures opened so far
-  int depth;               // nested calls of MatchHere
-  int steps;               // since the clock was last looked at
+  int level;  // captures opened so far
+  int depth;  // nested calls of MatchHere
+  int steps;  // since the clock was last looked at
   Capture captures[LUA_MAXCAPTURES];
 };
 
@@ -62,17 +62,17 @@ void StepOver(Match& m, ptrdiff_t bytes) {
 bool InClass(int c, int letter) {
   bool in;
   switch (std::tolower(letter)) {
-  case 'a': in = std::isalpha(c); break;
-  case 'c': in = std::iscntrl(c); break;
-  case 'd': in = std::isdigit(c); break;
-  case 'l': in = std::islower(c); break;
-  case 'p': in = std::ispunct(c); break;
-  case 's': in = std::isspace(c); break;
-  case 'u': in = std::isupper(c); break;
-  case 'w': in = std::isalnum(c); break;
-  case 'x': in = std::isxdigit(c); break;
-  case 'z': in = c == 0; break;
-  default: return letter == c;
+    case 'a': in = std::isalpha(c); break;
+    case 'c': in = std::iscntrl(c); break;
+    case 'd': in = std::isdigit(c); break;
+    case 'l': in = std::islower(c); break;
+    case 'p': in = std::ispunct(c); break;
+    case 's': in = std::isspace(c); break;
+    case 'u': in = std::isupper(c); break;
+    case 'w': in = std::isalnum(c); break;
+    case 'x': in = std::isxdigit(c); break;
+    case 'z': in = c == 0; break;
+    default: return letter == c;
   }
   return std::isupper(letter) ? !in : in;
 }
@@ -118,10 +118,10 @@ bool InSet(int c, const char* open, const char* close) {
 bool MatchesOne(const char* s, const char* p, const char* classEnd) {
   const int c = static_cast<unsigned char>(*s);
   switch (*p) {
-  case '.': return true;
-  case kEscape: return InClass(c, static_cast<unsigned char>(p[1]));
-  case '[': return InSet(c, p, classEnd - 1);
-  default: return static_cast<unsigned char>(*p) == c;
+    case '.': return true;
+    case kEscape: return InClass(c, static_cast<unsigned char>(p[1]));
+    case '[': return InSet(c, p, classEnd - 1);
+    default: return static_cast<unsigned char>(*p) == c;
   }
 }
 
@@ -142,8 +142,10 @@ const char* Lazy(Match& m, const char* s, const char* p, const char* classEnd) {
   for (;;) {
     Step(m, 1);
     if (const char* end = MatchHere(m, s, classEnd + 1)) return end;
-    if (s < m.subjectEnd && MatchesOne(s, p, classEnd)) ++s;
-    else return nullptr;
+    if (s < m.subjectEnd && MatchesOne(s, p, classEnd))
+      ++s;
+    else
+      return nullptr;
   }
 }
 
@@ -195,8 +197,7 @@ const char* SameAsCapture(Match& m, const char* s, int digit) {
   const Capture& capture = m.captures[CheckCapture(m, digit)];
   const size_t length = static_cast<size_t>(capture.length);
   if (capture.length > 0) StepOver(m, capture.length);
-  if (static_cast<size_t>(m.subjectEnd - s) >= length && std::memcmp(capture.start, s, length) == 0)
-    return s + length;
+  if (static_cast<size_t>(m.subjectEnd - s) >= length && std::memcmp(capture.start, s, length) == 0) return s + length;
   return nullptr;
 }
 
@@ -214,53 +215,49 @@ const char* MatchItems(Match& m, const char* s, const char* p) {
   for (;;) {
     Step(m, 1);
     switch (*p) {
-    case '(':
-      return p[1] == ')' ? OpenCapture(m, s, p + 2, kPosition) : OpenCapture(m, s, p + 1, kUnfinished);
-    case ')':
-      return CloseCapture(m, s, p + 1);
-    case '\0':
-      return s;
-    case '$':
-      if (p[1] == '\0') return s == m.subjectEnd ? s : nullptr;
-      break;
-    case kEscape:
-      if (p[1] == 'b') {
-        s = Balanced(m, s, p + 2);
-        if (!s) return nullptr;
-        p += 4;
-        continue;
-      }
-      if (p[1] == 'f') {
-        p = Frontier(m, s, p + 2);
-        if (!p) return nullptr;
-        continue;
-      }
-      if (std::isdigit(static_cast<unsigned char>(p[1]))) {
-        s = SameAsCapture(m, s, static_cast<unsigned char>(p[1]));
-        if (!s) return nullptr;
-        p += 2;
-        continue;
-      }
-      break;
-    default:
-      break;
+      case '(': return p[1] == ')' ? OpenCapture(m, s, p + 2, kPosition) : OpenCapture(m, s, p + 1, kUnfinished);
+      case ')': return CloseCapture(m, s, p + 1);
+      case '\0': return s;
+      case '$':
+        if (p[1] == '\0') return s == m.subjectEnd ? s : nullptr;
+        break;
+      case kEscape:
+        if (p[1] == 'b') {
+          s = Balanced(m, s, p + 2);
+          if (!s) return nullptr;
+          p += 4;
+          continue;
+        }
+        if (p[1] == 'f') {
+          p = Frontier(m, s, p + 2);
+          if (!p) return nullptr;
+          continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(p[1]))) {
+          s = SameAsCapture(m, s, static_cast<unsigned char>(p[1]));
+          if (!s) return nullptr;
+          p += 2;
+          continue;
+        }
+        break;
+      default: break;
     }
     const char* classEnd = ClassEnd(m, p);
     const bool matches = s < m.subjectEnd && MatchesOne(s, p, classEnd);
     switch (*classEnd) {
-    case '?':
-      if (matches) {
-        if (const char* end = MatchHere(m, s + 1, classEnd + 1)) return end;
-      }
-      p = classEnd + 1;
-      continue;
-    case '*': return Greedy(m, s, p, classEnd);
-    case '+': return matches ? Greedy(m, s + 1, p, classEnd) : nullptr;
-    case '-': return Lazy(m, s, p, classEnd);
-    default:
-      if (!matches) return nullptr;
-      ++s;
-      p = classEnd;
+      case '?':
+        if (matches) {
+          if (const char* end = MatchHere(m, s + 1, classEnd + 1)) return end;
+        }
+        p = classEnd + 1;
+        continue;
+      case '*': return Greedy(m, s, p, classEnd);
+      case '+': return matches ? Greedy(m, s + 1, p, classEnd) : nullptr;
+      case '-': return Lazy(m, s, p, classEnd);
+      default:
+        if (!matches) return nullptr;
+        ++s;
+        p = classEnd;
     }
   }
 }
@@ -326,8 +323,10 @@ int FindOrMatch(lua_State* L, bool find) {
   const char* s = luaL_checklstring(L, 1, &length);
   const char* p = luaL_checklstring(L, 2, &patternLength);
   ptrdiff_t start = Position(luaL_optinteger(L, 3, 1), length) - 1;
-  if (start < 0) start = 0;
-  else if (static_cast<size_t>(start) > length) start = static_cast<ptrdiff_t>(length);
+  if (start < 0)
+    start = 0;
+  else if (static_cast<size_t>(start) > length)
+    start = static_cast<ptrdiff_t>(length);
   Match m;
   Begin(m, L, s, length);
   if (find && (lua_toboolean(L, 4) || std::strpbrk(p, kSpecials) == nullptr)) {
@@ -409,19 +408,17 @@ void AddReplacementText(Match& m, luaL_Buffer& buffer, const char* s, const char
 void AddReplacement(Match& m, luaL_Buffer& buffer, const char* s, const char* end) {
   lua_State* L = m.L;
   switch (lua_type(L, 3)) {
-  case LUA_TFUNCTION: {
-    lua_pushvalue(L, 3);
-    const int count = PushCaptures(m, s, end);
-    lua_call(L, count, 1);
-    break;
-  }
-  case LUA_TTABLE:
-    PushCapture(m, 0, s, end);
-    lua_gettable(L, 3);
-    break;
-  default:
-    AddReplacementText(m, buffer, s, end);
-    return;
+    case LUA_TFUNCTION: {
+      lua_pushvalue(L, 3);
+      const int count = PushCaptures(m, s, end);
+      lua_call(L, count, 1);
+      break;
+    }
+    case LUA_TTABLE:
+      PushCapture(m, 0, s, end);
+      lua_gettable(L, 3);
+      break;
+    default: AddReplacementText(m, buffer, s, end); return;
   }
   if (!lua_toboolean(L, -1)) {  // nil or false keeps the match
     lua_pop(L, 1);
@@ -453,9 +450,12 @@ int Substitute(lua_State* L) {
       ++count;
       AddReplacement(m, buffer, s, end);
     }
-    if (end && end > s) s = end;
-    else if (s < m.subjectEnd) luaL_addchar(&buffer, *s++);
-    else break;
+    if (end && end > s)
+      s = end;
+    else if (s < m.subjectEnd)
+      luaL_addchar(&buffer, *s++);
+    else
+      break;
     if (anchored) break;
   }
   luaL_addlstring(&buffer, s, static_cast<size_t>(m.subjectEnd - s));

@@ -87,14 +87,13 @@ int LoadChunk(lua_State* L, std::string& source, const std::string& nativePath) 
 int LoadScript(lua_State* L, const std::string& nativePath) {
   std::string source;
   switch (ReadWholeFile(nativePath, source)) {
-  case WholeFileRead::kRead:
-    return LoadChunk(L, source, nativePath);
-  case WholeFileRead::kNotRegular:
-    lua_pushfstring(L, "cannot open %s: not a regular file", nativePath.c_str());
-    return LUA_ERRFILE;
-  default:
-    // The loader's own words, with the system's reason.
-    return luaL_loadfile(L, nativePath.c_str());
+    case WholeFileRead::kRead: return LoadChunk(L, source, nativePath);
+    case WholeFileRead::kNotRegular:
+      lua_pushfstring(L, "cannot open %s: not a regular file", nativePath.c_str());
+      return LUA_ERRFILE;
+    default:
+      // The loader's own words, with the system's reason.
+      return luaL_loadfile(L, nativePath.c_str());
   }
 }
 

@@ -21,6 +21,6 @@ public:
   bool RunScript(const std::string& scriptPath, const std::string& outputPath, std::string& error);
 
 private:
-  std::string scriptPath;       // the script being run
-  lua_State*  state = nullptr;  // owned; null until CreateState
+  std::string scriptPath;      // the script being run
+  lua_State* state = nullptr;  // owned; null until CreateState
 };

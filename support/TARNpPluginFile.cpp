@@ -30,8 +30,10 @@ std::string WithLineFeeds(const std::string& bytes) {
   std::string text;
   text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') text += bytes[i];
-    else if (i + 1 == bytes.size() || bytes[i + 1] != '\n') text += '\n';
+    if (bytes[i] != '\r')
+      text += bytes[i];
+    else if (i + 1 == bytes.size() || bytes[i + 1] != '\n')
+      text += '\n';
   }
   return text;
 }

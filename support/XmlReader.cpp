@@ -24,8 +24,8 @@ std::string ReadWholeFile(const std::string& fileName) {
   switch (ReadFileBytes(fileName, bytes)) {
     case FileReadResult::cannotOpen: throw xml::xml_parser_error("cannot open file", fileName, 0);
     case FileReadResult::notRegular: throw xml::xml_parser_error("cannot open file: not a regular file", fileName, 0);
-    case FileReadResult::readError:  throw xml::xml_parser_error("read error", fileName, 0);
-    case FileReadResult::ok:         break;
+    case FileReadResult::readError: throw xml::xml_parser_error("read error", fileName, 0);
+    case FileReadResult::ok: break;
   }
   const XmlFault fault = FindXmlFault(bytes, kMaxXmlNesting);
   if (fault.kind != XmlFaultKind::kNone)

@@ -22,8 +22,10 @@ void ReadFileList(const PropertyNode& list, std::vector<std::string>& files) {
 
 void ReadCompilerFileMap(const PropertyNode& list, CompilerFileMap& files) {
   for (const PropertyNode& child : list.second) {
-    if (child.first == "Compiler") InsertFiles(child, ReadTextAttribute(child, "name", ""), files);
-    else if (child.first == "file") files.emplace("", ReadTextContent(child));
+    if (child.first == "Compiler")
+      InsertFiles(child, ReadTextAttribute(child, "name", ""), files);
+    else if (child.first == "file")
+      files.emplace("", ReadTextContent(child));
   }
 }
 

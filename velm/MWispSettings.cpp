@@ -88,8 +88,10 @@ void CMWispSettings::LoadConfigurations(const PropertyNode& node) {
 
 void CMWispSettings::LoadSourceGeneration(const PropertyNode& node) {
   for (const PropertyNode& child : node.second) {
-    if (child.first == "ScriptFiles") VELM::ReadCompilerFileMap(child, scriptFiles);
-    else if (child.first == "CopyFiles") VELM::ReadCompilerFileMap(child, copyFiles);
+    if (child.first == "ScriptFiles")
+      VELM::ReadCompilerFileMap(child, scriptFiles);
+    else if (child.first == "CopyFiles")
+      VELM::ReadCompilerFileMap(child, copyFiles);
   }
 }
 

@@ -11,10 +11,10 @@
 
 // The initial positions of the four numbers of the basic options page.
 struct BasicDefaults {
-  int32_t maxConDevNum;     // maximum number of connected devices
-  int32_t maxGattAttrNum;   // maximum number of GATT attributes
+  int32_t maxConDevNum;    // maximum number of connected devices
+  int32_t maxGattAttrNum;  // maximum number of GATT attributes
   int32_t mtu;
-  int32_t rpaInterval;      // seconds
+  int32_t rpaInterval;  // seconds
 };
 
 class CMWispSettings : public VELM::CTARNVelmSettings {

@@ -35,13 +35,20 @@ void CTARNVelmBLEGeneral::Load(const PropertyNode& node, CTARNVelmElement* paren
 
 bool CTARNVelmBLEGeneral::LoadKernelObject(const PropertyNode& node) {
   const std::string& tag = node.first;
-  if (tag == "Task") AppendDescription(node, tasks);
-  else if (tag == "Semaphore") AppendDescription(node, semaphores);
-  else if (tag == "EventFlag") AppendDescription(node, eventFlags);
-  else if (tag == "Mailbox") AppendDescription(node, mailboxes);
-  else if (tag == "FixedMemPool") AppendDescription(node, fixedMemPools);
-  else if (tag == "CyclicHandler") AppendDescription(node, cyclicHandlers);
-  else return false;
+  if (tag == "Task")
+    AppendDescription(node, tasks);
+  else if (tag == "Semaphore")
+    AppendDescription(node, semaphores);
+  else if (tag == "EventFlag")
+    AppendDescription(node, eventFlags);
+  else if (tag == "Mailbox")
+    AppendDescription(node, mailboxes);
+  else if (tag == "FixedMemPool")
+    AppendDescription(node, fixedMemPools);
+  else if (tag == "CyclicHandler")
+    AppendDescription(node, cyclicHandlers);
+  else
+    return false;
   return true;
 }
 

@@ -23,8 +23,10 @@ void CTARNVelmParameter::Load(const PropertyNode& node, CTARNVelmElement* parent
   this->parent = parent;
   name = ReadTextAttribute(node, "symbol", "");
   alias = ReadTextAttribute(node, "alias", "");
-  if (HasChildElements(node)) LoadChildElements(node);
-  else value = ReadTextContent(node);
+  if (HasChildElements(node))
+    LoadChildElements(node);
+  else
+    value = ReadTextContent(node);
 }
 
 const std::string& CTARNVelmParameter::GetName() const { return name; }

@@ -16,7 +16,7 @@ public:
   const std::string& GetName() const override;
   virtual const std::string& GetAlias() const;
 
-  std::string name;   // symbol
+  std::string name;  // symbol
   std::string alias;
 };
 

@@ -21,8 +21,10 @@ void CTARNVelmSourceGen::Load(const PropertyNode& node, CTARNVelmElement* parent
   scriptFiles.clear();
   copyFiles.clear();
   for (const PropertyNode& child : node.second) {
-    if (child.first == "ScriptFiles") ReadCompilerFileMap(child, scriptFiles);
-    else if (child.first == "CopyFiles") ReadCompilerFileMap(child, copyFiles);
+    if (child.first == "ScriptFiles")
+      ReadCompilerFileMap(child, scriptFiles);
+    else if (child.first == "CopyFiles")
+      ReadCompilerFileMap(child, copyFiles);
   }
 }
 

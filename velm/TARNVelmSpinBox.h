@@ -32,7 +32,7 @@ public:
   int32_t upper = 100;
   int32_t pos = 0;
   int32_t base = 10;
-  std::vector<UDACCEL> accels;   // never empty once loaded
+  std::vector<UDACCEL> accels;  // never empty once loaded
 };
 
 }  // namespace VELM

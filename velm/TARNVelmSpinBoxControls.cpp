@@ -67,8 +67,10 @@ void CTARNVelmSpinBox::NormalizeEditText(CEdit* edit) const {
   std::string typed;
   edit->GetWindowText(typed);
   int64_t number = TypedNumber(typed);
-  if (number < lower) number = lower;
-  else if (number > upper) number = upper;
+  if (number < lower)
+    number = lower;
+  else if (number > upper)
+    number = upper;
 
   int64_t step = accels.empty() ? 0 : std::llabs(static_cast<int32_t>(accels.front().nInc));
   if (step != 0) {

@@ -15,8 +15,8 @@ const char kHint[] = "; try 'oruhost --help'";
 struct OptionEntry {
   const char* name;
   bool takesValue;
-  bool HostOptions::*flag;      // set by an option without a value, or null
-  Invocation::Source source;    // what the option runs instead of a session, or kStandardInput
+  bool HostOptions::*flag;    // set by an option without a value, or null
+  Invocation::Source source;  // what the option runs instead of a session, or kStandardInput
 };
 
 const OptionEntry kOptions[] = {
@@ -40,16 +40,14 @@ const OptionEntry kOptions[] = {
 
 const OptionEntry* FindOption(const std::string& name) {
   for (const OptionEntry& option : kOptions) {
-    if (name == option.name)
-      return &option;
+    if (name == option.name) return &option;
   }
   return nullptr;
 }
 
 std::vector<std::string> OptionNames() {
   std::vector<std::string> names;
-  for (const OptionEntry& option : kOptions)
-    names.push_back(option.name);
+  for (const OptionEntry& option : kOptions) names.push_back(option.name);
   return names;
 }
 
@@ -86,9 +84,7 @@ bool TakeValue(const std::string& name, const std::string& value, Invocation& in
   return true;
 }
 
-bool IsJob(const std::string& word) {
-  return word == "generate" || word == "check" || word == "set" || word == "demo";
-}
+bool IsJob(const std::string& word) { return word == "generate" || word == "check" || word == "set" || word == "demo"; }
 
 // A job's commands, as the same session would write them: open PROJECT,
 // then the job's own command with the words after PROJECT.
@@ -98,8 +94,7 @@ std::vector<SessionCommand> JobCommands(const std::vector<std::string>& words) {
   std::vector<std::string> command(words.begin(), words.begin() + project);
   command.insert(command.end(), words.begin() + project + 1, words.end());
   std::vector<SessionCommand> job = {{0, {"open", words[project]}}, {0, command}};
-  if (words[0] == "set")
-    job.push_back({0, {"save", words[project]}});
+  if (words[0] == "set") job.push_back({0, {"save", words[project]}});
   return job;
 }
 
@@ -160,8 +155,7 @@ bool ParseUi(const std::vector<std::string>& words, Invocation& invocation, std:
 }
 
 bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation, std::string& error) {
-  if (words.empty())
-    return true;
+  if (words.empty()) return true;
   const bool job = IsJob(words[0]);
   if (words.size() == 1 && words[0] == "help") {
     invocation.source = Invocation::Source::kHelp;
@@ -172,12 +166,9 @@ bool ParseOperands(const std::vector<std::string>& words, Invocation& invocation
             ", not both" + kHint;
     return false;
   }
-  if (words[0] == "demo")
-    return ParseDemo(words, invocation, error);
-  if (words[0] == "ui")
-    return ParseUi(words, invocation, error);
-  if (job)
-    return ParseJob(words, invocation, error);
+  if (words[0] == "demo") return ParseDemo(words, invocation, error);
+  if (words[0] == "ui") return ParseUi(words, invocation, error);
+  if (job) return ParseJob(words, invocation, error);
   if (words.size() > 1) {
     error = "'" + words[0] + "' is not a job" +
             DidYouMean(words[0], JobNames(), "the jobs are generate, check, set and demo; a session file comes alone") +
@@ -226,8 +217,8 @@ HostOptions DefaultOptions(const std::string& executableDir) {
   return options;
 }
 
-bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir,
-                      Invocation& invocation, std::string& error) {
+bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir, Invocation& invocation,
+                      std::string& error) {
   invocation = Invocation();
   invocation.options = DefaultOptions(executableDir);
   std::vector<std::string> operands;
@@ -261,8 +252,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
     }
     version = version || option->source == Invocation::Source::kVersion;
     if (!option->takesValue) {
-      if (option->flag)
-        invocation.options.*option->flag = true;
+      if (option->flag) invocation.options.*option->flag = true;
       continue;
     }
     if (equals == std::string::npos && i + 1 == args.size()) {
@@ -270,8 +260,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
       return false;
     }
     const std::string value = equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
-    if (!TakeValue(name, value, invocation, error))
-      return false;
+    if (!TakeValue(name, value, invocation, error)) return false;
   }
   if (version) {
     if (!operands.empty() || invocation.source == Invocation::Source::kText) {
@@ -287,8 +276,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, const std::string& e
 std::string SessionFileHint(const std::string& file) {
   std::vector<std::string> meant = JobNames();
   for (const OptionEntry& option : kOptions) {
-    if (std::string(option.name).compare(0, 2, "--") == 0)
-      meant.push_back(option.name);
+    if (std::string(option.name).compare(0, 2, "--") == 0) meant.push_back(option.name);
   }
   return DidYouMean(file, meant, "check the path");
 }
@@ -354,8 +342,7 @@ std::string UsageText() {
       "                     starts with '-'\n"
       "\n"
       "commands:\n";
-  for (const std::string& line : SessionCommandHelp())
-    text += "  " + line + "\n";
+  for (const std::string& line : SessionCommandHelp()) text += "  " + line + "\n";
   text +=
       "\n"
       "exit status, for sessions and jobs alike:\n"

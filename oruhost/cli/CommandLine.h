@@ -13,12 +13,12 @@ struct Invocation {
 
   HostOptions options;
   Source source = Source::kStandardInput;
-  std::string sessionFile;            // kFile
-  std::string sessionText;            // kText
-  std::vector<SessionCommand> job;    // kJob: the job's commands
-  std::string demoDirectory;          // kDemo
-  std::string uiProject;              // kUi: empty for a new project
-  uint16_t uiPort = 0;                // kUi: 0 for a free one
+  std::string sessionFile;          // kFile
+  std::string sessionText;          // kText
+  std::vector<SessionCommand> job;  // kJob: the job's commands
+  std::string demoDirectory;        // kDemo
+  std::string uiProject;            // kUi: empty for a new project
+  uint16_t uiPort = 0;              // kUi: 0 for a free one
 };
 
 // The words that may stand first among the operands: the jobs generate,
@@ -35,8 +35,8 @@ HostOptions DefaultOptions(const std::string& executableDir);
 
 // Fills the invocation from the arguments (without the program name);
 // false with a message for bad usage.
-bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir,
-                      Invocation& invocation, std::string& error);
+bool ParseCommandLine(const std::vector<std::string>& args, const std::string& executableDir, Invocation& invocation,
+                      std::string& error);
 
 // The text of --help.
 std::string UsageText();

@@ -26,8 +26,7 @@ const DemoStep kSteps[] = {
     {"A new project: the plug-in reads its definition and creates its settings form", {{"new"}, {"forms"}}},
     {"The form shown in the host's frame, and its controls", {{"show", "0"}, {"dump"}}},
     {"The use switch clicked on: the middleware's kernel objects are handed to the host", {{"click", "1004"}}},
-    {"MTU 300 typed key by key, then Tab: leaving the box fits the number into its range",
-     {{"type", "1009", "300"}}},
+    {"MTU 300 typed key by key, then Tab: leaving the box fits the number into its range", {{"type", "1009", "300"}}},
     {"MTU 185 typed, the RPA interval's down arrow clicked five times (900 to 600), then committed to the settings",
      {{"type", "1009", "185"}, {"spin", "1012", "down", "5"}, {"commit"}}},
     {"The project saved", {{"save", "$DIR/demo.3cf"}}},
@@ -53,8 +52,7 @@ std::vector<std::string> InDirectory(std::vector<std::string> words, const std::
 
 std::string CommandText(const std::vector<std::string>& words) {
   std::string text = ">";
-  for (const std::string& word : words)
-    text += " " + QuoteValue(word);
+  for (const std::string& word : words) text += " " + QuoteValue(word);
   return text;
 }
 
@@ -69,10 +67,8 @@ std::string PrepareDirectory(const std::string& directory) {
       return "cannot create the directory '" + directory + "': " + error.message() + retry;
     return std::string();
   }
-  if (!fs::is_directory(path, error))
-    return "'" + directory + "' is not a directory" + retry;
-  if (!fs::is_empty(path, error))
-    return "'" + directory + "' is not empty" + retry;
+  if (!fs::is_directory(path, error)) return "'" + directory + "' is not a directory" + retry;
+  if (!fs::is_empty(path, error)) return "'" + directory + "' is not empty" + retry;
   return std::string();
 }
 
@@ -80,8 +76,7 @@ std::vector<std::string> FilesUnder(const std::string& directory) {
   std::vector<std::string> files;
   std::error_code error;
   for (fs::recursive_directory_iterator it(FilePath(directory), error), end; !error && it != end; it.increment(error)) {
-    if (it->is_regular_file(error))
-      files.push_back(it->path().u8string());
+    if (it->is_regular_file(error)) files.push_back(it->path().u8string());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -101,10 +96,8 @@ void PrintSummary(const LineSink& out, const std::string& directory) {
   PrintFile(out, "export", directory + "/demo.xml");
   PrintFile(out, "style sheet", directory + "/Wisp.xsl");
   const std::vector<std::string> generated = FilesUnder(directory + "/out");
-  if (generated.empty())
-    PrintFile(out, "generated", directory + "/out");
-  for (const std::string& file : generated)
-    PrintFile(out, &file == &generated.front() ? "generated" : "", file);
+  if (generated.empty()) PrintFile(out, "generated", directory + "/out");
+  for (const std::string& file : generated) PrintFile(out, &file == &generated.front() ? "generated" : "", file);
 }
 
 // Each step's heading, then each command before its lines, up to the first
@@ -118,11 +111,9 @@ int RunSteps(Session& session, const std::string& directory, const LineSink& out
     for (const std::vector<std::string>& words : step.commands) {
       const SessionCommand command = {0, InDirectory(words, directory)};
       out(CommandText(command.words));
-      if (!session.Run({command}))
-        return unexpected;
+      if (!session.Run({command})) return unexpected;
     }
-    if (!step.failureShown)
-      unexpected += session.PluginFailures() - before;
+    if (!step.failureShown) unexpected += session.PluginFailures() - before;
   }
   return unexpected;
 }
@@ -131,8 +122,7 @@ int RunSteps(Session& session, const std::string& directory, const LineSink& out
 
 int RunDemo(const HostOptions& options, const std::string& given, LineSink out, LineSink errors) {
   std::string directory = given;
-  while (directory.size() > 1 && directory.back() == '/')
-    directory.pop_back();
+  while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
   const std::string problem = PrepareDirectory(directory);
   if (!problem.empty()) {
     errors("oruhost: " + problem);
@@ -140,8 +130,7 @@ int RunDemo(const HostOptions& options, const std::string& given, LineSink out, 
   }
   Session session(options, out, errors);
   const int unexpected = RunSteps(session, directory, out);
-  if (session.End() == kSessionError)
-    return kSessionError;
+  if (session.End() == kSessionError) return kSessionError;
   PrintSummary(out, directory);
   if (unexpected > 0) {
     out("# The plug-in reported a failure the demo did not expect: see the lines above.");

@@ -26,43 +26,52 @@ struct Session::CommandEntry {
 static constexpr size_t kMany = std::numeric_limits<size_t>::max();
 
 const Session::CommandEntry Session::kCommands[] = {
-    {"start", "start", "start the plug-in; the first command that needs it does this [TARNpStartPlugin]", 0, 0,
-     false, &Session::Start},
+    {"start", "start", "start the plug-in; the first command that needs it does this [TARNpStartPlugin]", 0, 0, false,
+     &Session::Start},
     {"finish", "finish", "finish the plug-in; the end of the session does this [TARNpFinishPlugin]", 0, 0, false,
      &Session::Finish},
-    {"info", "info", "show the plug-in's API version, name, version texts, icon and bitmap [entries 0-5]", 0, 0,
-     true, &Session::Info},
-    {"new", "new [PROJECT]", "begin a new project, with the target and kernel objects of PROJECT when given "
-     "[NewProject]", 0, 1, true, &Session::New},
-    {"open", "open PROJECT", "open a project file: its target, its kernel objects and the plug-in's settings "
-     "[OpenProject]", 1, 1, true, &Session::Open},
+    {"info", "info", "show the plug-in's API version, name, version texts, icon and bitmap [entries 0-5]", 0, 0, true,
+     &Session::Info},
+    {"new", "new [PROJECT]",
+     "begin a new project, with the target and kernel objects of PROJECT when given "
+     "[NewProject]",
+     0, 1, true, &Session::New},
+    {"open", "open PROJECT",
+     "open a project file: its target, its kernel objects and the plug-in's settings "
+     "[OpenProject]",
+     1, 1, true, &Session::Open},
     {"reload", "reload", "read the plug-in's definition again and create its form anew [ReloadProject]", 0, 0, true,
      &Session::Reload},
-    {"save", "save PATH", "save the project to PATH (.3cf); an .xml PATH exports the plug-in's settings with "
-     "their style sheet [SaveProject]", 1, 1, true, &Session::Save},
-    {"generate", "generate [--check] OUTDIR [COMPILER]", "generate the middleware's sources into OUTDIR (and a "
+    {"save", "save PATH",
+     "save the project to PATH (.3cf); an .xml PATH exports the plug-in's settings with "
+     "their style sheet [SaveProject]",
+     1, 1, true, &Session::Save},
+    {"generate", "generate [--check] OUTDIR [COMPILER]",
+     "generate the middleware's sources into OUTDIR (and a "
      "core's directory) for COMPILER; e2studio picks the library for the target's FPU; --check generates "
-     "elsewhere and lists the files of OUTDIR that differ, writing nothing [GenerateSources]", 1, 3, true,
-     &Session::Generate},
+     "elsewhere and lists the files of OUTDIR that differ, writing nothing [GenerateSources]",
+     1, 3, true, &Session::Generate},
     {"check", "check", "check that the kernel objects suit the middleware [CheckSettings]", 0, 0, true,
      &Session::Check},
-    {"set", "set KEY=VALUE...", "change settings by their parameter names through the form (e.g. "
-     "CFG_WISP_MTU=185, CFG_WISP_USE=true): shows it, types each value or clicks the switch, commits", 1, kMany,
-     true, &Session::Set},
-    {"value", "value KEY [int|text] [INDEX]", "ask the plug-in for one of its settings, e.g. CFG_WISP_MTU "
-     "[command 32780]", 1, 3, true, &Session::Value},
+    {"set", "set KEY=VALUE...",
+     "change settings by their parameter names through the form (e.g. "
+     "CFG_WISP_MTU=185, CFG_WISP_USE=true): shows it, types each value or clicks the switch, commits",
+     1, kMany, true, &Session::Set},
+    {"value", "value KEY [int|text] [INDEX]",
+     "ask the plug-in for one of its settings, e.g. CFG_WISP_MTU "
+     "[command 32780]",
+     1, 3, true, &Session::Value},
     {"forms", "forms", "list the plug-in's settings forms [commands 33026, 33027]", 0, 0, true, &Session::Forms},
-    {"show", "show N", "show settings form N (from 0) in the host's frame [command 33028]", 1, 1, true,
-     &Session::Show},
+    {"show", "show N", "show settings form N (from 0) in the host's frame [command 33028]", 1, 1, true, &Session::Show},
     {"dump", "dump", "list the shown form's windows: ID, class, text and state", 0, 0, true, &Session::Dump},
-    {"click", "click ID", "click control ID of the shown form as a user would (the use switch is 1004)", 1, 1,
-     true, &Session::Click},
-    {"type", "type ID TEXT", "type TEXT into box ID of the shown form, then leave the box (the MTU box is 1009)",
-     2, 2, true, &Session::Type},
-    {"picture", "picture FILE", "draw the shown form as it looks on screen into FILE (SVG; PNG on Windows)", 1, 1,
-     true, &Session::Picture},
-    {"key", "key NAME...", "press keys on the focused control: tab, shift+tab, up, down, space, enter, ...", 1,
-     kMany, true, &Session::Key},
+    {"click", "click ID", "click control ID of the shown form as a user would (the use switch is 1004)", 1, 1, true,
+     &Session::Click},
+    {"type", "type ID TEXT", "type TEXT into box ID of the shown form, then leave the box (the MTU box is 1009)", 2, 2,
+     true, &Session::Type},
+    {"picture", "picture FILE", "draw the shown form as it looks on screen into FILE (SVG; PNG on Windows)", 1, 1, true,
+     &Session::Picture},
+    {"key", "key NAME...", "press keys on the focused control: tab, shift+tab, up, down, space, enter, ...", 1, kMany,
+     true, &Session::Key},
     {"spin", "spin ID up|down [N]", "click the up or down arrow of up-down ID N times (default 1)", 2, 3, true,
      &Session::Spin},
     {"commit", "commit", "take the shown form's values into the plug-in's settings [command 33031]", 0, 0, true,
@@ -70,17 +79,20 @@ const Session::CommandEntry Session::kCommands[] = {
     {"back", "back", "leave the form for the host's own view [command 33040]", 0, 0, true, &Session::Back},
     {"answer", "answer yes|no|ok", "the answer to the next message box (the others get --answer)", 1, 1, false,
      &Session::Answer},
-    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE", "list the project's kernel objects with the keys "
-     "'kernel set' takes, or change one value as the host's kernel settings would", 0, 4, false, &Session::Kernel},
-    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none", "describe the target: its CPU id, its "
-     "cores, whether it has an FPU", 1, kMany, false, &Session::Cpu},
+    {"kernel", "kernel | kernel set OBJECT-ID KEY VALUE",
+     "list the project's kernel objects with the keys "
+     "'kernel set' takes, or change one value as the host's kernel settings would",
+     0, 4, false, &Session::Kernel},
+    {"cpu", "cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none",
+     "describe the target: its CPU id, its "
+     "cores, whether it has an FPU",
+     1, kMany, false, &Session::Cpu},
     {"help", "help", "list the commands", 0, 0, false, &Session::Help},
 };
 
 const Session::CommandEntry* Session::FindCommand(const std::string& name) {
   for (const CommandEntry& entry : kCommands) {
-    if (name == entry.name)
-      return &entry;
+    if (name == entry.name) return &entry;
   }
   return nullptr;
 }
@@ -96,12 +108,10 @@ void Session::Fail(const std::string& message) {
 // Where the command stands in the session, for its errors: by its line, or
 // in a session of one line by its place there. A job's own commands have none.
 std::string Session::Place(const SessionCommand& command, size_t onItsLine) const {
-  if (command.line <= 0)
-    return "";
+  if (command.line <= 0) return "";
   const std::string text = " '" + command.text + "')";
   const std::string place = "command " + std::to_string(command.place);
-  if (oneLine_)
-    return " (" + place + text;
+  if (oneLine_) return " (" + place + text;
   return " (line " + std::to_string(command.line) + (onItsLine > 1 ? ", " + place : "") + text;
 }
 
@@ -111,8 +121,7 @@ bool Session::Run(const std::vector<SessionCommand>& commands) {
       errors_("oruhost: interrupted; the rest of the line is dropped");
       return false;
     }
-    if (!RunCommand(command, Place(command, commands.size())))
-      return false;
+    if (!RunCommand(command, Place(command, commands.size()))) return false;
   }
   return true;
 }
@@ -141,8 +150,7 @@ bool Session::RunCommand(const SessionCommand& command, const std::string& where
   }
   try {
     // A finished plug-in is not started again: Start refuses.
-    if (entry->drivesPlugin && (!host_.IsStarted() || host_.IsFinished()))
-      host_.Start();
+    if (entry->drivesPlugin && (!host_.IsStarted() || host_.IsFinished())) host_.Start();
     (this->*entry->run)(args);
     return true;
   } catch (const HostError& error) {
@@ -155,10 +163,8 @@ bool Session::RunCommand(const SessionCommand& command, const std::string& where
 
 int Session::End() {
   host_.Finish();
-  if (sessionError_)
-    return kSessionError;
-  if (host_.PluginFailures() > 0)
-    return kPluginFailure;
+  if (sessionError_) return kSessionError;
+  if (host_.PluginFailures() > 0) return kPluginFailure;
   return host_.OutdatedFiles() > 0 ? kOutdatedFiles : kSessionOk;
 }
 
@@ -190,8 +196,7 @@ void Session::Reload(const Args&) { host_.ReloadProject(); }
 void Session::Save(const Args& args) {
   host_.CommitShownForm();
   std::string refusal;
-  if (!host_.SaveProject(args[0], refusal))
-    errors_("oruhost: " + refusal);
+  if (!host_.SaveProject(args[0], refusal)) errors_("oruhost: " + refusal);
 }
 
 void Session::Generate(const Args& args) {
@@ -260,14 +265,12 @@ void Session::Type(const Args& args) { host_.TypeText(ParseControlId(args[0], "t
 void Session::Picture(const Args& args) { host_.PictureForm(args[0]); }
 
 void Session::Key(const Args& args) {
-  for (const std::string& name : args)
-    host_.PressKey(name);
+  for (const std::string& name : args) host_.PressKey(name);
 }
 
 void Session::Spin(const Args& args) {
   const int id = ParseControlId(args[0], "spin");
-  if (args[1] != "up" && args[1] != "down")
-    throw HostError("'spin' takes up or down, not '" + args[1] + "'");
+  if (args[1] != "up" && args[1] != "down") throw HostError("'spin' takes up or down, not '" + args[1] + "'");
   uint32_t count = 1;
   if (args.size() > 2 && (!ParseUint32(args[2], count) || count == 0 || count > 10000))
     throw HostError("'spin' takes a number of clicks from 1 to 10000, not '" + args[2] + "'");
@@ -286,11 +289,9 @@ void Session::Kernel(const Args& args) {
     host_.ListKernelObjects();
     return;
   }
-  if (args[0] != "set" || args.size() != 4)
-    throw HostError("usage: kernel | kernel set OBJECT-ID KEY VALUE");
+  if (args[0] != "set" || args.size() != 4) throw HostError("usage: kernel | kernel set OBJECT-ID KEY VALUE");
   KernelObject* object = host_.State().kernel.Find(args[1]);
-  if (!object)
-    throw HostError("the project has no kernel object '" + args[1] + "'; 'kernel' lists them");
+  if (!object) throw HostError("the project has no kernel object '" + args[1] + "'; 'kernel' lists them");
   object->Set(args[2], args[3]);
 }
 
@@ -329,14 +330,12 @@ void Session::Cpu(const Args& args) {
 }
 
 void Session::Help(const Args&) {
-  for (const std::string& line : SessionCommandHelp())
-    errors_("  " + line);
+  for (const std::string& line : SessionCommandHelp()) errors_("  " + line);
 }
 
 std::vector<std::string> SessionCommandNames() {
   std::vector<std::string> names;
-  for (const Session::CommandEntry& entry : Session::kCommands)
-    names.push_back(entry.name);
+  for (const Session::CommandEntry& entry : Session::kCommands) names.push_back(entry.name);
   return names;
 }
 
@@ -398,10 +397,8 @@ int RunTypedSession(const HostOptions& options, TerminalInput& terminal, LineSin
   std::string text;
   for (int line = 1;;) {
     const TerminalInput::Read read = terminal.ReadLine(text);
-    if (read == TerminalInput::Read::kEnd)
-      break;
-    if (read == TerminalInput::Read::kLine)
-      session.RunLine(text, line++);
+    if (read == TerminalInput::Read::kEnd) break;
+    if (read == TerminalInput::Read::kLine) session.RunLine(text, line++);
   }
   return session.End();
 }

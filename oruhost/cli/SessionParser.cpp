@@ -55,8 +55,7 @@ private:
     StartWord();
     const size_t start = pos_++;
     const size_t end = text_.find('\'', pos_);
-    if (end == std::string::npos)
-      Unterminated(start);
+    if (end == std::string::npos) Unterminated(start);
     word_.append(text_, pos_, end - pos_);
     pos_ = end + 1;
   }
@@ -67,8 +66,7 @@ private:
   }
 
   void StartWord() {
-    if (!inWord_ && words_.empty())
-      commandStart_ = pos_;
+    if (!inWord_ && words_.empty()) commandStart_ = pos_;
     inWord_ = true;
   }
 

@@ -3,12 +3,12 @@
 
 int ButtonFor(UINT type, bool yes) {
   switch (type & MB_TYPEMASK) {
-  case MB_OKCANCEL: return yes ? IDOK : IDCANCEL;
-  case MB_ABORTRETRYIGNORE: return yes ? IDRETRY : IDABORT;
-  case MB_YESNOCANCEL:
-  case MB_YESNO: return yes ? IDYES : IDNO;
-  case MB_RETRYCANCEL: return yes ? IDRETRY : IDCANCEL;
-  default: return IDOK;
+    case MB_OKCANCEL: return yes ? IDOK : IDCANCEL;
+    case MB_ABORTRETRYIGNORE: return yes ? IDRETRY : IDABORT;
+    case MB_YESNOCANCEL:
+    case MB_YESNO: return yes ? IDYES : IDNO;
+    case MB_RETRYCANCEL: return yes ? IDRETRY : IDCANCEL;
+    default: return IDOK;
   }
 }
 

@@ -11,12 +11,15 @@ public:
   explicit BoxResponder(bool defaultYes) : defaultYes_(defaultYes) {}
 
   // The answer to the next box only.
-  void SetNext(BoxWish wish) { next_ = wish; hasNext_ = true; }
+  void SetNext(BoxWish wish) {
+    next_ = wish;
+    hasNext_ = true;
+  }
   // The button (IDOK, IDYES, ...) the box of this type is answered with.
   int Answer(UINT type);
 
 private:
-  bool defaultYes_;   // answer of a box the session does not answer
+  bool defaultYes_;  // answer of a box the session does not answer
   bool hasNext_ = false;
   BoxWish next_ = BoxWish::kYes;
 };

@@ -7,8 +7,7 @@ bool ParseDecimal(const std::string& text, int64_t minimum, int64_t maximum, int
       text.find_first_not_of("0123456789", digits) != std::string::npos)
     return false;
   const int64_t parsed = std::stoll(text);
-  if (parsed < minimum || parsed > maximum)
-    return false;
+  if (parsed < minimum || parsed > maximum) return false;
   value = parsed;
   return true;
 }

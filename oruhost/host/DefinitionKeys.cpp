@@ -10,7 +10,6 @@ std::string UnknownKeyNote(const std::string& key, const std::vector<std::string
   const std::string note = "the plug-in answered no value for '" + key + "'";
   if (std::find(keys.begin(), keys.end(), key) != keys.end())
     return note + "; it is a parameter of the definition that the plug-in does not answer";
-  if (keys.empty())
-    return note;
+  if (keys.empty()) return note;
   return note + DidYouMean(key, keys, "the definition's parameters are " + NameList(keys));
 }

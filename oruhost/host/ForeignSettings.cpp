@@ -23,7 +23,9 @@ struct Comparison {
   std::vector<std::string> dropped;
 };
 
-bool IsElement(const pt::ptree::value_type& child) { return child.first != kXmlAttributes && child.first != kXmlComment; }
+bool IsElement(const pt::ptree::value_type& child) {
+  return child.first != kXmlAttributes && child.first != kXmlComment;
+}
 
 bool HasElements(const pt::ptree& node) {
   for (const auto& child : node)
@@ -94,8 +96,7 @@ std::string List(const std::vector<std::string>& names) {
 
 bool MayHoldForeignSettings(const pt::ptree& read, const KnowsKey& knows) {
   int32_t before = 0;
-  if (!ParseInt32(read.get("<xmlattr>.pluginversion", ""), before))
-    return false;
+  if (!ParseInt32(read.get("<xmlattr>.pluginversion", ""), before)) return false;
   // Against an empty section every setting that could be noted is left out.
   Comparison comparison;
   std::vector<std::string> names;

@@ -19,8 +19,7 @@ using Key = fs::path::string_type;
 
 // An empty top (a path the system cannot resolve) holds nothing.
 bool IsAtOrUnder(const Key& path, const Key& top) {
-  if (top.empty() || path.size() < top.size() || path.compare(0, top.size(), top) != 0)
-    return false;
+  if (top.empty() || path.size() < top.size() || path.compare(0, top.size(), top) != 0) return false;
   // A root ends in its separator.
   return path.size() == top.size() || top.back() == fs::path::preferred_separator ||
          path[top.size()] == fs::path::preferred_separator;
@@ -28,16 +27,14 @@ bool IsAtOrUnder(const Key& path, const Key& top) {
 
 std::vector<Key> Keys(const std::vector<std::string>& paths) {
   std::vector<Key> keys;
-  for (const std::string& path : paths)
-    keys.push_back(PathKey(path));
+  for (const std::string& path : paths) keys.push_back(PathKey(path));
   return keys;
 }
 
 // The file lies at or under one of the tops.
 bool UnderAny(const Key& file, const std::vector<Key>& tops) {
   for (const Key& top : tops) {
-    if (IsAtOrUnder(file, top))
-      return true;
+    if (IsAtOrUnder(file, top)) return true;
   }
   return false;
 }
@@ -45,8 +42,7 @@ bool UnderAny(const Key& file, const std::vector<Key>& tops) {
 // One of the paths lies at or under the top.
 bool AnyUnder(const std::vector<Key>& paths, const Key& top) {
   for (const Key& path : paths) {
-    if (IsAtOrUnder(path, top))
-      return true;
+    if (IsAtOrUnder(path, top)) return true;
   }
   return false;
 }
@@ -66,8 +62,7 @@ bool Digest(const fs::path& path, FileContent& content) {
     sha1.process_bytes(buffer, static_cast<size_t>(in.gcount()));
     content.size += static_cast<uintmax_t>(in.gcount());
   }
-  if (in.bad() || !in.eof())
-    return false;
+  if (in.bad() || !in.eof()) return false;
   unsigned int digest[5];
   sha1.get_digest(digest);
   std::copy(std::begin(digest), std::end(digest), content.digest.begin());
@@ -98,8 +93,7 @@ std::vector<std::string> ProducedFiles(const std::string& directory, const FileC
   const std::vector<Key> steps = Keys(stepPaths);
   std::vector<std::string> produced;
   for (const auto& file : files) {
-    if (UnderAny(PathKey(directory + "/" + file.first), steps))
-      produced.push_back(file.first);
+    if (UnderAny(PathKey(directory + "/" + file.first), steps)) produced.push_back(file.first);
   }
   return produced;
 }
@@ -133,8 +127,8 @@ std::vector<std::string> LeftoverFiles(const std::string& directory, const FileC
   std::vector<std::string> leftovers;
   for (const auto& file : others) {
     const Key key = PathKey(directory + "/" + file.first);
-    const bool inWritten = UnderAny(key, trees) ||
-                           std::find(fileDirectories.begin(), fileDirectories.end(), Parent(key)) != fileDirectories.end();
+    const bool inWritten = UnderAny(key, trees) || std::find(fileDirectories.begin(), fileDirectories.end(),
+                                                             Parent(key)) != fileDirectories.end();
     if (inWritten && std::find(produced.begin(), produced.end(), file.first) == produced.end())
       leftovers.push_back(file.first);
   }
@@ -143,8 +137,7 @@ std::vector<std::string> LeftoverFiles(const std::string& directory, const FileC
 
 std::vector<std::string> CoreNotes(const std::string& directory, const std::vector<CoreDescription>& cores,
                                    const std::vector<std::string>& stepPaths) {
-  if (cores.empty())
-    return {"generated for a target without cores, into the output directory itself"};
+  if (cores.empty()) return {"generated for a target without cores, into the output directory itself"};
   const std::vector<Key> steps = Keys(stepPaths);
   std::vector<std::string> notes;
   std::vector<const CoreDescription*> without;
@@ -154,8 +147,7 @@ std::vector<std::string> CoreNotes(const std::string& directory, const std::vect
     else
       without.push_back(&core);
   }
-  if (notes.empty())
-    return {"generated into the output directory itself, for none of the target's cores"};
+  if (notes.empty()) return {"generated into the output directory itself, for none of the target's cores"};
   for (const CoreDescription* core : without)
     notes.push_back("nothing generated for " + CoreText(*core) + ": the plug-in generates for the first core only");
   return notes;

@@ -31,21 +31,17 @@ std::string SizeText(LONG width, LONG height) { return std::to_string(width) + "
 
 std::string BitmapSize(HBITMAP bitmap, bool mask) {
   BITMAP info = {};
-  if (!bitmap || GetObjectA(bitmap, sizeof info, &info) == 0)
-    return SizeText(0, 0);
+  if (!bitmap || GetObjectA(bitmap, sizeof info, &info) == 0) return SizeText(0, 0);
   // A monochrome icon's mask holds the AND and XOR images one above the other.
   return SizeText(info.bmWidth, mask ? info.bmHeight / 2 : info.bmHeight);
 }
 
 std::string IconSize(HICON icon) {
   ICONINFO info = {};
-  if (!icon || !GetIconInfo(icon, &info))
-    return SizeText(0, 0);
+  if (!icon || !GetIconInfo(icon, &info)) return SizeText(0, 0);
   std::string size = info.hbmColor ? BitmapSize(info.hbmColor, false) : BitmapSize(info.hbmMask, true);
-  if (info.hbmColor)
-    DeleteObject(info.hbmColor);
-  if (info.hbmMask)
-    DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (info.hbmMask) DeleteObject(info.hbmMask);
   return size;
 }
 
@@ -103,14 +99,12 @@ std::filesystem::path::string_type ProjectKey(const std::string& path) {
 std::vector<CoreDescription> MakeDirectories(const std::string& directory, const std::string& pluginDirectory,
                                              std::vector<CoreDescription> cores) {
   std::vector<std::string> made;
-  for (const CoreDescription& core : cores)
-    made.push_back(CoreDirectory(pluginDirectory, core));
+  for (const CoreDescription& core : cores) made.push_back(CoreDirectory(pluginDirectory, core));
   CreateDirectory(directory);
   for (size_t i = 0; i < cores.size(); ++i) {
     CreateDirectory(made[i]);
     const std::filesystem::path under = FilePath(made[i]).lexically_normal().lexically_relative(FilePath(directory));
-    if (under != ".")
-      cores[i].directory = under.generic_u8string();
+    if (under != ".") cores[i].directory = under.generic_u8string();
   }
   return cores;
 }
@@ -120,8 +114,7 @@ std::string SaveHint(const std::string& path) {
   const std::string name = FilePath(path).filename().u8string();
   const size_t dot = name.rfind('.');
   const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot + 1);
-  if (extension == "3cf" || extension == "xml")
-    return "";
+  if (extension == "3cf" || extension == "xml") return "";
   return "; the plug-in saves only a .3cf project or an .xml export, with the extension in lower case";
 }
 
@@ -129,8 +122,7 @@ std::string SaveHint(const std::string& path) {
 
 int HostMessageBox(const char* text, UINT type) {
   try {
-    if (activeHost)
-      return activeHost->OnMessageBox(text, type);
+    if (activeHost) return activeHost->OnMessageBox(text, type);
   } catch (...) {
   }
   return ButtonFor(type, true);
@@ -161,8 +153,7 @@ void Host::PrintFlagCall(const std::string& name, bool result) const {
 }
 
 void Host::PrintEntryCall(const std::string& name, int result, int success) {
-  if (result != success)
-    ++pluginFailures_;
+  if (result != success) ++pluginFailures_;
   PrintCall(name, result);
 }
 
@@ -171,8 +162,7 @@ std::string Host::Show(const char* text) const {
 }
 
 void Host::Start() {
-  if (finished_)
-    throw HostError("the plug-in was already finished; a session starts it only once");
+  if (finished_) throw HostError("the plug-in was already finished; a session starts it only once");
   if (!library_.IsLoaded()) {
     std::string error;
     if (!library_.Load(PluginPath(options_.plugin), options_.plugin, error))
@@ -180,8 +170,7 @@ void Host::Start() {
   }
   if (!frame_) {
     auto frame = std::make_unique<HostFrame>(static_cast<HostMessages&>(*this));
-    if (!frame->CreateHostWindow())
-      throw HostError("cannot create the host frame window");
+    if (!frame->CreateHostWindow()) throw HostError("cannot create the host frame window");
     if (!InstallBoxHook(HostMessageBox))
       throw HostError("cannot answer the plug-in's message boxes (error " + std::to_string(GetLastError()) + ")");
     frame_ = std::move(frame);
@@ -206,8 +195,7 @@ void Host::NoteJapaneseUnshown() const {
 }
 
 void Host::Finish() {
-  if (!started_ || finished_)
-    return;
+  if (!started_ || finished_) return;
   library_.FinishPlugin();
   finished_ = true;
   shownForm_ = nullptr;
@@ -220,7 +208,7 @@ void Host::Info() {
 
   TARNpPluginInfo info = {};
   library_.Entry<GetPluginInfoFn>(kGetPluginInfo)(&info);
-  const char* const texts[] = {info.shortName, info.productName, info.fileVersion,
+  const char* const texts[] = {info.shortName,       info.productName, info.fileVersion,
                                info.fileDescription, info.legalNotice, info.pluginId};
   for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i)
     Print("info text " + std::to_string(i + 1) + " " + Show(texts[i]));
@@ -233,14 +221,12 @@ void Host::Info() {
   HICON icon = library_.Entry<GetSmallIconFn>(kGetSmallIcon)();
   Print("= GetSmallIcon " + HandleResult(icon, "icon"));
   Print("info icon " + std::to_string(iconId) + " " + IconSize(icon));
-  if (icon)
-    DestroyIcon(icon);
+  if (icon) DestroyIcon(icon);
 
   HBITMAP bitmap = library_.Entry<GetBitmapFn>(kGetBitmap)();
   Print("= GetBitmap " + HandleResult(bitmap, "bitmap"));
   Print("info bitmap " + std::to_string(bitmapId) + " " + BitmapSize(bitmap, false));
-  if (bitmap)
-    DeleteObject(bitmap);
+  if (bitmap) DeleteObject(bitmap);
 }
 
 // A project entry point replaces the plug-in's forms.
@@ -302,10 +288,11 @@ bool Host::SaveProject(const std::string& path, std::string& refusal) {
     return false;
   }
   if (!file->Commit())
-    throw HostError(file->Replaced() ? "the project file '" + target +
-                                           "' was replaced, but its directory could not be flushed to disk: " +
-                                           ReplacementReason(*file) + "; the saved file may not survive a crash or a power loss"
-                                     : "cannot write the project file '" + target + "': " + ReplacementReason(*file));
+    throw HostError(file->Replaced()
+                        ? "the project file '" + target +
+                              "' was replaced, but its directory could not be flushed to disk: " +
+                              ReplacementReason(*file) + "; the saved file may not survive a crash or a power loss"
+                        : "cannot write the project file '" + target + "': " + ReplacementReason(*file));
   NoteForeignSettings(target);
   return true;
 }
@@ -319,10 +306,8 @@ void Host::NoteForeignSettings(const std::string& path) {
     ParamRequest request = {key.c_str(), kParamInteger, 0, 0, &value, nullptr};
     return Execute(kCmdGetValue, kMiddlewareKind, &request) != 0;
   };
-  if (!MayHoldForeignSettings(state_.pluginSection, knows))
-    return;
-  for (const std::string& note : ForeignSettingsNotes(state_.pluginSection, ReadPluginSection(path), knows))
-    Note(note);
+  if (!MayHoldForeignSettings(state_.pluginSection, knows)) return;
+  for (const std::string& note : ForeignSettingsNotes(state_.pluginSection, ReadPluginSection(path), knows)) Note(note);
 }
 
 // What earlier saves of the file, killed before they ended, left beside it.
@@ -332,8 +317,7 @@ void Host::NoteAbandonedFiles(const std::string& path, const AbandonedFiles& fil
     std::string names;
     for (size_t i = 0; i < files.removed.size() && i < shown; ++i)
       names += (i ? ", " : "") + HostPath(files.removed[i]);
-    if (files.removed.size() > shown)
-      names += " and " + std::to_string(files.removed.size() - shown) + " more";
+    if (files.removed.size() > shown) names += " and " + std::to_string(files.removed.size() - shown) + " more";
     Note("removed " + std::to_string(files.removed.size()) + (files.removed.size() == 1 ? " file" : " files") +
          " that saves of '" + path + "' cut short left beside it: " + names);
   }
@@ -347,16 +331,14 @@ void Host::GenerateSources(const std::string& outputDir, const std::string& comp
   const FileContents before = ReadFileContents(directory);
   RunGeneration(directory, compiler);
   const FileContents after = ReadFileContents(directory);
-  for (const std::string& file : FileResults(directory, before, after, stepPaths_))
-    Print("file " + file);
+  for (const std::string& file : FileResults(directory, before, after, stepPaths_)) Print("file " + file);
   if (stepPaths_.empty()) {
     NoteNothingGenerated(after.size());
     return;
   }
   for (const std::string& file : LeftoverFiles(directory, after, after, stepPaths_))
     Note(file + " is not made by this generation (left from an earlier one?); it was left as it is");
-  for (const std::string& note : CoreNotes(directory, cores, stepPaths_))
-    Note(note);
+  for (const std::string& note : CoreNotes(directory, cores, stepPaths_)) Note(note);
 }
 
 // The output directory and, under it, the directory of each core.
@@ -380,8 +362,7 @@ void Host::NoteNothingGenerated(size_t filesThere) {
   int32_t use = 0;
   const bool answered = AskInteger("CFG_WISP_USE", use);
   std::string note = "nothing was generated";
-  if (answered && use == 0)
-    note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";
+  if (answered && use == 0) note += ": the middleware is switched off in this project (CFG_WISP_USE is 0)";
   Note(note);
   if (filesThere > 0)
     Note(std::to_string(filesThere) + " files already under the output directory were left as they were");
@@ -391,8 +372,7 @@ void Host::Note(const std::string& text) const { Print("note " + text); }
 
 void Host::CheckSettings() {
   const bool passed = library_.Entry<CheckSettingsFn>(kCheckSettings)();
-  if (!passed)
-    ++pluginFailures_;
+  if (!passed) ++pluginFailures_;
   PrintFlagCall("CheckSettings", passed);
 }
 
@@ -406,8 +386,7 @@ void Host::GetValue(const std::string& key, int32_t type, int32_t index) {
                                  ? QuoteValue(ShowPluginText(BoundedText(text, sizeof text), options_.raw))
                                  : std::to_string(number);
   Print("value " + key + " " + std::to_string(answer) + " " + result);
-  if (answer == 0)
-    Note(UnknownKeyNote(key, DefinitionNames()));
+  if (answer == 0) Note(UnknownKeyNote(key, DefinitionNames()));
 }
 
 void Host::ListKernelObjects() const {
@@ -419,8 +398,7 @@ void Host::ListKernelObjects() const {
 void Host::OnOutputLine(const OutputLine& line) {
   const std::string text = BoundedText(line.text, line.length);
   Print("line " + std::to_string(line.kind) + " " + Show(text.c_str()));
-  if (generating_ && line.kind == kLineProgress)
-    stepPaths_.push_back(StepPath(text));
+  if (generating_ && line.kind == kLineProgress) stepPaths_.push_back(StepPath(text));
   // Only a failed step adds a detail line to its progress line.
   if (line.kind == kLineDetail && lastLineKind_ == kLineProgress) {
     ++progressFailures_;
@@ -432,8 +410,7 @@ void Host::OnOutputLine(const OutputLine& line) {
 void Host::OnKernelObject(bool add, WPARAM wParam, LPARAM description) {
   const uint16_t kind = LOWORD(wParam);
   const uint16_t core = HIWORD(wParam);
-  std::unique_ptr<KernelObject> object =
-      CopyKernelObject(kind, core, reinterpret_cast<const void*>(description));
+  std::unique_ptr<KernelObject> object = CopyKernelObject(kind, core, reinterpret_cast<const void*>(description));
   const std::string head = std::string(add ? "add " : "remove ") + std::to_string(kind) + " " + std::to_string(core);
   if (!object) {
     Print(head + " ?");  // a kind the host does not know, or no description
@@ -454,8 +431,8 @@ LRESULT Host::OnParamQuery(WPARAM category, ParamRequest& request) {
   const int answer = AnswerQuery(state_, category, request, shown);
   if (options_.trace) {
     Print("ask " + std::to_string(category) + " " + QuoteValue(BoundedText(request.key, kParamTextSize)) + " " +
-          std::to_string(request.type) + " " + std::to_string(request.index) + " -> " + std::to_string(answer) +
-          " " + (answer ? shown : "-"));
+          std::to_string(request.type) + " " + std::to_string(request.index) + " -> " + std::to_string(answer) + " " +
+          (answer ? shown : "-"));
   }
   return answer;
 }
@@ -463,8 +440,7 @@ LRESULT Host::OnParamQuery(WPARAM category, ParamRequest& request) {
 int Host::OnMessageBox(const char* text, UINT type) {
   const int answer = options_.askPerson ? options_.askPerson(Show(text), type) : boxes_.Answer(type);
   const UINT icon = type & MB_ICONMASK;
-  if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION)
-    ++pluginFailures_;
+  if (icon == MB_ICONHAND || icon == MB_ICONEXCLAMATION) ++pluginFailures_;
   Print(std::string("box ") + BoxIconName(type) + " " + BoxButtonsName(type) + " " + Show(text) + " -> " +
         BoxAnswerName(answer));
   return answer;

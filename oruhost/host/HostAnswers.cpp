@@ -11,14 +11,12 @@ namespace {
 // Writes the value in the form the request asks for.
 int WriteAnswer(const ParamRequest& request, const KernelValue& value, std::string& shown) {
   if (request.type == kParamInteger) {
-    if (value.isText)
-      return 0;
+    if (value.isText) return 0;
     *static_cast<int32_t*>(request.result) = static_cast<int32_t>(value.number);
     shown = std::to_string(static_cast<int32_t>(value.number));
     return 1;
   }
-  if (request.type != kParamText)
-    return 0;
+  if (request.type != kParamText) return 0;
   const std::string text = value.isText ? value.text : std::to_string(static_cast<int32_t>(value.number));
   const size_t length = std::min(text.size(), static_cast<size_t>(kParamTextSize - 1));
   char* buffer = static_cast<char*>(request.result);
@@ -45,8 +43,7 @@ KernelValue Text(const std::string& text) {
 bool KernelAnswer(const KernelObjectList& kernel, const std::string& key, int32_t index, KernelValue& value) {
   uint16_t kind = 0;
   bool isCount = false;
-  if (!KernelKindOfKey(key, kind, isCount))
-    return false;
+  if (!KernelKindOfKey(key, kind, isCount)) return false;
   if (isCount) {
     value = Number(static_cast<int64_t>(kernel.CountOfKind(kind)));
     return true;
@@ -64,8 +61,7 @@ bool CpuAnswer(const Target& target, const std::string& key, int32_t index, Kern
     value = Number(static_cast<int64_t>(target.cores.size()));
     return true;
   }
-  if (index < 0 || static_cast<size_t>(index) >= target.cores.size())
-    return false;
+  if (index < 0 || static_cast<size_t>(index) >= target.cores.size()) return false;
   const CoreDescription& core = target.cores[static_cast<size_t>(index)];
   if (key == "CFG_CPU_COREID")
     value = Number(core.id);
@@ -81,8 +77,7 @@ bool CpuAnswer(const Target& target, const std::string& key, int32_t index, Kern
 }  // namespace
 
 int AnswerQuery(const HostState& state, WPARAM category, const ParamRequest& request, std::string& shown) {
-  if (!request.key || !request.result)
-    return 0;
+  if (!request.key || !request.result) return 0;
   const std::string key = request.key;
   KernelValue value;
   bool known = false;

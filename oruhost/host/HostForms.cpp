@@ -32,8 +32,7 @@ std::vector<Host::FormEntry> Host::Forms() {
   for (int32_t index = 0; index < count; ++index) {
     std::vector<char> name(kFormNameSize, '\0');
     TARNpFormInfo info = {nullptr, name.data(), 0, 0, 0};
-    if (!Execute(kCmdFormInfo, static_cast<uint32_t>(index), &info))
-      continue;
+    if (!Execute(kCmdFormInfo, static_cast<uint32_t>(index), &info)) continue;
     info.name = nullptr;  // the buffer goes; the entry keeps the name
     forms.push_back({index, ShowPluginText(BoundedText(name.data(), name.size()), options_.raw), info});
   }
@@ -42,8 +41,8 @@ std::vector<Host::FormEntry> Host::Forms() {
 
 void Host::ListForms() {
   for (const FormEntry& form : Forms())
-    Print("form " + std::to_string(form.index) + " " + QuoteValue(form.name) + " window=" +
-          HandleText(form.info.window) + " values=" + std::to_string(form.info.value1) + "," +
+    Print("form " + std::to_string(form.index) + " " + QuoteValue(form.name) +
+          " window=" + HandleText(form.info.window) + " values=" + std::to_string(form.info.value1) + "," +
           std::to_string(form.info.value2) + "," + std::to_string(form.info.value3));
 }
 
@@ -72,15 +71,13 @@ HWND Host::ShownForm() const {
 }
 
 void Host::DumpForm() const {
-  for (const std::string& line : DumpWindowTree(ShownForm(), options_.raw))
-    Print(line);
+  for (const std::string& line : DumpWindowTree(ShownForm(), options_.raw)) Print(line);
 }
 
 HWND Host::UsableControl(int id, const char* className, const char* command) const {
   const HWND form = ShownForm();
   const HWND control = FindControl(form, id);
-  if (!control)
-    throw HostError("the shown form has no " + ControlName(id) + "; 'dump' lists its controls");
+  if (!control) throw HostError("the shown form has no " + ControlName(id) + "; 'dump' lists its controls");
   if (className && !IsWindowClass(control, className))
     throw HostError(ControlName(id) + " is of class '" + WindowClassName(control) + "'; '" + command +
                     "' takes a control of class '" + className + "'");
@@ -130,8 +127,7 @@ std::string Host::TypeIntoBox(int id, const std::string& text, std::string& type
     throw HostError("the text " + QuoteText(text) + " has characters that code page 932 cannot hold");
   SetFocus(edit);
   SendMessageA(edit, EM_SETSEL, 0, -1);
-  for (char character : typed)
-    Input(KeyStroke{WM_CHAR, static_cast<unsigned char>(character)});
+  for (char character : typed) Input(KeyStroke{WM_CHAR, static_cast<unsigned char>(character)});
   PressKey("tab");
   return WindowText(edit);
 }
@@ -142,8 +138,7 @@ void Host::PressKey(const std::string& name) {
   const HWND focus = GetFocus();
   if (!focus || (focus != form && !IsChild(form, focus)))
     throw HostError("no control of the shown form has the focus; 'click ID' gives one the focus");
-  for (const KeyStroke& stroke : strokes)
-    Input(stroke);
+  for (const KeyStroke& stroke : strokes) Input(stroke);
 }
 
 // Arrow clicks in the middle of the upper or lower half.
@@ -162,8 +157,7 @@ void Host::Spin(int id, bool up, int count) {
 // A key goes to the window that has the focus when it is typed.
 void Host::Input(const KeyStroke& stroke) {
   const HWND focus = GetFocus();
-  if (!focus)
-    return;
+  if (!focus) return;
   const ShiftState shift(stroke.shift);
   PostMessageA(focus, stroke.message, stroke.wParam, 0);
   RunMessageLoop();
@@ -175,8 +169,7 @@ void Host::Input(const KeyStroke& stroke) {
 void Host::RunMessageLoop() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (CWnd::WalkPreTranslateTree(frame_->GetSafeHwnd(), &message))
-      continue;
+    if (CWnd::WalkPreTranslateTree(frame_->GetSafeHwnd(), &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
@@ -191,8 +184,7 @@ void Host::PictureForm(const std::string& path) const {
 void Host::CommitForm() { Execute(kCmdCommitForm, 0, nullptr); }
 
 void Host::CommitShownForm() {
-  if (shownForm_ && IsWindow(shownForm_) && IsWindowVisible(shownForm_) && IsWindowEnabled(shownForm_))
-    CommitForm();
+  if (shownForm_ && IsWindow(shownForm_) && IsWindowVisible(shownForm_) && IsWindowEnabled(shownForm_)) CommitForm();
 }
 
 void Host::StepBack() {

@@ -12,8 +12,7 @@ LRESULT HostFrame::OnActivate(WPARAM wParam, LPARAM lParam) {
     return CFrameWnd::WindowProc(WM_ACTIVATE, wParam, lParam);
   }
   const LRESULT result = CFrameWnd::WindowProc(WM_ACTIVATE, wParam, lParam);
-  if (focusOnReturn_ && ::IsChild(m_hWnd, focusOnReturn_))
-    ::SetFocus(focusOnReturn_);
+  if (focusOnReturn_ && ::IsChild(m_hWnd, focusOnReturn_)) ::SetFocus(focusOnReturn_);
   focusOnReturn_ = nullptr;
   return result;
 }
@@ -22,20 +21,14 @@ LRESULT HostFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Called from inside the plug-in: nothing may leave as an exception.
   try {
     switch (message) {
-    case kMsgOutputLine:
-      if (lParam)
-        messages_.OnOutputLine(*reinterpret_cast<const OutputLine*>(lParam));
-      return 0;
-    case kMsgAddKernelObject:
-    case kMsgRemoveKernelObject:
-      messages_.OnKernelObject(message == kMsgAddKernelObject, wParam, lParam);
-      return 0;
-    case kMsgParamQuery:
-      return lParam ? messages_.OnParamQuery(wParam, *reinterpret_cast<ParamRequest*>(lParam)) : 0;
-    case WM_ACTIVATE:
-      return OnActivate(wParam, lParam);
-    default:
-      return CFrameWnd::WindowProc(message, wParam, lParam);
+      case kMsgOutputLine:
+        if (lParam) messages_.OnOutputLine(*reinterpret_cast<const OutputLine*>(lParam));
+        return 0;
+      case kMsgAddKernelObject:
+      case kMsgRemoveKernelObject: messages_.OnKernelObject(message == kMsgAddKernelObject, wParam, lParam); return 0;
+      case kMsgParamQuery: return lParam ? messages_.OnParamQuery(wParam, *reinterpret_cast<ParamRequest*>(lParam)) : 0;
+      case WM_ACTIVATE: return OnActivate(wParam, lParam);
+      default: return CFrameWnd::WindowProc(message, wParam, lParam);
     }
   } catch (...) {
     return 0;

@@ -31,16 +31,14 @@ std::vector<std::string> Host::DefinitionNames() const {
 // Files for a compiler come only under its exact name: a slip drops them
 // without a failed step.
 void Host::NoteUnknownCompiler(const std::string& compiler) const {
-  if (compiler.empty())
-    return;
+  if (compiler.empty()) return;
   std::vector<std::string> known;
   try {
     known = Definition().compilers;
   } catch (const HostError&) {
     return;  // the plug-in reports a definition it cannot read itself
   }
-  if (known.empty() || std::find(known.begin(), known.end(), compiler) != known.end())
-    return;
+  if (known.empty() || std::find(known.begin(), known.end(), compiler) != known.end()) return;
   Note("the definition knows no compiler '" + compiler + "', only " + NameList(known) +
        ": only the files for every compiler are generated, none of a compiler's own (its libraries)" +
        DidYouMean(compiler, known, "give one of those as the compiler"));
@@ -71,8 +69,6 @@ void Host::CheckGeneratedSources(const std::string& outputDir, const std::string
     else if (found->second != made.at(file))
       outdated("stale", file);
   }
-  for (const std::string& file : LeftoverFiles(generated, made, there, stepPaths_))
-    outdated("extra", file);
-  if (stepPaths_.empty())
-    NoteNothingGenerated(there.size());
+  for (const std::string& file : LeftoverFiles(generated, made, there, stepPaths_)) outdated("extra", file);
+  if (stepPaths_.empty()) NoteNothingGenerated(there.size());
 }

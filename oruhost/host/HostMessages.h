@@ -8,7 +8,7 @@ class HostMessages {
 public:
   virtual ~HostMessages() = default;
 
-  virtual void OnOutputLine(const OutputLine& line) = 0;                       // 32769
-  virtual void OnKernelObject(bool add, WPARAM wParam, LPARAM object) = 0;     // 32771, 32772
-  virtual LRESULT OnParamQuery(WPARAM category, ParamRequest& request) = 0;    // 32774
+  virtual void OnOutputLine(const OutputLine& line) = 0;                     // 32769
+  virtual void OnKernelObject(bool add, WPARAM wParam, LPARAM object) = 0;   // 32771, 32772
+  virtual LRESULT OnParamQuery(WPARAM category, ParamRequest& request) = 0;  // 32774
 };

@@ -9,15 +9,12 @@
 #include "winpath.h"
 
 std::string AbsolutePath(const std::string& nativePath) {
-  if (nativePath.empty())
-    return nativePath;
+  if (nativePath.empty()) return nativePath;
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(FilePath(nativePath), error);
-  if (error)
-    return nativePath;
+  if (error) return nativePath;
   std::string normal = absolute.lexically_normal().u8string();
-  while (normal.size() > 1 && normal.back() == '/')
-    normal.pop_back();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
   return normal;
 }
 
@@ -35,7 +32,6 @@ std::string PluginPath(const std::string& nativePath, const std::string& named) 
 std::string PluginSubdirectory(const std::string& directory, const std::string& name) {
   const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'));
   const std::string joined = directory + "\\" + name;
-  if (absolute || !WinPathIsWithin(joined, directory))
-    return {};
+  if (absolute || !WinPathIsWithin(joined, directory)) return {};
   return HostPath(WinPathToNative(joined));
 }

@@ -36,15 +36,13 @@ bool FitsSpinBox(HWND upDown, const DefinitionParameter& parameter) {
 }
 
 bool ShowsValue(HWND control, Control kind, int32_t value) {
-  if (kind == Control::kSpinBox)
-    return ReadUpDown(control).pos == value;
+  if (kind == Control::kSpinBox) return ReadUpDown(control).pos == value;
   return (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED) == (value != 0);
 }
 
 // The number a switch's value stands for.
 bool SwitchValue(const std::string& text, int32_t& value) {
-  if (text != "true" && text != "false" && text != "1" && text != "0")
-    return false;
+  if (text != "true" && text != "false" && text != "1" && text != "0") return false;
   value = text == "true" || text == "1";
   return true;
 }
@@ -52,17 +50,16 @@ bool SwitchValue(const std::string& text, int32_t& value) {
 std::vector<std::string> EditableNames(const PluginDefinition& definition) {
   std::vector<std::string> names;
   for (const DefinitionParameter& parameter : definition.parameters) {
-    if (parameter.control != Control::kNone)
-      names.push_back(parameter.symbol);
+    if (parameter.control != Control::kNone) names.push_back(parameter.symbol);
   }
   return names;
 }
 
 struct Change {
   const DefinitionParameter* parameter;
-  std::string value;   // as given
-  int32_t wanted;      // its number
-  bool number;         // whether it is one
+  std::string value;  // as given
+  int32_t wanted;     // its number
+  bool number;        // whether it is one
 };
 
 }  // namespace
@@ -79,8 +76,7 @@ HWND Host::ParameterControl(const DefinitionParameter& parameter) {
     all.erase(std::remove_if(all.begin(), all.end(), [](HWND button) { return !IsCheckBox(button); }), all.end());
   std::vector<HWND> candidates;
   for (HWND control : all) {
-    if (!spin || FitsSpinBox(control, parameter))
-      candidates.push_back(control);
+    if (!spin || FitsSpinBox(control, parameter)) candidates.push_back(control);
   }
   if (candidates.size() != 1) {
     const std::vector<HWND> alike = candidates.empty() ? all : candidates;
@@ -88,8 +84,7 @@ HWND Host::ParameterControl(const DefinitionParameter& parameter) {
     int32_t value = 0;
     if (AskInteger(parameter.symbol, value)) {
       for (HWND control : alike) {
-        if (ShowsValue(control, parameter.control, value))
-          candidates.push_back(control);
+        if (ShowsValue(control, parameter.control, value)) candidates.push_back(control);
       }
     }
   }
@@ -98,8 +93,7 @@ HWND Host::ParameterControl(const DefinitionParameter& parameter) {
                     parameter.symbol + ": " + std::to_string(candidates.size()) +
                     " controls fit it; use 'type ID VALUE' or 'click ID' with the id 'dump' shows");
   const HWND control = spin ? reinterpret_cast<HWND>(SendMessageA(candidates[0], UDM_GETBUDDY, 0, 0)) : candidates[0];
-  if (!control)
-    throw HostError("the up-down control of " + parameter.symbol + " has no box beside it");
+  if (!control) throw HostError("the up-down control of " + parameter.symbol + " has no box beside it");
   return control;
 }
 
@@ -114,8 +108,7 @@ void Host::SetValues(const std::vector<std::pair<std::string, std::string>>& set
       throw HostError("the form edits no parameter '" + key + "'" +
                       DidYouMean(key, editable, "it edits " + NameList(editable)));
     for (const Change& earlier : changes) {
-      if (earlier.parameter == parameter)
-        throw HostError("'" + key + "' is given twice");
+      if (earlier.parameter == parameter) throw HostError("'" + key + "' is given twice");
     }
     Change change = {parameter, setting.second, 0, false};
     if (parameter->control == Control::kCheckBox) {
@@ -130,8 +123,7 @@ void Host::SetValues(const std::vector<std::pair<std::string, std::string>>& set
   // The switch first: it enables the boxes.
   std::stable_partition(changes.begin(), changes.end(),
                         [](const Change& change) { return change.parameter->control == Control::kCheckBox; });
-  if (!shownForm_ || !IsWindow(shownForm_))
-    ShowForm(0);
+  if (!shownForm_ || !IsWindow(shownForm_)) ShowForm(0);
   for (const Change& change : changes) {
     const HWND control = ParameterControl(*change.parameter);
     const int id = GetDlgCtrlID(control);

@@ -20,17 +20,20 @@ namespace pt = boost::property_tree;
 using Kernel::CTARNKernelObjBase;
 using namespace Kernel::Brevo;
 
-template <class T> using Member = std::variant<std::string T::*, uint32_t T::*, bool T::*>;
+template <class T>
+using Member = std::variant<std::string T::*, uint32_t T::*, bool T::*>;
 
-template <class T> struct Field {
-  const char* name;      // the description's field
+template <class T>
+struct Field {
+  const char* name;  // the description's field
   Member<T> member;
   const char* key;       // the key the host answers and sets it by, or null
   const char* extraTag;  // project-file element for a field the element form lacks, or null
 };
 
 // The base fields and the ID, then the kind's own fields.
-template <class T> std::vector<Field<T>> WithBase(std::initializer_list<Field<T>> own) {
+template <class T>
+std::vector<Field<T>> WithBase(std::initializer_list<Field<T>> own) {
   std::vector<Field<T>> fields = {
       {"hostFlag1", static_cast<bool T::*>(&CTARNKernelObjBase::hostFlag1), nullptr, "host_flag1"},
       {"hostFlag2", static_cast<bool T::*>(&CTARNKernelObjBase::hostFlag2), nullptr, "host_flag2"},
@@ -47,9 +50,11 @@ std::string FlagText(bool flag) { return flag ? "true" : "false"; }
 
 // Per kind: project-file tag, list keys, fields, and the element form the
 // description reads back with Load(node, true).
-template <class T> struct KernelTraits;
+template <class T>
+struct KernelTraits;
 
-template <> struct KernelTraits<CTARNTask> {
+template <>
+struct KernelTraits<CTARNTask> {
   static constexpr const char* kTag = "Task";
   static constexpr const char* kCountKey = "CFG_TSK_COUNT";
   static constexpr const char* kIdKey = "CFG_TSKID";
@@ -81,7 +86,8 @@ template <> struct KernelTraits<CTARNTask> {
   }
 };
 
-template <> struct KernelTraits<CTARNSemaphore> {
+template <>
+struct KernelTraits<CTARNSemaphore> {
   static constexpr const char* kTag = "Semaphore";
   static constexpr const char* kCountKey = "CFG_SEM_COUNT";
   static constexpr const char* kIdKey = "CFG_SEMID";
@@ -100,7 +106,8 @@ template <> struct KernelTraits<CTARNSemaphore> {
   }
 };
 
-template <> struct KernelTraits<CTARNEventFlag> {
+template <>
+struct KernelTraits<CTARNEventFlag> {
   static constexpr const char* kTag = "EventFlag";
   static constexpr const char* kCountKey = "CFG_FLG_COUNT";
   static constexpr const char* kIdKey = "CFG_FLGID";
@@ -117,7 +124,8 @@ template <> struct KernelTraits<CTARNEventFlag> {
   }
 };
 
-template <> struct KernelTraits<CTARNMailbox> {
+template <>
+struct KernelTraits<CTARNMailbox> {
   static constexpr const char* kTag = "Mailbox";
   static constexpr const char* kCountKey = "CFG_MBX_COUNT";
   static constexpr const char* kIdKey = "CFG_MBXID";
@@ -134,7 +142,8 @@ template <> struct KernelTraits<CTARNMailbox> {
   }
 };
 
-template <> struct KernelTraits<CTARNFixedMemPool> {
+template <>
+struct KernelTraits<CTARNFixedMemPool> {
   static constexpr const char* kTag = "FixedMemPool";
   static constexpr const char* kCountKey = "CFG_MPF_COUNT";
   static constexpr const char* kIdKey = "CFG_MPFID";
@@ -157,7 +166,8 @@ template <> struct KernelTraits<CTARNFixedMemPool> {
   }
 };
 
-template <> struct KernelTraits<CTARNCyclicHandler> {
+template <>
+struct KernelTraits<CTARNCyclicHandler> {
   static constexpr const char* kTag = "CyclicHandler";
   static constexpr const char* kCountKey = "CFG_CYC_COUNT";
   static constexpr const char* kIdKey = "CFG_CYCID";
@@ -192,7 +202,8 @@ bool ParseFlag(const std::string& text, bool& flag) {
 }
 
 // Field access by the member's type.
-template <class T> std::string FieldText(const T& object, const Member<T>& member) {
+template <class T>
+std::string FieldText(const T& object, const Member<T>& member) {
   return std::visit(
       [&](auto pointer) -> std::string {
         using Value = std::decay_t<decltype(object.*pointer)>;
@@ -206,7 +217,8 @@ template <class T> std::string FieldText(const T& object, const Member<T>& membe
       member);
 }
 
-template <class T> KernelValue FieldValue(const T& object, const Member<T>& member) {
+template <class T>
+KernelValue FieldValue(const T& object, const Member<T>& member) {
   KernelValue value;
   std::visit(
       [&](auto pointer) {
@@ -223,7 +235,8 @@ template <class T> KernelValue FieldValue(const T& object, const Member<T>& memb
 }
 
 // False, leaving the field, when the text is not a value of its type.
-template <class T> bool SetFieldText(T& object, const Member<T>& member, const std::string& text) {
+template <class T>
+bool SetFieldText(T& object, const Member<T>& member, const std::string& text) {
   return std::visit(
       [&](auto pointer) {
         using Value = std::decay_t<decltype(object.*pointer)>;
@@ -239,12 +252,14 @@ template <class T> bool SetFieldText(T& object, const Member<T>& member, const s
       member);
 }
 
-template <class T> const char* TypeName(const Member<T>& member) {
+template <class T>
+const char* TypeName(const Member<T>& member) {
   static const char* const names[] = {"a text", "a decimal number", "0, 1, true or false"};
   return names[member.index()];
 }
 
-template <class T> class KernelObjectOf final : public KernelObject {
+template <class T>
+class KernelObjectOf final : public KernelObject {
 public:
   using Traits = KernelTraits<T>;
 
@@ -269,8 +284,7 @@ public:
       return true;
     }
     const Field<T>* field = FieldOfKey(key);
-    if (field)
-      value = FieldValue(description_, field->member);
+    if (field) value = FieldValue(description_, field->member);
     return field != nullptr;
   }
 
@@ -296,30 +310,25 @@ public:
     description_.SaveAttributes(node);
     Traits::SaveElementForm(description_, node);
     for (const Field<T>& field : Traits::Fields()) {
-      if (field.extraTag)
-        node.put(field.extraTag, FieldText(description_, field.member));
+      if (field.extraTag) node.put(field.extraTag, FieldText(description_, field.member));
     }
   }
 
   // The element form, then what it lacks: the base attributes and the extras.
   static std::unique_ptr<KernelObject> Load(uint16_t core, const pt::ptree& node) {
     T description;
-    if (!description.Load(node, true))
-      return nullptr;
+    if (!description.Load(node, true)) return nullptr;
     description.CTARNKernelObjBase::Load(node, false);
     for (const Field<T>& field : Traits::Fields()) {
-      if (!field.extraTag)
-        continue;
-      if (auto text = node.get_optional<std::string>(field.extraTag))
-        SetFieldText(description, field.member, *text);
+      if (!field.extraTag) continue;
+      if (auto text = node.get_optional<std::string>(field.extraTag)) SetFieldText(description, field.member, *text);
     }
     return std::make_unique<KernelObjectOf<T>>(core, description);
   }
 
   static const Field<T>* FieldOfKey(const std::string& key) {
     for (const Field<T>& field : Traits::Fields()) {
-      if (field.key && key == field.key)
-        return &field;
+      if (field.key && key == field.key) return &field;
     }
     return nullptr;
   }
@@ -328,8 +337,7 @@ private:
   static std::string KeyList() {
     std::string keys;
     for (const Field<T>& field : Traits::Fields()) {
-      if (field.key)
-        keys += std::string(" ") + field.key;
+      if (field.key) keys += std::string(" ") + field.key;
     }
     return keys;
   }
@@ -337,12 +345,14 @@ private:
   T description_;
 };
 
-template <class... Kinds> struct KindList {};
-using AllKinds = KindList<CTARNTask, CTARNSemaphore, CTARNEventFlag, CTARNMailbox, CTARNFixedMemPool,
-                          CTARNCyclicHandler>;
+template <class... Kinds>
+struct KindList {};
+using AllKinds =
+    KindList<CTARNTask, CTARNSemaphore, CTARNEventFlag, CTARNMailbox, CTARNFixedMemPool, CTARNCyclicHandler>;
 
 // Calls `visit` with a null pointer of each kind until it answers true.
-template <class Visit, class... Kinds> bool ForEachKind(KindList<Kinds...>, Visit&& visit) {
+template <class Visit, class... Kinds>
+bool ForEachKind(KindList<Kinds...>, Visit&& visit) {
   return (visit(static_cast<Kinds*>(nullptr)) || ...);
 }
 
@@ -358,12 +368,10 @@ uint16_t ReadCore(const pt::ptree& node) {
 
 std::unique_ptr<KernelObject> CopyKernelObject(uint16_t kind, uint16_t core, const void* description) {
   std::unique_ptr<KernelObject> object;
-  if (!description)
-    return object;
+  if (!description) return object;
   ForEachKind(AllKinds(), [&](auto* kindTag) {
     using T = std::remove_pointer_t<decltype(kindTag)>;
-    if (T::kKind != kind)
-      return false;
+    if (T::kKind != kind) return false;
     object = std::make_unique<KernelObjectOf<T>>(core, *static_cast<const T*>(description));
     return true;
   });
@@ -374,8 +382,7 @@ std::unique_ptr<KernelObject> LoadKernelObject(const std::string& tag, const pt:
   std::unique_ptr<KernelObject> object;
   const bool known = ForEachKind(AllKinds(), [&](auto* kindTag) {
     using T = std::remove_pointer_t<decltype(kindTag)>;
-    if (tag != KernelTraits<T>::kTag)
-      return false;
+    if (tag != KernelTraits<T>::kTag) return false;
     object = KernelObjectOf<T>::Load(ReadCore(node), node);
     return true;
   });

@@ -12,7 +12,7 @@
 
 struct KernelValue {
   bool isText = false;
-  uint32_t number = 0;   // numbers, and flags as 0 or 1
+  uint32_t number = 0;  // numbers, and flags as 0 or 1
   std::string text;
 };
 

@@ -4,26 +4,22 @@
 void KernelObjectList::Add(std::unique_ptr<KernelObject> object) {
   const auto placed = slotOfId_.try_emplace(object->Id(), slots_.size());
   if (placed.second) {
-    if (!kindsStale_)
-      kinds_[object->Kind()].push_back(slots_.size());
+    if (!kindsStale_) kinds_[object->Kind()].push_back(slots_.size());
     slots_.push_back(std::move(object));
     return;
   }
   std::unique_ptr<KernelObject>& slot = slots_[placed.first->second];
-  if (slot->Kind() != object->Kind())
-    kindsStale_ = true;
+  if (slot->Kind() != object->Kind()) kindsStale_ = true;
   slot = std::move(object);
 }
 
 bool KernelObjectList::Remove(const std::string& id) {
   const auto found = slotOfId_.find(id);
-  if (found == slotOfId_.end())
-    return false;
+  if (found == slotOfId_.end()) return false;
   slots_[found->second].reset();
   slotOfId_.erase(found);
   kindsStale_ = true;
-  if (++emptySlots_ > slots_.size() / 2)
-    Compact();
+  if (++emptySlots_ > slots_.size() / 2) Compact();
   return true;
 }
 
@@ -46,8 +42,7 @@ std::vector<const KernelObject*> KernelObjectList::All() const {
   std::vector<const KernelObject*> objects;
   objects.reserve(slots_.size() - emptySlots_);
   for (const auto& object : slots_) {
-    if (object)
-      objects.push_back(object.get());
+    if (object) objects.push_back(object.get());
   }
   return objects;
 }
@@ -56,8 +51,7 @@ const KernelObjectList::Slots* KernelObjectList::KindSlots(uint16_t kind) const 
   if (kindsStale_) {
     kinds_.clear();
     for (size_t slot = 0; slot < slots_.size(); ++slot) {
-      if (slots_[slot])
-        kinds_[slots_[slot]->Kind()].push_back(slot);
+      if (slots_[slot]) kinds_[slots_[slot]->Kind()].push_back(slot);
     }
     kindsStale_ = false;
   }
@@ -69,11 +63,9 @@ const KernelObjectList::Slots* KernelObjectList::KindSlots(uint16_t kind) const 
 void KernelObjectList::Compact() {
   size_t next = 0;
   for (size_t slot = 0; slot < slots_.size(); ++slot) {
-    if (!slots_[slot])
-      continue;
+    if (!slots_[slot]) continue;
     slotOfId_[slots_[slot]->Id()] = next;
-    if (slot != next)
-      slots_[next] = std::move(slots_[slot]);
+    if (slot != next) slots_[next] = std::move(slots_[slot]);
     ++next;
   }
   slots_.resize(next);

@@ -9,10 +9,8 @@ namespace {
 // and transpositions of neighbours, each one edit.
 size_t EditDistance(const std::string& a, const std::string& b) {
   std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i)
-    d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j)
-    d[0][j] = j;
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
   for (size_t i = 1; i <= a.size(); ++i) {
     for (size_t j = 1; j <= b.size(); ++j) {
       const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
@@ -44,11 +42,9 @@ std::string NearestName(const std::string& word, const std::vector<std::string>&
 
 std::string DidYouMean(const std::string& word, const std::vector<std::string>& names, const std::string& then) {
   const std::string nearest = NearestName(word, names);
-  if (nearest.empty())
-    return "; " + then;
+  if (nearest.empty()) return "; " + then;
   // A sentence after the question.
   std::string next = then;
-  if (!next.empty() && next[0] >= 'a' && next[0] <= 'z')
-    next[0] = static_cast<char>(next[0] - 'a' + 'A');
+  if (!next.empty() && next[0] >= 'a' && next[0] <= 'z') next[0] = static_cast<char>(next[0] - 'a' + 'A');
   return "; did you mean '" + nearest + "'? " + next;
 }

@@ -26,16 +26,14 @@ const char kAttributes[] = "<xmlattr>";
 // The first element of a document.
 const pt::ptree* RootElement(const pt::ptree& document) {
   for (const auto& child : document) {
-    if (child.first != "<xmlcomment>" && child.first != kAttributes)
-      return &child.second;
+    if (child.first != "<xmlcomment>" && child.first != kAttributes) return &child.second;
   }
   return nullptr;
 }
 
 pt::ptree ParseXml(const std::string& text, const std::string& what) {
   const std::string fault = XmlFaultReason(text);
-  if (!fault.empty())
-    throw HostError(what + ": " + fault);
+  if (!fault.empty()) throw HostError(what + ": " + fault);
   pt::ptree document;
   try {
     boost::iostreams::stream<boost::iostreams::array_source> xml(text.data(), text.size());
@@ -83,8 +81,7 @@ DefinitionParameter ReadParameter(const pt::ptree& node) {
 
 void ReadParameters(const pt::ptree& node, std::vector<DefinitionParameter>& parameters) {
   for (const auto& child : node) {
-    if (child.first == kAttributes || child.first == "<xmlcomment>")
-      continue;
+    if (child.first == kAttributes || child.first == "<xmlcomment>") continue;
     if (IsTag(child.first, "Parameter"))
       parameters.push_back(ReadParameter(child.second));
     else
@@ -95,19 +92,16 @@ void ReadParameters(const pt::ptree& node, std::vector<DefinitionParameter>& par
 // The Compiler groups of one SourceGeneration element's lists.
 void ReadCompilers(const pt::ptree& generation, std::set<std::string>& compilers) {
   for (const auto& list : generation) {
-    if (list.first != "ScriptFiles" && list.first != "CopyFiles")
-      continue;
+    if (list.first != "ScriptFiles" && list.first != "CopyFiles") continue;
     for (const auto& group : list.second) {
-      if (group.first == "Compiler")
-        compilers.insert(Attribute(group.second, "name"));
+      if (group.first == "Compiler") compilers.insert(Attribute(group.second, "name"));
     }
   }
 }
 
 std::string ReadText(std::ifstream&& in, const std::string& what) {
   std::ostringstream text;
-  if (!(in && text << in.rdbuf()))
-    throw HostError("cannot read " + what);
+  if (!(in && text << in.rdbuf())) throw HostError("cannot read " + what);
   return text.str();
 }
 
@@ -115,16 +109,14 @@ std::string ReadText(std::ifstream&& in, const std::string& what) {
 
 const DefinitionParameter* PluginDefinition::FindParameter(const std::string& symbol) const {
   for (const DefinitionParameter& parameter : parameters) {
-    if (parameter.symbol == symbol)
-      return &parameter;
+    if (parameter.symbol == symbol) return &parameter;
   }
   return nullptr;
 }
 
 std::vector<std::string> PluginDefinition::ParameterNames() const {
   std::vector<std::string> names;
-  for (const DefinitionParameter& parameter : parameters)
-    names.push_back(parameter.symbol);
+  for (const DefinitionParameter& parameter : parameters) names.push_back(parameter.symbol);
   return names;
 }
 
@@ -139,8 +131,7 @@ std::string ExpandMacros(const std::string& path, const std::string& root, const
       {"$(ORU_CFG_AMP)", cfg.empty() ? "" : cfg + "\\Amplo"},
   };
   for (const auto& macro : macros) {
-    if (first == macro.first && !macro.second.empty())
-      return macro.second + rest;
+    if (first == macro.first && !macro.second.empty()) return macro.second + rest;
   }
   return path;
 }
@@ -149,8 +140,7 @@ PluginDefinition ParseDefinitionMarkup(const std::string& text) {
   const pt::ptree document = ParseXml(text, "the definition markup");
   PluginDefinition definition;
   const pt::ptree* root = RootElement(document);
-  if (!root)
-    return definition;
+  if (!root) return definition;
   std::set<std::string> compilers;
   for (const auto& child : *root) {
     if (child.first == "Configurations") {
@@ -159,8 +149,7 @@ PluginDefinition ParseDefinitionMarkup(const std::string& text) {
       ReadCompilers(child.second, compilers);
     } else if (child.first == "SourceGenerationList") {
       for (const auto& entry : child.second) {
-        if (entry.first == "SourceGeneration")
-          ReadCompilers(entry.second, compilers);
+        if (entry.first == "SourceGeneration") ReadCompilers(entry.second, compilers);
       }
     }
   }
@@ -171,18 +160,18 @@ PluginDefinition ParseDefinitionMarkup(const std::string& text) {
 PluginDefinition ReadPluginDefinition(const std::string& definitionFile, const std::string& root,
                                       const std::string& cfg) {
   const std::string fileWhat = "the plug-in definition file '" + definitionFile + "'";
-  const pt::ptree file = ParseXml(ReadText(std::ifstream(FilePath(definitionFile), std::ios::binary), fileWhat), fileWhat);
+  const pt::ptree file =
+      ParseXml(ReadText(std::ifstream(FilePath(definitionFile), std::ios::binary), fileWhat), fileWhat);
   const pt::ptree* top = RootElement(file);
   std::string markup;
   if (top) {
     // The last VelmFile wins, as the plug-in reads it.
     for (const auto& child : *top) {
-      if (child.first == "VelmFile")
-        markup = child.second.data();
+      if (child.first == "VelmFile") markup = child.second.data();
     }
   }
-  if (markup.empty())
-    throw HostError(fileWhat + " names no definition markup (VelmFile)");
+  if (markup.empty()) throw HostError(fileWhat + " names no definition markup (VelmFile)");
   const std::string native = WinPathToNative(ExpandMacros(markup, root, cfg));
-  return ParseDefinitionMarkup(ReadText(std::ifstream(native, std::ios::binary), "the definition markup '" + native + "'"));
+  return ParseDefinitionMarkup(
+      ReadText(std::ifstream(native, std::ios::binary), "the definition markup '" + native + "'"));
 }

@@ -11,16 +11,16 @@
 struct DefinitionParameter {
   enum class Control { kNone, kCheckBox, kSpinBox };
 
-  std::string symbol;                               // CFG_WISP_MTU
-  Control control = Control::kNone;                 // the first control element in it
-  int32_t lower = 0;                                // a spin box's range, as written
+  std::string symbol;                // CFG_WISP_MTU
+  Control control = Control::kNone;  // the first control element in it
+  int32_t lower = 0;                 // a spin box's range, as written
   int32_t upper = 0;
   std::vector<std::pair<uint32_t, uint32_t>> accels;  // a spin box's Accel sec and inc, in order
 };
 
 struct PluginDefinition {
-  std::vector<std::string> compilers;              // sorted, each once
-  std::vector<DefinitionParameter> parameters;     // in document order
+  std::vector<std::string> compilers;           // sorted, each once
+  std::vector<DefinitionParameter> parameters;  // in document order
 
   const DefinitionParameter* FindParameter(const std::string& symbol) const;
   std::vector<std::string> ParameterNames() const;

@@ -4,17 +4,16 @@
 #include "oruhost/system/HostSystem.h"
 
 // Through the function type that stands for any, as FARPROC's own type differs between systems.
-template <class Fn> static Fn Export(HMODULE module, const char* name) {
+template <class Fn>
+static Fn Export(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
 // Empty when every slot of the table is set, else what is missing.
 static std::string CheckTable(TARNpApiEntry* table) {
-  if (!table)
-    return "GetPluginApi answers no table";
+  if (!table) return "GetPluginApi answers no table";
   for (int slot = 0; slot < kEntryCount; ++slot) {
-    if (!table[slot])
-      return "entry " + std::to_string(slot) + " of the plug-in's table is empty";
+    if (!table[slot]) return "entry " + std::to_string(slot) + " of the plug-in's table is empty";
   }
   return std::string();
 }
@@ -51,8 +50,7 @@ bool PluginLibrary::Load(const std::string& winPath, const std::string& given, s
 }
 
 void PluginLibrary::Unload() {
-  if (module_)
-    FreeLibrary(module_);
+  if (module_) FreeLibrary(module_);
   module_ = nullptr;
   start_ = nullptr;
   finish_ = nullptr;

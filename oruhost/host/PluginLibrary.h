@@ -26,7 +26,10 @@ public:
   void FinishPlugin() const { finish_(); }
 
   // The table slot cast to its signature.
-  template <class Fn> Fn Entry(TARNpEntry slot) const { return reinterpret_cast<Fn>(table_[slot]); }
+  template <class Fn>
+  Fn Entry(TARNpEntry slot) const {
+    return reinterpret_cast<Fn>(table_[slot]);
+  }
 
 private:
   HMODULE module_ = nullptr;

@@ -20,8 +20,7 @@ std::string VersionString(const std::vector<char>& block, const char* name) {
   const WORD* translation = static_cast<const WORD*>(value);
   char query[96];
   std::snprintf(query, sizeof query, "\\StringFileInfo\\%04x%04x\\%s", translation[0], translation[1], name);
-  if (!VerQueryValueA(block.data(), query, &value, &length) || !value || length == 0)
-    return std::string();
+  if (!VerQueryValueA(block.data(), query, &value, &length) || !value || length == 0) return std::string();
   return BoundedText(static_cast<const char*>(value), length);
 }
 

@@ -27,9 +27,9 @@ const char kWriteHint[] = "; check that its directory exists and can be written"
 
 const char* FpuText(FpuState fpu) {
   switch (fpu) {
-  case FpuState::kAbsent: return "0";
-  case FpuState::kPresent: return "1";
-  default: return "none";
+    case FpuState::kAbsent: return "0";
+    case FpuState::kPresent: return "1";
+    default: return "none";
   }
 }
 
@@ -59,8 +59,7 @@ Target ReadTarget(const std::string& path, const pt::ptree& node) {
     BadFile(path, "Target fpu '" + fpu + "' is not 0, 1 or none");
   target.cores.clear();
   for (const auto& child : node) {
-    if (child.first != "Core")
-      continue;
+    if (child.first != "Core") continue;
     target.cores.push_back({ReadInt(path, child.second, "id", "Core"),
                             child.second.get<std::string>("<xmlattr>.name", ""),
                             child.second.get<std::string>("<xmlattr>.dir", "")});
@@ -71,8 +70,7 @@ Target ReadTarget(const std::string& path, const pt::ptree& node) {
 // Removes the children that `drop` picks, keeping the others in order.
 template <typename Drop>
 void EraseChildren(pt::ptree& node, Drop drop) {
-  for (auto child = node.begin(); child != node.end();)
-    child = drop(*child) ? node.erase(child) : std::next(child);
+  for (auto child = node.begin(); child != node.end();) child = drop(*child) ? node.erase(child) : std::next(child);
 }
 
 // Loads the objects the host models and drops their elements from the
@@ -80,12 +78,10 @@ void EraseChildren(pt::ptree& node, Drop drop) {
 KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
   KernelObjectList kernel;
   EraseChildren(node, [&](const pt::ptree::value_type& child) {
-    if (child.first == "<xmlattr>" || child.first == kXmlComment)
-      return false;
+    if (child.first == "<xmlattr>" || child.first == kXmlComment) return false;
     try {
       std::unique_ptr<KernelObject> object = LoadKernelObject(child.first, child.second);
-      if (!object)
-        return false;
+      if (!object) return false;
       kernel.Add(std::move(object));
       return true;
     } catch (const HostError& error) {
@@ -102,8 +98,7 @@ KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
 // The document's root element: its first child that is no comment.
 pt::ptree::value_type* RootElement(pt::ptree& document) {
   for (auto& child : document)
-    if (child.first != kXmlComment)
-      return &child;
+    if (child.first != kXmlComment) return &child;
   return nullptr;
 }
 
@@ -139,14 +134,12 @@ void UpdateTarget(const HostState& state, pt::ptree& root) {
 class AppendedObjects {
 public:
   AppendedObjects(const KernelObjectList& objects, pt::ptree& section) : section_(section), kept_(section.size()) {
-    for (const KernelObject* object : objects.All())
-      object->Save(section);
+    for (const KernelObject* object : objects.All()) object->Save(section);
   }
   AppendedObjects(const AppendedObjects&) = delete;
   AppendedObjects& operator=(const AppendedObjects&) = delete;
   ~AppendedObjects() {
-    while (section_.size() > kept_)
-      section_.pop_back();
+    while (section_.size() > kept_) section_.pop_back();
   }
 
 private:
@@ -160,16 +153,13 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   const std::filesystem::path file = FilePath(path);
   // Before opening: Windows opens no directory as a file, Linux does.
   std::error_code error;
-  if (std::filesystem::is_directory(file, error))
-    BadFile(path, "it is a directory; give the project file in it");
+  if (std::filesystem::is_directory(file, error)) BadFile(path, "it is a directory; give the project file in it");
   std::string text, reason;
-  if (!ReadProjectText(path, kMaxProjectBytes + 1, text, reason))
-    BadFile(path, reason + "; check the path");
+  if (!ReadProjectText(path, kMaxProjectBytes + 1, text, reason)) BadFile(path, reason + "; check the path");
   if (text.size() > kMaxProjectBytes)
     BadFile(path, "it is larger than " + std::to_string(kMaxProjectBytes >> 20) + " MiB, the most the host reads");
   const std::string fault = XmlFaultReason(text);
-  if (!fault.empty())
-    BadFile(path, fault);
+  if (!fault.empty()) BadFile(path, fault);
   HostState state;
   state.encoding = DeclaredEncoding(text);
   try {
@@ -187,13 +177,10 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
     BadFile(path, "its root element is not OruProject; is it a project file?");
   pt::ptree& root = element->second;
   state.target = target;
-  if (const auto node = root.get_child_optional("Target"))
-    state.target = ReadTarget(path, *node);
-  if (const auto node = root.get_child_optional("KernelObjects"))
-    state.kernel = ReadKernelObjects(path, *node);
+  if (const auto node = root.get_child_optional("Target")) state.target = ReadTarget(path, *node);
+  if (const auto node = root.get_child_optional("KernelObjects")) state.kernel = ReadKernelObjects(path, *node);
   const auto section = root.find(kPluginSection);
-  if (section != root.not_found())
-    state.pluginSection.swap(section->second);
+  if (section != root.not_found()) state.pluginSection.swap(section->second);
   // The plug-in adds its section anew on every save.
   EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
   return state;
@@ -204,8 +191,7 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   if (IsReadOnlyFile(FollowLinks(systemPath)))
     throw HostError("the project file '" + path + "' is read-only; make it writable or save it under another name");
   auto file = std::make_unique<FileReplacement>(systemPath, FileReplacement::kLocked);
-  if (!file->IsOpen())
-    CannotWrite(path, ReplacementReason(*file));
+  if (!file->IsOpen()) CannotWrite(path, ReplacementReason(*file));
   pt::ptree& root = ProjectRoot(state.document);
   UpdateTarget(state, root);
   std::string bytes;
@@ -214,7 +200,6 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
     io::stream<io::back_insert_device<std::string>> text(bytes);
     pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, state.encoding));
   }
-  if (!file->Write(bytes.data(), bytes.size()) || !file->Close())
-    CannotWrite(path, ReplacementReason(*file));
+  if (!file->Write(bytes.data(), bytes.size()) || !file->Close()) CannotWrite(path, ReplacementReason(*file));
   return file;
 }

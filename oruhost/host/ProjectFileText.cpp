@@ -28,16 +28,13 @@ bool ReadProjectText(const std::string& path, std::size_t most, std::string& tex
     return false;
   }
   switch (ReadWholeFile(SystemPath(path), text)) {
-  case WholeFileRead::kRead:
-    if (text.size() <= most)
-      return true;
-    reason = TooLarge(most);  // it grew meanwhile
-    return false;
-  case WholeFileRead::kNotRegular:
-    reason = "it is " + NotRegularFileKind(path) + ", not a regular file";
-    return false;
-  default:
-    reason = LastFileError();
-    return false;
+    case WholeFileRead::kRead:
+      if (text.size() <= most) return true;
+      reason = TooLarge(most);  // it grew meanwhile
+      return false;
+    case WholeFileRead::kNotRegular:
+      reason = "it is " + NotRegularFileKind(path) + ", not a regular file";
+      return false;
+    default: reason = LastFileError(); return false;
   }
 }

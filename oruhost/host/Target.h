@@ -8,8 +8,8 @@
 
 struct CoreDescription {
   int32_t id;
-  std::string name;      // e.g. CM33; picks the plug-in's per-core generation entry
-  std::string directory; // the core's output directory under the generation directory
+  std::string name;       // e.g. CM33; picks the plug-in's per-core generation entry
+  std::string directory;  // the core's output directory under the generation directory
 };
 
 enum class FpuState { kAbsent, kPresent, kNotAnswered };

@@ -6,18 +6,17 @@
 #include "oruhost/system/CodePages.h"
 
 std::string ShowPluginText(const std::string& text, bool raw) {
-  if (raw || text.empty())
-    return text;
+  if (raw || text.empty()) return text;
   const std::string utf8 = FromWide(ToWide(text, kPluginCodePage), CP_UTF8);
   return utf8.empty() ? text : utf8;
 }
 
 static const char* ControlEscape(char c) {
   switch (c) {
-  case '\t': return "\\t";
-  case '\n': return "\\n";
-  case '\r': return "\\r";
-  default: return nullptr;
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: return nullptr;
   }
 }
 
@@ -34,11 +33,9 @@ std::string EscapeControls(const std::string& text) {
 }
 
 static bool IsOneWord(const std::string& value) {
-  if (value.empty())
-    return false;
+  if (value.empty()) return false;
   for (unsigned char c : value) {
-    if (c <= ' ' || c == '"' || c == 0x7F)
-      return false;
+    if (c <= ' ' || c == '"' || c == 0x7F) return false;
   }
   return true;
 }
@@ -48,8 +45,7 @@ std::string QuoteValue(const std::string& value) { return IsOneWord(value) ? val
 std::string QuoteText(const std::string& text) {
   std::string quoted = "\"";
   for (char c : text) {
-    if (c == '"' || c == '\\')
-      quoted += '\\';
+    if (c == '"' || c == '\\') quoted += '\\';
     if (const char* escape = ControlEscape(c))
       quoted += escape;
     else
@@ -60,15 +56,13 @@ std::string QuoteText(const std::string& text) {
 
 std::string NameList(const std::vector<std::string>& names) {
   std::string text;
-  for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return text;
 }
 
 bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
   text.clear();
-  if (utf8.empty())
-    return true;
+  if (utf8.empty()) return true;
   // Bad UTF-8 became U+FFFD, which 932 has no form for either.
   bool lost = false;
   text = FromWide(ToWide(utf8, CP_UTF8), kPluginCodePage, &lost);
@@ -76,42 +70,41 @@ bool PluginTextFromUtf8(const std::string& utf8, std::string& text) {
 }
 
 std::string BoundedText(const char* text, size_t size) {
-  if (!text)
-    return std::string();
+  if (!text) return std::string();
   return std::string(text, strnlen(text, size));
 }
 
 const char* BoxIconName(UINT type) {
   switch (type & MB_ICONMASK) {
-  case MB_ICONHAND: return "error";
-  case MB_ICONEXCLAMATION: return "warning";
-  case MB_ICONQUESTION: return "question";
-  case MB_ICONASTERISK: return "info";
-  default: return "none";
+    case MB_ICONHAND: return "error";
+    case MB_ICONEXCLAMATION: return "warning";
+    case MB_ICONQUESTION: return "question";
+    case MB_ICONASTERISK: return "info";
+    default: return "none";
   }
 }
 
 const char* BoxButtonsName(UINT type) {
   switch (type & MB_TYPEMASK) {
-  case MB_OK: return "ok";
-  case MB_OKCANCEL: return "okcancel";
-  case MB_ABORTRETRYIGNORE: return "abortretryignore";
-  case MB_YESNOCANCEL: return "yesnocancel";
-  case MB_YESNO: return "yesno";
-  case MB_RETRYCANCEL: return "retrycancel";
-  default: return "unknown";
+    case MB_OK: return "ok";
+    case MB_OKCANCEL: return "okcancel";
+    case MB_ABORTRETRYIGNORE: return "abortretryignore";
+    case MB_YESNOCANCEL: return "yesnocancel";
+    case MB_YESNO: return "yesno";
+    case MB_RETRYCANCEL: return "retrycancel";
+    default: return "unknown";
   }
 }
 
 const char* BoxAnswerName(int answer) {
   switch (answer) {
-  case IDOK: return "ok";
-  case IDCANCEL: return "cancel";
-  case IDABORT: return "abort";
-  case IDRETRY: return "retry";
-  case IDIGNORE: return "ignore";
-  case IDYES: return "yes";
-  case IDNO: return "no";
-  default: return "none";
+    case IDOK: return "ok";
+    case IDCANCEL: return "cancel";
+    case IDABORT: return "abort";
+    case IDRETRY: return "retry";
+    case IDIGNORE: return "ignore";
+    case IDYES: return "yes";
+    case IDNO: return "no";
+    default: return "none";
   }
 }

@@ -24,24 +24,18 @@ std::string UpDownFlags(HWND upDown) {
 
 void CollectControls(HWND window, const char* className, std::vector<HWND>& controls) {
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (IsWindowClass(child, className))
-      controls.push_back(child);
+    if (IsWindowClass(child, className)) controls.push_back(child);
     CollectControls(child, className, controls);
   }
 }
 
 std::string FlagsOf(HWND window) {
   std::string flags;
-  if (IsWindowClass(window, WC_BUTTONA) && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED)
-    flags += " checked";
-  if (StyleOf(window) & WS_DISABLED)
-    flags += " disabled";
-  if (!(StyleOf(window) & WS_VISIBLE))
-    flags += " hidden";
-  if (GetFocus() == window)
-    flags += " focus";
-  if (IsWindowClass(window, UPDOWN_CLASSA))
-    flags += UpDownFlags(window);
+  if (IsWindowClass(window, WC_BUTTONA) && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED) flags += " checked";
+  if (StyleOf(window) & WS_DISABLED) flags += " disabled";
+  if (!(StyleOf(window) & WS_VISIBLE)) flags += " hidden";
+  if (GetFocus() == window) flags += " focus";
+  if (IsWindowClass(window, UPDOWN_CLASSA)) flags += UpDownFlags(window);
   return flags;
 }
 
@@ -53,9 +47,8 @@ std::string RectOf(HWND window, HWND root) {
 }
 
 void DumpWindow(HWND window, HWND root, size_t depth, bool raw, std::vector<std::string>& lines) {
-  lines.push_back(std::string(2 * depth, ' ') + std::to_string(GetDlgCtrlID(window)) + " " +
-                  WindowClassName(window) + " " + QuoteText(ShowPluginText(WindowText(window), raw)) +
-                  FlagsOf(window) + RectOf(window, root));
+  lines.push_back(std::string(2 * depth, ' ') + std::to_string(GetDlgCtrlID(window)) + " " + WindowClassName(window) +
+                  " " + QuoteText(ShowPluginText(WindowText(window), raw)) + FlagsOf(window) + RectOf(window, root));
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     DumpWindow(child, root, depth + 1, raw, lines);
 }
@@ -70,15 +63,14 @@ std::string WindowClassName(HWND window) {
 
 bool IsWindowClass(HWND window, const char* className) {
   const std::string name = WindowClassName(window);
-  return std::equal(name.begin(), name.end(), className, className + std::strlen(className),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                std::tolower(static_cast<unsigned char>(b)); });
+  return std::equal(name.begin(), name.end(), className, className + std::strlen(className), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
 }
 
 std::string WindowText(HWND window) {
   const int length = GetWindowTextLengthA(window);
-  if (length <= 0)
-    return std::string();
+  if (length <= 0) return std::string();
   std::string text(static_cast<size_t>(length) + 1, '\0');
   text.resize(static_cast<size_t>(std::max(GetWindowTextA(window, &text[0], length + 1), 0)));
   return text;
@@ -86,17 +78,14 @@ std::string WindowText(HWND window) {
 
 std::vector<std::string> DumpWindowTree(HWND root, bool raw) {
   std::vector<std::string> lines;
-  if (IsWindow(root))
-    DumpWindow(root, root, 0, raw, lines);
+  if (IsWindow(root)) DumpWindow(root, root, 0, raw, lines);
   return lines;
 }
 
 HWND FindControl(HWND root, int id) {
   for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (GetDlgCtrlID(child) == id)
-      return child;
-    if (HWND found = FindControl(child, id))
-      return found;
+    if (GetDlgCtrlID(child) == id) return child;
+    if (HWND found = FindControl(child, id)) return found;
   }
   return nullptr;
 }

@@ -5,9 +5,8 @@
 #include <boost/regex.hpp>
 
 std::string DeclaredEncoding(const std::string& text) {
-  static const boost::regex declaration(
-      R"re(<\?xml\s+version\s*=\s*(?:"[^"]*"|'[^']*')\s+encoding\s*=\s*)re"
-      R"re((?:"([A-Za-z][A-Za-z0-9._-]*)"|'([A-Za-z][A-Za-z0-9._-]*)'))re");
+  static const boost::regex declaration(R"re(<\?xml\s+version\s*=\s*(?:"[^"]*"|'[^']*')\s+encoding\s*=\s*)re"
+                                        R"re((?:"([A-Za-z][A-Za-z0-9._-]*)"|'([A-Za-z][A-Za-z0-9._-]*)'))re");
   boost::smatch found;
   if (!boost::regex_search(text, found, declaration, boost::match_continuous)) return "utf-8";
   const std::string encoding = found[1].matched ? found[1].str() : found[2].str();

@@ -13,8 +13,7 @@ std::string XmlFaultReason(const std::string& text) {
     case XmlFaultKind::kNul:
       return "it holds a character reference to U+0000, which XML does not allow (line " + std::to_string(fault.line) +
              ")";
-    case XmlFaultKind::kNone:
-      break;
+    case XmlFaultKind::kNone: break;
   }
   return "";
 }

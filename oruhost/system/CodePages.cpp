@@ -4,11 +4,9 @@
 WideText ToWide(const std::string& text, UINT codePage) {
   const int length = static_cast<int>(text.size());
   const int wideLength = length == 0 ? 0 : MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
-  if (wideLength <= 0)
-    return {};
+  if (wideLength <= 0) return {};
   WideText wide(static_cast<size_t>(wideLength), 0);
-  if (MultiByteToWideChar(codePage, 0, text.data(), length, &wide[0], wideLength) != wideLength)
-    return {};
+  if (MultiByteToWideChar(codePage, 0, text.data(), length, &wide[0], wideLength) != wideLength) return {};
   return wide;
 }
 
@@ -23,7 +21,6 @@ std::string FromWide(const WideText& wide, UINT codePage, bool* lost) {
   if (length > 0 &&
       WideCharToMultiByte(codePage, 0, wide.data(), wideLength, &text[0], length, nullptr, nullptr) != length)
     text.clear();
-  if (lost)
-    *lost = usedDefault != FALSE;
+  if (lost) *lost = usedDefault != FALSE;
   return text;
 }

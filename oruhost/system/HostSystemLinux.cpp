@@ -31,12 +31,11 @@ std::string HostPath(const std::string& systemPath) { return systemPath; }
 // Absolute and normal; names are compared as they are.
 std::filesystem::path::string_type PathKey(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
-  if (error)
-    return {};
+  const std::filesystem::path absolute =
+      path.empty() ? std::filesystem::path() : std::filesystem::absolute(path, error);
+  if (error) return {};
   std::string key = absolute.lexically_normal().native();
-  while (key.size() > 1 && key.back() == '/')
-    key.pop_back();
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
   return key;
 }
 

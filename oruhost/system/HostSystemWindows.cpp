@@ -23,8 +23,7 @@ std::vector<std::string> ProgramArguments(int, char**) {
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 1; words && i < count; ++i)
-    arguments.push_back(FromWide(words[i], CP_UTF8));
+  for (int i = 1; words && i < count; ++i) arguments.push_back(FromWide(words[i], CP_UTF8));
   LocalFree(words);
   return arguments;
 }
@@ -37,8 +36,7 @@ std::string ProgramDirectory() {
     name.resize(name.size() * 2);
   const std::string program = FromWide(name.substr(0, length), CP_UTF8);
   const size_t slash = program.find_last_of("\\/");
-  if (program.empty() || slash == std::string::npos)
-    return ".";
+  if (program.empty() || slash == std::string::npos) return ".";
   // A drive's root keeps its backslash: "C:" alone is the drive's working directory.
   return program.substr(0, slash > 0 && program[slash - 1] == ':' ? slash + 1 : slash);
 }
@@ -63,16 +61,14 @@ std::string HostPath(const std::string& systemPath) { return FromWide(ToWide(sys
 // The full path by GetFullPathNameW, in upper case.
 std::wstring PathKey(const std::string& path) {
   const std::wstring wide = ToWide(path, CP_UTF8);
-  if (wide.empty())
-    return {};
+  if (wide.empty()) return {};
   std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD fullLength = full.empty() ? 0 : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
-  if (fullLength == 0 || fullLength >= full.size())
-    return {};
+  const DWORD fullLength =
+      full.empty() ? 0 : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
+  if (fullLength == 0 || fullLength >= full.size()) return {};
   full.resize(fullLength);
   // A drive's root keeps its backslash: "C:" alone names the drive's working directory.
-  while (full.size() > 1 && full.back() == L'\\' && full[full.size() - 2] != L':')
-    full.pop_back();
+  while (full.size() > 1 && full.back() == L'\\' && full[full.size() - 2] != L':') full.pop_back();
   CharUpperBuffW(&full[0], static_cast<DWORD>(full.size()));
   return full;
 }
@@ -82,14 +78,11 @@ std::string SystemReason(DWORD error, const std::string& subject) {
   WCHAR wide[1024] = {};
   DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, wide,
                                 sizeof wide / sizeof wide[0], nullptr);
-  while (length > 0 && (wide[length - 1] == L'\n' || wide[length - 1] == L'\r' || wide[length - 1] == L' '))
-    --length;
+  while (length > 0 && (wide[length - 1] == L'\n' || wide[length - 1] == L'\r' || wide[length - 1] == L' ')) --length;
   std::string text = FromWide(WideText(wide, length), CP_UTF8);
-  if (text.empty())
-    return "system error " + std::to_string(error);
+  if (text.empty()) return "system error " + std::to_string(error);
   const size_t insert = text.find("%1");
-  if (insert != std::string::npos)
-    text.replace(insert, 2, subject);
+  if (insert != std::string::npos) text.replace(insert, 2, subject);
   return text;
 }
 
@@ -108,12 +101,11 @@ std::string NotRegularFileKind(const std::string& path) {
   const HANDLE file = CreateFileW(FilePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   const DWORD type = file == INVALID_HANDLE_VALUE ? FILE_TYPE_UNKNOWN : GetFileType(file);
-  if (file != INVALID_HANDLE_VALUE)
-    CloseHandle(file);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   switch (type) {
-  case FILE_TYPE_PIPE: return "a pipe";
-  case FILE_TYPE_CHAR: return "a character device";
-  default: return "a file of another kind";
+    case FILE_TYPE_PIPE: return "a pipe";
+    case FILE_TYPE_CHAR: return "a character device";
+    default: return "a file of another kind";
   }
 }
 

@@ -12,8 +12,7 @@ void PluginConsole::Echo(const char* data, size_t size) {
 }
 
 void PluginConsole::EchoRest() {
-  if (!pending_.empty())
-    EchoLine(pending_);
+  if (!pending_.empty()) EchoLine(pending_);
   pending_.clear();
 }
 

@@ -33,7 +33,7 @@ private:
   void EchoLine(const std::string& line) const;
 
   bool raw_;
-  FILE* hostOutput_ = stdout;          // the real standard output, put back at the end
-  std::unique_ptr<Capture> capture_;   // while the echo is shown
-  std::string pending_;                // echo text after its last line end
+  FILE* hostOutput_ = stdout;         // the real standard output, put back at the end
+  std::unique_ptr<Capture> capture_;  // while the echo is shown
+  std::string pending_;               // echo text after its last line end
 };

@@ -15,7 +15,7 @@ struct PluginConsole::Capture {
     return 0;
   }
 
-  FILE* echo;            // the stream the plug-in writes to
+  FILE* echo;  // the stream the plug-in writes to
   FILE* previousStdout;
 };
 
@@ -25,8 +25,7 @@ PluginConsole::PluginConsole(bool show, bool raw) : raw_(raw) {
   FILE* out = lines >= 0 ? fdopen(lines, "w") : nullptr;
   if (!out) {
     // Without a stream of its own the host keeps standard output, and the echo stays in it.
-    if (lines >= 0)
-      close(lines);
+    if (lines >= 0) close(lines);
     return;
   }
   hostOutput_ = out;
@@ -35,8 +34,7 @@ PluginConsole::PluginConsole(bool show, bool raw) : raw_(raw) {
     dup2(nothing, STDOUT_FILENO);
     close(nothing);
   }
-  if (!show)
-    return;
+  if (!show) return;
   FILE* echo = fopencookie(this, "w", cookie_io_functions_t{nullptr, &Capture::Write, nullptr, &Capture::Close});
   if (echo) {
     capture_.reset(new Capture{echo, stdout});

@@ -18,8 +18,7 @@ const int kStdout = 1;
 
 // The descriptor moved onto another file: the old one's copy is closed.
 void MoveStdout(int file) {
-  if (file < 0)
-    return;
+  if (file < 0) return;
   _dup2(file, kStdout);
   _close(file);
 }
@@ -32,8 +31,7 @@ PluginConsole::PluginConsole(bool show, bool raw) : raw_(raw) {
   FILE* out = lines >= 0 ? _fdopen(lines, "wb") : nullptr;
   if (!out) {
     // Without a stream of its own the host keeps standard output, and the echo stays in it.
-    if (lines >= 0)
-      _close(lines);
+    if (lines >= 0) _close(lines);
     return;
   }
   hostOutput_ = out;
@@ -45,15 +43,13 @@ PluginConsole::PluginConsole(bool show, bool raw) : raw_(raw) {
   MoveStdout(ends[1]);
   capture_.reset(new Capture{std::thread([this, from = ends[0]] {
     char data[512];
-    for (int size; (size = _read(from, data, sizeof data)) > 0;)
-      Echo(data, static_cast<size_t>(size));
+    for (int size; (size = _read(from, data, sizeof data)) > 0;) Echo(data, static_cast<size_t>(size));
     _close(from);
   })});
 }
 
 PluginConsole::~PluginConsole() {
-  if (hostOutput_ == stdout)
-    return;
+  if (hostOutput_ == stdout) return;
   std::fflush(stdout);
   std::fflush(hostOutput_);
   // Putting the real output back closes the pipe's last writing end: the reader sees its end.

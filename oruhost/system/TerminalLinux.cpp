@@ -51,8 +51,7 @@ TerminalInput::TerminalInput(const std::string& prompt) : state_(new State{}) {
   // where the locale names no code set for it.
   state_->previousLocale = std::setlocale(LC_CTYPE, nullptr);
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0)
-    std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
   state_->history = history_init();
   HistEvent event;
   history(state_->history, &event, H_SETSIZE, kHistorySize);
@@ -62,8 +61,7 @@ TerminalInput::TerminalInput(const std::string& prompt) : state_(new State{}) {
   el_set(state_->editor, EL_PROMPT, &Prompt);
   el_set(state_->editor, EL_HIST, history, state_->history);
   // The editor draws on standard error; into a file it only reads lines.
-  if (!isatty(STDERR_FILENO))
-    el_set(state_->editor, EL_EDITMODE, 0);
+  if (!isatty(STDERR_FILENO)) el_set(state_->editor, EL_EDITMODE, 0);
   CatchInterrupt(true, &state_->previousAction);
 }
 
@@ -85,11 +83,9 @@ TerminalInput::Read TerminalInput::ReadLine(std::string& line) {
     std::fputs("\n", stderr);
     return Read::kAbandoned;
   }
-  if (!text || count <= 0)
-    return Read::kEnd;
+  if (!text || count <= 0) return Read::kEnd;
   line.assign(text, static_cast<size_t>(count));
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-    line.pop_back();
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   if (line.find_first_not_of(" \t") != std::string::npos) {
     HistEvent event;
     history(state_->history, &event, H_ENTER, line.c_str());

@@ -20,8 +20,7 @@ HANDLE interruptEvent = nullptr;
 
 // Ctrl-Break still ends the process at once.
 BOOL WINAPI OnControl(DWORD type) {
-  if (type != CTRL_C_EVENT)
-    return FALSE;
+  if (type != CTRL_C_EVENT) return FALSE;
   SetEvent(interruptEvent);
   return TRUE;
 }
@@ -52,10 +51,8 @@ TerminalInput::Read TerminalInput::ReadLine(std::string& line) {
   std::fflush(stdout);
   std::fputs(state_->prompt.c_str(), stderr);
   std::fflush(stderr);
-  if (std::getline(std::cin, line))
-    return Read::kLine;
-  if (WaitForSingleObject(interruptEvent, kHandlerWait) != WAIT_OBJECT_0)
-    return Read::kEnd;
+  if (std::getline(std::cin, line)) return Read::kLine;
+  if (WaitForSingleObject(interruptEvent, kHandlerWait) != WAIT_OBJECT_0) return Read::kEnd;
   std::cin.clear();
   ResetEvent(interruptEvent);
   std::fputs("\n", stderr);

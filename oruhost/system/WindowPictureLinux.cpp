@@ -45,8 +45,8 @@ public:
     // Positions are in the root's client area; its edge lies outside it.
     RECT rect = WindowRectIn(root_, root_);
     LONG width = rect.right - rect.left, height = rect.bottom - rect.top;
-    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height
-         << "\" viewBox=\"" << rect.left << " " << rect.top << " " << width << " " << height << "\">\n";
+    out_ << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << width << "\" height=\"" << height << "\" viewBox=\""
+         << rect.left << " " << rect.top << " " << width << " " << height << "\">\n";
     DrawWindow(root_);
     out_ << "</svg>\n";
     return out_.str();
@@ -55,8 +55,8 @@ public:
 private:
   void Fill(LONG x, LONG y, LONG width, LONG height, const char* colour) {
     if (width <= 0 || height <= 0) return;
-    out_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height
-         << "\" fill=\"" << colour << "\"/>\n";
+    out_ << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << width << "\" height=\"" << height << "\" fill=\""
+         << colour << "\"/>\n";
   }
 
   // One pixel line on each side: top and left in one colour, bottom and
@@ -101,8 +101,8 @@ private:
   void BeginClip(const RECT& r) {
     const int id = ++clips_;
     out_ << "<clipPath id=\"clip" << id << "\"><rect x=\"" << r.left << "\" y=\"" << r.top << "\" width=\""
-         << r.right - r.left << "\" height=\"" << r.bottom - r.top << "\"/></clipPath>\n<g clip-path=\"url(#clip"
-         << id << ")\">\n";
+         << r.right - r.left << "\" height=\"" << r.bottom - r.top << "\"/></clipPath>\n<g clip-path=\"url(#clip" << id
+         << ")\">\n";
   }
   void EndClip() { out_ << "</g>\n"; }
 
@@ -141,8 +141,8 @@ private:
 
   // The mark of the classic check box: a 7 by 7 tick, three pixels thick.
   void CheckMark(LONG x, LONG y, const char* colour) {
-    out_ << "<polyline points=\"" << x + 3 << "," << y + 5.5 << " " << x + 5 << "," << y + 7.5 << " " << x + 9
-         << "," << y + 3.5 << "\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"3\"/>\n";
+    out_ << "<polyline points=\"" << x + 3 << "," << y + 5.5 << " " << x + 5 << "," << y + 7.5 << " " << x + 9 << ","
+         << y + 3.5 << "\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"3\"/>\n";
   }
 
   // The text sits in the middle of the button, right of the box, cut at
@@ -200,8 +200,8 @@ private:
     LONG cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     LONG tip = up ? cy - 2 : cy + 2, base = up ? cy + 1 : cy - 1;
     auto triangle = [&](LONG dx, LONG dy, const char* colour) {
-      out_ << "<polygon points=\"" << cx - 3 + dx << "," << base + dy << " " << cx + 3 + dx << "," << base + dy
-           << " " << cx + dx << "," << tip + dy << "\" fill=\"" << colour << "\"/>\n";
+      out_ << "<polygon points=\"" << cx - 3 + dx << "," << base + dy << " " << cx + 3 + dx << "," << base + dy << " "
+           << cx + dx << "," << tip + dy << "\" fill=\"" << colour << "\"/>\n";
     };
     if (!enabled) triangle(1, 1, kHighlight);
     triangle(0, 0, enabled ? kText : kShadow);
@@ -288,8 +288,8 @@ private:
     const LONG height = FontOf(control).Height();
     LONG top = r.top;
     BeginClip(r);
-    for (const std::string& line : StaticLines(control, ShowPluginText(WindowText(control), false), width,
-                                               type != SS_LEFTNOWORDWRAP)) {
+    for (const std::string& line :
+         StaticLines(control, ShowPluginText(WindowText(control), false), width, type != SS_LEFTNOWORDWRAP)) {
       const LONG room = width - TextWidth(control, line);
       const LONG x = type == SS_CENTER ? r.left + room / 2 : type == SS_RIGHT ? r.left + room : r.left;
       Label(control, TextBox{x, top}, line, enabled);
@@ -343,8 +343,7 @@ bool WriteWindowPicture(HWND window, const std::string& path, std::string& error
   }
   const std::string svg = SvgPicture(window).Draw();
   std::ofstream file(FilePath(path), std::ios::binary | std::ios::trunc);
-  if (file)
-    file << svg;
+  if (file) file << svg;
   if (!file || !file.flush()) {
     error = std::strerror(errno);
     return false;

@@ -41,8 +41,7 @@ HBITMAP CopyFromScreen(const RECT& rect) {
 Gdiplus::Status SavePng(HBITMAP bitmap, const std::string& path) {
   Gdiplus::GpBitmap* image = nullptr;
   Gdiplus::Status status = Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image);
-  if (status != Gdiplus::Ok)
-    return status;
+  if (status != Gdiplus::Ok) return status;
   status = Gdiplus::DllExports::GdipSaveImageToFile(image, ToWide(path, CP_UTF8).c_str(), &kPngEncoder, nullptr);
   Gdiplus::DllExports::GdipDisposeImage(image);
   return status;
@@ -67,8 +66,7 @@ bool WriteWindowPicture(HWND window, const std::string& path, std::string& error
   }
   HBITMAP bitmap = CopyFromScreen(rect);
   const Gdiplus::Status status = bitmap ? SavePng(bitmap, path) : Gdiplus::OutOfMemory;
-  if (bitmap)
-    DeleteObject(bitmap);
+  if (bitmap) DeleteObject(bitmap);
   Gdiplus::GdiplusShutdown(token);
   if (status != Gdiplus::Ok) {
     error = "cannot write the picture (GDI+ status " + std::to_string(status) + "); check the path";

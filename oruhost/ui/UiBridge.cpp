@@ -18,8 +18,8 @@ namespace {
 const struct {
   const char* name;
   UiCommand command;
-} kToolbar[] = {{"new", UiCommand::kNew},       {"open", UiCommand::kOpen},     {"save", UiCommand::kSave},
-                {"save-as", UiCommand::kSaveAs}, {"export", UiCommand::kExport}, {"check", UiCommand::kCheck},
+} kToolbar[] = {{"new", UiCommand::kNew},          {"open", UiCommand::kOpen},     {"save", UiCommand::kSave},
+                {"save-as", UiCommand::kSaveAs},   {"export", UiCommand::kExport}, {"check", UiCommand::kCheck},
                 {"generate", UiCommand::kGenerate}};
 
 // A text of the plug-in's bytes as --raw shows it: every byte past ASCII as
@@ -44,16 +44,15 @@ std::string ShownBytes(const std::string& text) {
 std::vector<UiBoxButton> BoxButtons(unsigned int type) {
   std::vector<int> ids;
   switch (type & MB_TYPEMASK) {
-  case MB_OKCANCEL: ids = {IDOK, IDCANCEL}; break;
-  case MB_ABORTRETRYIGNORE: ids = {IDABORT, IDRETRY, IDIGNORE}; break;
-  case MB_YESNOCANCEL: ids = {IDYES, IDNO, IDCANCEL}; break;
-  case MB_YESNO: ids = {IDYES, IDNO}; break;
-  case MB_RETRYCANCEL: ids = {IDRETRY, IDCANCEL}; break;
-  default: ids = {IDOK}; break;
+    case MB_OKCANCEL: ids = {IDOK, IDCANCEL}; break;
+    case MB_ABORTRETRYIGNORE: ids = {IDABORT, IDRETRY, IDIGNORE}; break;
+    case MB_YESNOCANCEL: ids = {IDYES, IDNO, IDCANCEL}; break;
+    case MB_YESNO: ids = {IDYES, IDNO}; break;
+    case MB_RETRYCANCEL: ids = {IDRETRY, IDCANCEL}; break;
+    default: ids = {IDOK}; break;
   }
   std::vector<UiBoxButton> buttons;
-  for (int id : ids)
-    buttons.push_back({id, BoxAnswerName(id)});
+  for (int id : ids) buttons.push_back({id, BoxAnswerName(id)});
   return buttons;
 }
 
@@ -215,8 +214,7 @@ bool UiBridge::Answer(int button) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!view_.box.shown || answer_ != 0) return false;
   bool known = false;
-  for (const UiBoxButton& shown : view_.box.buttons)
-    known = known || shown.id == button;
+  for (const UiBoxButton& shown : view_.box.buttons) known = known || shown.id == button;
   if (!known) return false;
   answer_ = button;
   answered_.notify_all();

@@ -28,8 +28,8 @@ struct UiBoxButton {
 struct UiBox {
   bool shown = false;
   unsigned long serial = 0;  // one number per box shown
-  std::string text;  // UTF-8
-  std::string icon;  // error, warning, question, info or none
+  std::string text;          // UTF-8
+  std::string icon;          // error, warning, question, info or none
   std::vector<UiBoxButton> buttons;
 };
 
@@ -38,10 +38,10 @@ struct UiView {
   std::string form;                 // the shown form's SVG, empty without one
   std::vector<std::string> output;  // every line since the start
   std::vector<UiKernelObject> kernel;
-  std::vector<int> upDowns;         // the form's up-down controls, which a click spins
-  std::string project;              // the file Save saves to, empty for a new project
-  bool modified = false;            // the project has changes not saved
-  bool ended = false;               // the host has ended: nothing more changes
+  std::vector<int> upDowns;  // the form's up-down controls, which a click spins
+  std::string project;       // the file Save saves to, empty for a new project
+  bool modified = false;     // the project has changes not saved
+  bool ended = false;        // the host has ended: nothing more changes
   UiBox box;
 };
 
@@ -100,9 +100,9 @@ private:
   void Changed();  // with the lock held
 
   HostOptions options_;
-  std::string project_;  // opened at the start
+  std::string project_;        // opened at the start
   PrivateDirectory pictures_;  // where the form is drawn
-  bool hostError_ = false;  // a mistake the host found, as a session error
+  bool hostError_ = false;     // a mistake the host found, as a session error
 
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;

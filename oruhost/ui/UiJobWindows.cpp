@@ -21,7 +21,7 @@ static_assert(kUiMenuGenerate - kUiMenuNew == static_cast<int>(UiCommand::kGener
 
 const wchar_t kWindowProperty[] = L"oruhost.ui";
 constexpr int kPaneHeight = 120;
-constexpr int kMargin = 8;      // around the form's controls
+constexpr int kMargin = 8;       // around the form's controls
 constexpr int kNarrowest = 480;  // the window's client width at least
 
 std::wstring Wide(const std::string& text) {
@@ -96,7 +96,9 @@ public:
               errors_(line);
               Output(line);
             }),
-        opened_(project), print_(print), errors_(errors) {}
+        opened_(project),
+        print_(print),
+        errors_(errors) {}
 
   int Run();
 
@@ -120,7 +122,7 @@ private:
   HWND frame_ = nullptr;
   HWND pane_ = nullptr;
   WNDPROC frameProc_ = nullptr;  // the frame's own, which every other message goes to
-  std::wstring shown_;  // the output so far, for the pane
+  std::wstring shown_;           // the output so far, for the pane
   bool quitting_ = false;
 };
 
@@ -136,11 +138,12 @@ int UiWindow::Run() {
   RemoveBoxHook();
   SetMenu(frame_, NewMenu());
   pane_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 0,
-                          0, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+                          WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 0, 0,
+                          frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
   // The form's own font, as a dialog's controls have it.
   const LRESULT font = Form() ? SendMessageW(Form(), WM_GETFONT, 0, 0) : 0;
-  SendMessageW(pane_, WM_SETFONT, font ? static_cast<WPARAM>(font) : reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SendMessageW(pane_, WM_SETFONT,
+               font ? static_cast<WPARAM>(font) : reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   SetWindowTextW(pane_, shown_.c_str());
   SetPropW(frame_, kWindowProperty, this);
   frameProc_ = reinterpret_cast<WNDPROC>(
@@ -169,20 +172,15 @@ LRESULT CALLBACK UiWindow::FrameProc(HWND window, UINT message, WPARAM wParam, L
 
 LRESULT UiWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_COMMAND:
-    if (lParam == 0 && LOWORD(wParam) >= kUiMenuNew && LOWORD(wParam) <= kUiMenuExit) {
-      OnCommand(LOWORD(wParam));
-      return 0;
-    }
-    break;
-  case WM_CLOSE:
-    OnCommand(kUiMenuExit);
-    return 0;
-  case WM_SIZE:
-    OnSize();
-    return 0;
-  default:
-    break;
+    case WM_COMMAND:
+      if (lParam == 0 && LOWORD(wParam) >= kUiMenuNew && LOWORD(wParam) <= kUiMenuExit) {
+        OnCommand(LOWORD(wParam));
+        return 0;
+      }
+      break;
+    case WM_CLOSE: OnCommand(kUiMenuExit); return 0;
+    case WM_SIZE: OnSize(); return 0;
+    default: break;
   }
   return CallWindowProcW(frameProc_, frame_, message, wParam, lParam);
 }

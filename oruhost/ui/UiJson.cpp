@@ -13,10 +13,14 @@ size_t Utf8Length(const std::string& text, size_t at) {
   size_t length = 0;
   unsigned min = 0;
   if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, min = 0x80;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, min = 0x800;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, min = 0x10000;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2, min = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3, min = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4, min = 0x10000;
+  else
+    return 0;
   if (at + length > text.size()) return 0;
   unsigned code = lead & (0x3F >> (length - 1));
   for (size_t i = 1; i < length; ++i) {
@@ -31,26 +35,29 @@ size_t Utf8Length(const std::string& text, size_t at) {
 template <class Item, class Write>
 std::string JsonArray(const std::vector<Item>& items, Write write) {
   std::string json = "[";
-  for (size_t i = 0; i < items.size(); ++i)
-    json += (i ? "," : "") + write(items[i]);
+  for (size_t i = 0; i < items.size(); ++i) json += (i ? "," : "") + write(items[i]);
   return json + "]";
 }
 
 std::string BoxJson(const UiBox& box) {
   if (!box.shown) return "null";
-  return "{\"serial\":" + std::to_string(box.serial) + ",\"text\":" + JsonString(box.text) + ",\"icon\":" + JsonString(box.icon) + ",\"buttons\":" +
-         JsonArray(box.buttons, [](const UiBoxButton& button) {
-           return "{\"id\":" + std::to_string(button.id) + ",\"name\":" + JsonString(button.name) + "}";
-         }) +
+  return "{\"serial\":" + std::to_string(box.serial) + ",\"text\":" + JsonString(box.text) +
+         ",\"icon\":" + JsonString(box.icon) + ",\"buttons\":" +
+         JsonArray(box.buttons,
+                   [](const UiBoxButton& button) {
+                     return "{\"id\":" + std::to_string(button.id) + ",\"name\":" + JsonString(button.name) + "}";
+                   }) +
          "}";
 }
 
 std::string KernelJson(const UiKernelObject& object) {
-  return "{\"kind\":" + std::to_string(object.kind) + ",\"core\":" + std::to_string(object.core) + ",\"id\":" + JsonString(object.id) + ",\"fields\":" +
-         JsonArray(object.fields, [](const UiKernelField& field) {
-           return "{\"name\":" + JsonString(field.name) + ",\"value\":" + JsonString(field.value) +
-                  ",\"settable\":" + (field.settable ? "true" : "false") + "}";
-         }) +
+  return "{\"kind\":" + std::to_string(object.kind) + ",\"core\":" + std::to_string(object.core) +
+         ",\"id\":" + JsonString(object.id) + ",\"fields\":" +
+         JsonArray(object.fields,
+                   [](const UiKernelField& field) {
+                     return "{\"name\":" + JsonString(field.name) + ",\"value\":" + JsonString(field.value) +
+                            ",\"settable\":" + (field.settable ? "true" : "false") + "}";
+                   }) +
          "}";
 }
 
@@ -85,8 +92,9 @@ std::string JsonString(const std::string& text) {
 std::string StateJson(const UiView& view) {
   return "{\"version\":" + std::to_string(view.version) + ",\"form\":" + JsonString(view.form) +
          ",\"output\":" + JsonArray(view.output, JsonString) + ",\"kernel\":" + JsonArray(view.kernel, KernelJson) +
-         ",\"upDowns\":" + JsonArray(view.upDowns, [](int id) { return std::to_string(id); }) + ",\"project\":" + JsonString(view.project) + ",\"modified\":" + (view.modified ? "true" : "false") + ",\"ended\":" + (view.ended ? "true" : "false") +
-         ",\"box\":" + BoxJson(view.box) + "}";
+         ",\"upDowns\":" + JsonArray(view.upDowns, [](int id) { return std::to_string(id); }) +
+         ",\"project\":" + JsonString(view.project) + ",\"modified\":" + (view.modified ? "true" : "false") +
+         ",\"ended\":" + (view.ended ? "true" : "false") + ",\"box\":" + BoxJson(view.box) + "}";
 }
 
 std::string ListingJson(const std::string& directory, const std::vector<std::string>& names) {

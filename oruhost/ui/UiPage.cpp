@@ -57,7 +57,8 @@ const char kUiPageHtml[] = R"page(<!DOCTYPE html>
 </html>
 )page";
 
-const char kUiPageStyle[] = R"page(body { margin: 0; background: #3A6EA5; font: 12px Tahoma, "MS UI Gothic", sans-serif; }
+const char kUiPageStyle[] =
+    R"page(body { margin: 0; background: #3A6EA5; font: 12px Tahoma, "MS UI Gothic", sans-serif; }
 .frame { margin: 8px; background: #D4D0C8; border: 2px outset #D4D0C8; }
 .caption { background: linear-gradient(to right, #0A246A, #A6CAF0); color: #FFFFFF; font-weight: bold;
   padding: 3px 6px; }

@@ -7,9 +7,7 @@
 namespace {
 
 // The plug-in exports to a path of this extension, in lower case.
-bool IsExportPath(const std::string& path) {
-  return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
-}
+bool IsExportPath(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".xml") == 0; }
 
 }  // namespace
 
@@ -42,22 +40,22 @@ void UiProject::OpenOrNew(const std::string& path) {
 
 std::string UiProject::Command(UiCommand command, const std::string& path) {
   switch (command) {
-  case UiCommand::kNew: OpenOrNew(""); break;
-  case UiCommand::kOpen:
-    if (Run({{"open", path}, {"show", "0"}})) path_ = path;
-    MarkSaved();
-    break;
-  case UiCommand::kSave:
-    if (path_.empty()) return "the project has no file yet: give a path and use Save as…";
-    SaveTo(path_);
-    break;
-  case UiCommand::kSaveAs: SaveTo(path); break;
-  case UiCommand::kExport:
-    if (!IsExportPath(path)) return "Export… writes an .xml file, not '" + path + "'";
-    Run({{"save", path}});
-    break;
-  case UiCommand::kCheck: Run({{"check"}}); break;
-  case UiCommand::kGenerate: Run({{"generate", path}}); break;
+    case UiCommand::kNew: OpenOrNew(""); break;
+    case UiCommand::kOpen:
+      if (Run({{"open", path}, {"show", "0"}})) path_ = path;
+      MarkSaved();
+      break;
+    case UiCommand::kSave:
+      if (path_.empty()) return "the project has no file yet: give a path and use Save as…";
+      SaveTo(path_);
+      break;
+    case UiCommand::kSaveAs: SaveTo(path); break;
+    case UiCommand::kExport:
+      if (!IsExportPath(path)) return "Export… writes an .xml file, not '" + path + "'";
+      Run({{"save", path}});
+      break;
+    case UiCommand::kCheck: Run({{"check"}}); break;
+    case UiCommand::kGenerate: Run({{"generate", path}}); break;
   }
   return "";
 }
@@ -82,8 +80,7 @@ bool UiProject::MayQuit(const std::function<int(const std::string& text, unsigne
 
 bool UiProject::Run(const std::vector<std::vector<std::string>>& commands) {
   std::vector<SessionCommand> parsed;
-  for (const auto& words : commands)
-    parsed.push_back({0, words});
+  for (const auto& words : commands) parsed.push_back({0, words});
   return session_.Run(parsed);
 }
 

@@ -31,8 +31,7 @@ std::string Fingerprint(const std::vector<std::string>& dump, const std::vector<
   }
   for (const UiKernelObject& object : kernel) {
     fingerprint += std::to_string(object.kind) + " " + std::to_string(object.core) + " " + object.id;
-    for (const UiKernelField& field : object.fields)
-      fingerprint += " " + field.name + "=" + field.value;
+    for (const UiKernelField& field : object.fields) fingerprint += " " + field.name + "=" + field.value;
     fingerprint += "\n";
   }
   return fingerprint;

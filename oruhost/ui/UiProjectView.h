@@ -10,7 +10,7 @@ class Host;
 struct UiKernelField {
   std::string name;  // the key `kernel set` takes, else the field's name
   std::string value;
-  bool settable;     // named by its key
+  bool settable;  // named by its key
 };
 
 struct UiKernelObject {

@@ -32,8 +32,7 @@ bool PercentDecode(const std::string& text, std::string& decoded) {
 // guessed token was right.
 bool SameSecret(const std::string& a, const std::string& b) {
   unsigned char differ = a.size() == b.size() ? 0 : 1;
-  for (size_t i = 0; i < a.size(); ++i)
-    differ |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
+  for (size_t i = 0; i < a.size(); ++i) differ |= static_cast<unsigned char>(a[i] ^ (i < b.size() ? b[i] : 0));
   return differ == 0;
 }
 
@@ -69,9 +68,7 @@ std::string UiRefusal(const UiAddress& address, const UiTarget& target, const st
   const auto token = target.params.find("token");
   if (token == target.params.end() || !SameSecret(token->second, address.token))
     return "the request does not carry this server's token";
-  if (host != own)
-    return "the request's Host is not " + own;
-  if (origin && *origin != "http://" + own)
-    return "the request comes from another page than http://" + own;
+  if (host != own) return "the request's Host is not " + own;
+  if (origin && *origin != "http://" + own) return "the request comes from another page than http://" + own;
   return "";
 }

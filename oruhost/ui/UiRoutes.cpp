@@ -50,23 +50,21 @@ UiResponse Event(UiBridge& bridge, const UiTarget& target) {
   if (target.path == "/spin" && id && direction && (*direction == "up" || *direction == "down") &&
       ParseUint32(*id, number) && number <= 0xFFFF)
     return Done(bridge.Spin(static_cast<int>(number), *direction == "up"));
-  if (target.path == "/key" && name)
-    return Done(bridge.Key(*name));
+  if (target.path == "/key" && name) return Done(bridge.Key(*name));
   if (target.path == "/command" && name) {
     const std::string* path = Param(target, "path");
     return Done(bridge.Command(*name, path ? *path : ""));
   }
   const std::string* key = Param(target, "key");
   const std::string* value = Param(target, "value");
-  if (target.path == "/kernel" && id && key && value)
-    return Done(bridge.SetKernelValue(*id, *key, *value));
+  if (target.path == "/kernel" && id && key && value) return Done(bridge.SetKernelValue(*id, *key, *value));
   if (target.path == "/quit") {
     bridge.Quit();
     return TextResponse(http::status::accepted, "asked");
   }
   if (target.path == "/answer" && button && ParseUint32(*button, number) && number <= 0xFFFF)
     return bridge.Answer(static_cast<int>(number)) ? TextResponse(http::status::ok, "answered")
-                                                    : TextResponse(http::status::conflict, "no box has that button");
+                                                   : TextResponse(http::status::conflict, "no box has that button");
   return TextResponse(http::status::bad_request, "bad event");
 }
 
@@ -103,13 +101,13 @@ UiResponse Route(UiBridge& bridge, http::verb method, const UiTarget& target) {
   if (!isEvent && !isView) return TextResponse(http::status::not_found, "no such page");
   if (method != (isEvent ? http::verb::post : http::verb::get))
     return TextResponse(http::status::method_not_allowed, isEvent ? "events are posted" : "pages are got");
-  UiResponse response = isEvent                         ? Event(bridge, target)
-                        : target.path == "/page.js"     ? Content("text/javascript; charset=utf-8", kUiPageScript)
-                        : target.path == "/page.css"    ? Content("text/css; charset=utf-8", kUiPageStyle)
-                        : target.path == "/state"       ? Content("application/json", StateJson(bridge.View()))
-                        : target.path == "/list"        ? Listing(target)
-                                                        : Content("text/html; charset=utf-8",
-                                                                  PageText(target.params.at("token")));
+  UiResponse response = isEvent                      ? Event(bridge, target)
+                        : target.path == "/page.js"  ? Content("text/javascript; charset=utf-8", kUiPageScript)
+                        : target.path == "/page.css" ? Content("text/css; charset=utf-8", kUiPageStyle)
+                        : target.path == "/state"    ? Content("application/json", StateJson(bridge.View()))
+                        : target.path == "/list"
+                            ? Listing(target)
+                            : Content("text/html; charset=utf-8", PageText(target.params.at("token")));
   response.set(http::field::cache_control, "no-store");
   response.set("X-Content-Type-Options", "nosniff");
   response.set("Content-Security-Policy",

@@ -47,8 +47,7 @@ UiServer::UiServer(UiBridge& bridge, unsigned short port) : bridge_(bridge), acc
   acceptor_.open(endpoint.protocol(), error);
   if (!error) acceptor_.bind(endpoint, error);
   if (!error) acceptor_.listen(boost::asio::socket_base::max_listen_connections, error);
-  if (error)
-    throw HostError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + error.message());
+  if (error) throw HostError("cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + error.message());
   address_.port = acceptor_.local_endpoint().port();
   address_.token = NewUiToken();
   accepting_ = std::thread([this] { Accept(); });
@@ -72,8 +71,7 @@ void UiServer::Stop() {
     }
   }
   accepting_.join();
-  for (Connection& connection : connections_)
-    connection.thread.join();
+  for (Connection& connection : connections_) connection.thread.join();
 }
 
 void UiServer::Accept() {

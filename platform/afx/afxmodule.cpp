@@ -4,15 +4,14 @@
 
 #include <string>
 
-
 namespace {
 
 // One UI thread: the module state is per process.
 struct ModuleState {
-  HINSTANCE resource = nullptr;        // where resources are looked up first; the program's until set
+  HINSTANCE resource = nullptr;  // where resources are looked up first; the program's until set
   bool resourceSet = false;
   CDynLinkLibrary* libraries = nullptr;  // the extension-library chain, newest first
-  int waitCursors = 0;                 // wait cursors shown now
+  int waitCursors = 0;                   // wait cursors shown now
 };
 
 ModuleState& State() {

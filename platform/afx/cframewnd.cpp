@@ -8,8 +8,8 @@ const RECT CFrameWnd::rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 CFrameWnd::CFrameWnd() : m_pViewActive(nullptr), m_bInRecalcLayout(false) {}
 
 // Menus are not part of this layer; menuName is accepted and ignored.
-BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                       LPCTSTR, DWORD exStyle, CCreateContext* context) {
+BOOL CFrameWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent, LPCTSTR,
+                       DWORD exStyle, CCreateContext* context) {
   bool defaultPlace = rect.left == CW_USEDEFAULT;
   int width = defaultPlace ? CW_USEDEFAULT : rect.right - rect.left;
   int height = defaultPlace ? CW_USEDEFAULT : rect.bottom - rect.top;

@@ -64,7 +64,8 @@ int CSpinButtonCtrl::GetPos32(BOOL* error) const {
 }
 
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy) {
-  return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy != nullptr ? buddy->m_hWnd : nullptr))));
+  return FromHandle(reinterpret_cast<HWND>(
+      SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(buddy != nullptr ? buddy->m_hWnd : nullptr))));
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const { return FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
@@ -90,4 +91,6 @@ int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCUR
 
 int CTabCtrl::SetCurSel(int item) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(item))); }
 
-void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect) { SendMessage(TCM_ADJUSTRECT, larger, reinterpret_cast<LPARAM>(rect)); }
+void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect) {
+  SendMessage(TCM_ADJUSTRECT, larger, reinterpret_cast<LPARAM>(rect));
+}

@@ -44,7 +44,9 @@ std::string LoadCaption(UINT id) {
 CPropertySheet::CPropertySheet() : m_pParentWnd(nullptr), m_nStartPage(0), m_nActivePage(-1) {}
 
 CPropertySheet::CPropertySheet(LPCTSTR caption, CWnd* parent, UINT selectPage)
-    : m_strCaption(caption != nullptr ? caption : ""), m_pParentWnd(parent), m_nStartPage(selectPage),
+    : m_strCaption(caption != nullptr ? caption : ""),
+      m_pParentWnd(parent),
+      m_nStartPage(selectPage),
       m_nActivePage(-1) {}
 
 void CPropertySheet::AddPage(CPropertyPage* page) {
@@ -63,7 +65,9 @@ CPropertyPage* CPropertySheet::GetPage(int index) const {
 
 CPropertyPage* CPropertySheet::GetActivePage() const { return GetPage(m_nActivePage); }
 
-int CPropertySheet::GetActiveIndex() const { return m_nActivePage >= 0 ? m_nActivePage : static_cast<int>(m_nStartPage); }
+int CPropertySheet::GetActiveIndex() const {
+  return m_nActivePage >= 0 ? m_nActivePage : static_cast<int>(m_nStartPage);
+}
 
 CTabCtrl* CPropertySheet::GetTabControl() const { return m_tabControl.m_hWnd != nullptr ? &m_tabControl : nullptr; }
 

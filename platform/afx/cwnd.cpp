@@ -27,7 +27,8 @@ BOOL ModifyStyleBits(HWND window, int index, DWORD remove, DWORD add, UINT flags
   DWORD changed = (style & ~remove) | add;
   if (changed == style) return FALSE;
   SetWindowLongPtrA(window, index, static_cast<LONG_PTR>(changed));
-  if (flags != 0) SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+  if (flags != 0)
+    SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
   return TRUE;
 }
 
@@ -43,7 +44,8 @@ CWnd::~CWnd() {
 BOOL CWnd::SubclassWindow(HWND window) {
   if (!IsWindow(window) || !Attach(window)) return FALSE;
   PreSubclassWindow();
-  auto previous = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
+  auto previous =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)));
   if (previous != AfxWndProc) m_pfnSuper = previous;
   return TRUE;
 }
@@ -61,8 +63,8 @@ HWND CWnd::UnsubclassWindow() {
 
 BOOL CWnd::CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parent, HMENU idOrMenu, LPVOID param) {
-  CREATESTRUCT create{param, AfxGetInstanceHandle(), idOrMenu, parent, height, width, y, x,
-                      static_cast<LONG>(style), windowName, className, exStyle};
+  CREATESTRUCT create{param, AfxGetInstanceHandle(),   idOrMenu,   parent,    height, width, y,
+                      x,     static_cast<LONG>(style), windowName, className, exStyle};
   if (!PreCreateWindow(create)) return FALSE;
   AfxHookWindowCreate(this);
   HWND window = CreateWindowExA(create.dwExStyle, create.lpszClass, create.lpszName, static_cast<DWORD>(create.style),

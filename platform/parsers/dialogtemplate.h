@@ -21,7 +21,7 @@ struct DialogItemTemplate {
   DWORD style = 0;
   short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   DWORD id = 0;
-  DialogNameOrOrdinal windowClass;       // ordinal 0x80 button, 0x81 edit, 0x82 static, ...
+  DialogNameOrOrdinal windowClass;  // ordinal 0x80 button, 0x81 edit, 0x82 static, ...
   DialogNameOrOrdinal text;
   std::vector<BYTE> creationData;
 };

@@ -84,7 +84,7 @@ bool FindSectionInFile(const FileBytes& file, const std::string& name, std::vect
   switch (ident[EI_CLASS]) {
     case ELFCLASS32: return FindSection<Elf32_Ehdr, Elf32_Shdr>(file, name, contents);
     case ELFCLASS64: return FindSection<Elf64_Ehdr, Elf64_Shdr>(file, name, contents);
-    default:         return false;
+    default: return false;
   }
 }
 
@@ -93,7 +93,7 @@ bool FindSectionInFile(const FileBytes& file, const std::string& name, std::vect
 bool ReadElfSection(const std::string& nativePath, const std::string& name, std::vector<BYTE>* contents) {
   int fd = open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat status{};
+  struct stat status {};
   bool found = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
                FindSectionInFile(FileBytes(fd, static_cast<uint64_t>(status.st_size)), name, contents);
   close(fd);

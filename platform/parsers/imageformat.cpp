@@ -72,8 +72,7 @@ bool ParseDibHeader(const BYTE* data, size_t size, DibHeader* header) {
 // The pixel bytes the header asks for: rows for plain and bit-field images, the stated size otherwise.
 uint64_t PixelBytes(const DibHeader& header, LONG rows) {
   bool plain = header.compression == kBiRgb || header.compression == kBiBitfields;
-  return plain ? RowBytes(header.image.width, header.image.bitCount) * static_cast<uint64_t>(rows)
-               : header.imageSize;
+  return plain ? RowBytes(header.image.width, header.image.bitCount) * static_cast<uint64_t>(rows) : header.imageSize;
 }
 
 bool ParsePng(const BYTE* data, size_t size, ImageInfo* info) {

@@ -8,11 +8,11 @@
 
 struct VersionNode {
   std::u16string key;
-  bool text;            // the value is UTF-16 text (else binary)
-  size_t valueOffset;   // in the block
-  size_t valueSize;     // in bytes
+  bool text;           // the value is UTF-16 text (else binary)
+  size_t valueOffset;  // in the block
+  size_t valueSize;    // in bytes
   size_t childrenOffset;
-  size_t end;           // of the node
+  size_t end;  // of the node
 };
 
 // Reads the node at pos, which must end by `end`. False when it does not fit;

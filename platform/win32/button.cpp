@@ -69,8 +69,7 @@ LRESULT CALLBACK ButtonWndProc(HWND button, UINT message, WPARAM wParam, LPARAM 
       delete state;
       SetControlState<ButtonState>(button, nullptr);
       return 0;
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return DefWindowProcA(button, message, wParam, lParam);
   switch (message) {

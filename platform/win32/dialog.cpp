@@ -89,9 +89,8 @@ bool CreateDialogItem(HINSTANCE instance, const DialogItemTemplate& item, HWND d
     style &= ~WS_BORDER;
     exStyle |= WS_EX_CLIENTEDGE;
   }
-  HWND control = CreateWindowExA(exStyle, className.c_str(), text.c_str(),
-                                 style, rect.left, rect.top, rect.right - rect.left,
-                                 rect.bottom - rect.top, dialog, id, instance, creationData);
+  HWND control = CreateWindowExA(exStyle, className.c_str(), text.c_str(), style, rect.left, rect.top,
+                                 rect.right - rect.left, rect.bottom - rect.top, dialog, id, instance, creationData);
   if (control != nullptr && font != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return control != nullptr;
 }
@@ -101,9 +100,9 @@ bool AnswersDirectly(UINT message) { return message == WM_INITDIALOG; }
 
 // What the dialog manager keeps of each dialog.
 struct DialogInfo {
-  HWND focus = nullptr;    // the focus saved as the dialog was deactivated or hidden, to give it back
-  HFONT font = nullptr;    // WM_SETFONT's, or null for the system font
-  HFONT ownFont = nullptr; // the template's font, deleted with the dialog
+  HWND focus = nullptr;     // the focus saved as the dialog was deactivated or hidden, to give it back
+  HFONT font = nullptr;     // WM_SETFONT's, or null for the system font
+  HFONT ownFont = nullptr;  // the template's font, deleted with the dialog
   SIZE baseUnits = {DIALOG_BASE_UNIT_X, DIALOG_BASE_UNIT_Y};  // of the template's font, for MapDialogRect
 };
 
@@ -204,7 +203,8 @@ LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   if (proc != nullptr) {
     SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);
     INT_PTR handled = proc(dialog, message, wParam, lParam);
-    if (handled) return AnswersDirectly(message) || !IsWindow(dialog) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
+    if (handled)
+      return AnswersDirectly(message) || !IsWindow(dialog) ? handled : GetWindowLongPtrA(dialog, DWLP_MSGRESULT);
   }
   return Dialog_DefaultMessage(dialog, message, wParam, lParam);
 }
@@ -212,8 +212,7 @@ LRESULT CALLBACK DefDlgProcA(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 // A DS_SETFONT template's font goes to the dialog (WM_SETFONT) before its
 // controls exist, and to each control as it is created; WM_INITDIALOG
 // answering TRUE asks for the focus on the first tab stop.
-HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPROC proc,
-                            LPARAM param) {
+HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPROC proc, LPARAM param) {
   HFONT font = CreateTemplateFont(dialog);
   SIZE base = FontBaseUnits(font);
   HWND window = CreateDialogWindow(instance, dialog, parent, base);
@@ -236,8 +235,8 @@ HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HW
   // As on Windows, a dialog without a dialog procedure is not told
   // WM_INITDIALOG and leaves the focus where it is.
   if (proc != nullptr) {
-    BOOL defaultFocus = static_cast<BOOL>(
-        SendMessageA(window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param));
+    BOOL defaultFocus = static_cast<BOOL>(SendMessageA(
+        window, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetNextDlgTabItem(window, nullptr, FALSE)), param));
     if (!IsWindow(window)) return nullptr;
     // A nested dialog created hidden leaves the focus to the dialog around it.
     if (defaultFocus && (!(dialog.style & DS_CONTROL) || (dialog.style & WS_VISIBLE)))

@@ -4,5 +4,4 @@
 #include "dialogtemplate.h"
 #include "windows.h"
 
-HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPROC proc,
-                            LPARAM param);
+HWND CreateDialogOfTemplate(HINSTANCE instance, const DialogTemplate& dialog, HWND parent, DLGPROC proc, LPARAM param);

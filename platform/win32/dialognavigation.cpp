@@ -69,8 +69,7 @@ BOOL Dialog_Key(HWND dialog, MSG* message) {
     case VK_RETURN:
       SendMessageA(dialog, WM_COMMAND, IDOK, reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
       return TRUE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 
@@ -102,7 +101,8 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   while (back < count && !starts(first + count - back)) ++back;
   first = back == count ? 0 : (first + count - back) % count;
   std::vector<HWND> group{controls[first]};
-  for (size_t step = 1; step < count && !starts(first + step); ++step) group.push_back(controls[(first + step) % count]);
+  for (size_t step = 1; step < count && !starts(first + step); ++step)
+    group.push_back(controls[(first + step) % count]);
   if (previous) std::reverse(group.begin(), group.end());
   size_t own = static_cast<size_t>(std::find(group.begin(), group.end(), control) - group.begin());
   HWND next = FirstFrom(group, own + 1, group.size() - 1, IsReachable);

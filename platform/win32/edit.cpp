@@ -11,7 +11,7 @@ struct EditState {
   size_t limit;   // characters the user may type; WM_SETTEXT is not limited
   size_t anchor;  // the selection runs from here to the caret, either way
   size_t caret;
-  HFONT font;     // WM_SETFONT's; null for the system font
+  HFONT font;  // WM_SETFONT's; null for the system font
 };
 
 const size_t kDefaultLimit = 32767;
@@ -55,8 +55,7 @@ LRESULT Edit_Char(HWND edit, EditState* state, WPARAM character) {
   }
   if (character < 0x20 || character > 0xFF) return 0;
   if ((style & ES_NUMBER) && !std::isdigit(static_cast<int>(character))) return 0;
-  if (!Edit_ReplaceSelection(edit, state, std::string(1, static_cast<char>(character))))
-    NotifyParent(edit, EN_MAXTEXT);
+  if (!Edit_ReplaceSelection(edit, state, std::string(1, static_cast<char>(character)))) NotifyParent(edit, EN_MAXTEXT);
   return 0;
 }
 
@@ -118,8 +117,7 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
       delete state;
       SetControlState<EditState>(edit, nullptr);
       return 0;
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return DefWindowProcA(edit, message, wParam, lParam);
   switch (message) {
@@ -134,7 +132,9 @@ LRESULT CALLBACK EditWndProc(HWND edit, UINT message, WPARAM wParam, LPARAM lPar
     case EM_REPLACESEL:
       Edit_ReplaceSelection(edit, state, lParam != 0 ? reinterpret_cast<const char*>(lParam) : "");
       return 0;
-    case EM_LIMITTEXT: state->limit = wParam == 0 ? kNoLimit : std::min(static_cast<size_t>(wParam), kNoLimit); return 0;
+    case EM_LIMITTEXT:
+      state->limit = wParam == 0 ? kNoLimit : std::min(static_cast<size_t>(wParam), kNoLimit);
+      return 0;
     case EM_GETLIMITTEXT: return static_cast<LRESULT>(state->limit);
     case WM_SETFOCUS: NotifyParent(edit, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: NotifyParent(edit, EN_KILLFOCUS); return 0;

@@ -71,7 +71,7 @@ bool WouldRecurse(const TreeCopy& copy, const fs::path& link) {
 // directory times are set last, once their contents stopped changing them.
 // `reason` holds the system's text of the first failure.
 bool CopyTree(TreeCopy& copy, const fs::path& from, const fs::path& to, std::string& reason) {
-  struct stat status{};
+  struct stat status {};
   if (stat(from.c_str(), &status) != 0) {
     reason = std::strerror(errno);
     return false;
@@ -116,7 +116,7 @@ int Failed(DWORD error, const std::string& reason) {
 int ShellCopy(const char* from, const char* to, BOOL& aborted) {
   std::string source = WinPathToNative(from);
   std::string destination = WinPathToNative(to);
-  struct stat status{};
+  struct stat status {};
   if (source.empty()) return Failed(ERROR_FILE_NOT_FOUND, std::strerror(ENOENT));
   if (stat(source.c_str(), &status) != 0) return Failed(ERROR_FILE_NOT_FOUND, std::strerror(errno));
   if (destination.empty()) return Failed(ERROR_PATH_NOT_FOUND, std::strerror(ENOENT));

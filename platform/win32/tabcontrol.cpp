@@ -87,8 +87,7 @@ LRESULT CALLBACK TabWndProc(HWND tab, UINT message, WPARAM wParam, LPARAM lParam
       delete state;
       SetControlState<TabState>(tab, nullptr);
       return 0;
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return DefWindowProcA(tab, message, wParam, lParam);
   switch (message) {

@@ -16,12 +16,12 @@
 namespace {
 
 struct UpDownState {
-  int lower;                     // UDM_SETRANGE32 low end
-  int upper;                     // high end; may be below lower
-  int pos;                       // position kept when the buddy's text is no number
-  int base;                      // 10 or 16
-  std::vector<UDACCEL> accels;   // acceleration steps, at least one
-  HWND buddy;                    // window that shows the position, or null
+  int lower;                    // UDM_SETRANGE32 low end
+  int upper;                    // high end; may be below lower
+  int pos;                      // position kept when the buddy's text is no number
+  int base;                     // 10 or 16
+  std::vector<UDACCEL> accels;  // acceleration steps, at least one
+  HWND buddy;                   // window that shows the position, or null
 };
 
 const char kThousandsSeparator = ',';
@@ -143,8 +143,10 @@ void UpDown_Step(HWND upDown, UpDownState* state, bool up) {
   int high = std::max(state->lower, state->upper);
   long long wanted = static_cast<long long>(state->pos) + change.iDelta;
   if (wanted < low || wanted > high) {
-    if (!(UpDown_Style(upDown) & UDS_WRAP)) wanted = std::clamp<long long>(wanted, low, high);
-    else wanted = wanted < low ? high : low;
+    if (!(UpDown_Style(upDown) & UDS_WRAP))
+      wanted = std::clamp<long long>(wanted, low, high);
+    else
+      wanted = wanted < low ? high : low;
   }
   // The buddy's text is written only when the position moves: at a limit a
   // typed number out of range stays as typed.
@@ -248,8 +250,7 @@ void UpDown_AlignToBuddy(HWND upDown, HWND buddy) {
 void UpDown_TakeItsWidth(HWND upDown) {
   RECT rect;
   GetWindowRect(upDown, &rect);
-  SetWindowPos(upDown, nullptr, 0, 0, kUpDownWidth, rect.bottom - rect.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(upDown, nullptr, 0, 0, kUpDownWidth, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT UpDown_SetBuddy(HWND upDown, UpDownState* state, HWND buddy) {
@@ -275,8 +276,7 @@ LRESULT CALLBACK UpDownWndProc(HWND upDown, UINT message, WPARAM wParam, LPARAM 
       delete state;
       SetControlState<UpDownState>(upDown, nullptr);
       return 0;
-    default:
-      break;
+    default: break;
   }
   if (state == nullptr) return DefWindowProcA(upDown, message, wParam, lParam);
   switch (message) {

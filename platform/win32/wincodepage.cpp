@@ -21,9 +21,9 @@ constexpr char16_t kKatakanaMiddleDot = 0x30FB;     // the system's default char
 const char* CharsetOf(UINT codePage) {
   if (codePage == CP_ACP) codePage = kAnsiCodePage;
   switch (codePage) {
-    case CP_UTF8:      return "UTF-8";
+    case CP_UTF8: return "UTF-8";
     case CP_SHIFT_JIS: return "CP932";
-    default:           return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -178,8 +178,8 @@ int GetClassNameA(HWND window, char* className, int classNameMax) {
   return static_cast<int>(length);
 }
 
-HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
+HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                     int height, HWND parent, HMENU menuOrId, HINSTANCE instance, void* param) {
   EnsureSystemClasses();
   const WindowClass* windowClass = FindClass(className);
   if (windowClass == nullptr) {
@@ -316,9 +316,7 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
         record->text = create->lpszName;
       return TRUE;
     }
-    case WM_SETTEXT:
-      record->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : "";
-      return TRUE;
+    case WM_SETTEXT: record->text = lParam != 0 ? reinterpret_cast<const char*>(lParam) : ""; return TRUE;
     case WM_GETTEXT: {
       char* buffer = reinterpret_cast<char*>(lParam);
       if (buffer == nullptr || wParam == 0) return 0;
@@ -327,8 +325,7 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
       buffer[length] = '\0';
       return static_cast<LRESULT>(length);
     }
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(record->text.size());
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(record->text.size());
     case WM_ACTIVATE:
       // Activated, the window takes the focus unless it holds it already.
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && !IsSelfOrDescendant(window, GetFocus()))
@@ -343,8 +340,7 @@ LRESULT CALLBACK DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM
         SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rect.right - rect.left, rect.bottom - rect.top));
       return 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -7,33 +7,33 @@
 #include "winwindow.h"
 
 struct WindowClass {
-  std::string name;          // compared without regard to letter case
+  std::string name;  // compared without regard to letter case
   ATOM atom;
   UINT style;
   WNDPROC proc;
-  int windowExtra;           // bytes of each window's GetWindowLongPtrA(0..) area
+  int windowExtra;  // bytes of each window's GetWindowLongPtrA(0..) area
   HINSTANCE instance;
-  bool system;               // built in; a class the program registers may take its name
+  bool system;  // built in; a class the program registers may take its name
 };
 
 struct WindowRecord {
   HWND handle;
   const WindowClass* windowClass;
-  DWORD style;               // WS_VISIBLE and WS_DISABLED carry the visible and enabled states
+  DWORD style;  // WS_VISIBLE and WS_DISABLED carry the visible and enabled states
   DWORD exStyle;
-  LONG_PTR id;               // control id of a child window
+  LONG_PTR id;  // control id of a child window
   std::string text;
-  HWND parent;               // WS_CHILD windows only
-  HWND owner;                // top-level windows only
+  HWND parent;                 // WS_CHILD windows only
+  HWND owner;                  // top-level windows only
   std::vector<HWND> children;  // Z order, topmost first
-  RECT rect;                 // parent's client coordinates (screen for top-level windows)
-  RECT client;               // the client area in the same coordinates, as last calculated
+  RECT rect;                   // parent's client coordinates (screen for top-level windows)
+  RECT client;                 // the client area in the same coordinates, as last calculated
   WNDPROC proc;
   HINSTANCE instance;
   LONG_PTR userData;
   std::vector<unsigned char> extra;
-  bool destroying;           // WM_DESTROY sent; the record goes after WM_NCDESTROY
-  bool needsSize;            // an overlapped window hears WM_SIZE and WM_MOVE when first shown
+  bool destroying;  // WM_DESTROY sent; the record goes after WM_NCDESTROY
+  bool needsSize;   // an overlapped window hears WM_SIZE and WM_MOVE when first shown
 };
 
 // Null for a handle that is not a live window.

@@ -67,7 +67,8 @@ int GetDlgCtrlID(HWND window) { return static_cast<int>(GetWindowLongPtrA(window
 int GetWindowTextA(HWND window, char* text, int textMax) {
   if (text == nullptr || textMax <= 0) return 0;
   text[0] = '\0';
-  return static_cast<int>(SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(textMax), reinterpret_cast<LPARAM>(text)));
+  return static_cast<int>(
+      SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(textMax), reinterpret_cast<LPARAM>(text)));
 }
 
 int GetWindowTextLengthA(HWND window) { return static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0)); }

@@ -11,7 +11,7 @@
 DWORD GetFileAttributesA(const char* fileName) {
   std::string native;
   if (!NativeFileName(fileName, &native)) return INVALID_FILE_ATTRIBUTES;
-  struct stat status{};
+  struct stat status {};
   if (stat(native.c_str(), &status) != 0) {
     SetLastErrorFromErrno();
     return INVALID_FILE_ATTRIBUTES;

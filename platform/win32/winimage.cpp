@@ -119,10 +119,10 @@ HANDLE LoadBitmapImage(HINSTANCE module, const char* name, int cx, int cy) {
 int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXICON:
-    case SM_CYICON:   return kIconSide;
+    case SM_CYICON: return kIconSide;
     case SM_CXSMICON:
     case SM_CYSMICON: return kSmallIconSide;
-    default:          return 0;
+    default: return 0;
   }
 }
 
@@ -133,11 +133,9 @@ HANDLE LoadImageA(HINSTANCE module, const char* name, UINT type, int cx, int cy,
     return nullptr;
   }
   switch (type) {
-    case IMAGE_ICON:   return LoadIconImage(module, name, cx, cy, flags);
+    case IMAGE_ICON: return LoadIconImage(module, name, cx, cy, flags);
     case IMAGE_BITMAP: return LoadBitmapImage(module, name, cx, cy);
-    default:
-      SetLastError(ERROR_INVALID_PARAMETER);
-      return nullptr;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
   }
 }
 

@@ -8,7 +8,7 @@
 namespace {
 thread_local DWORD lastError = ERROR_SUCCESS;
 thread_local std::string lastErrorText;  // for lastError; empty when the layer has none
-}
+}  // namespace
 
 DWORD GetLastError() { return lastError; }
 

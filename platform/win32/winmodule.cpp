@@ -20,13 +20,13 @@
 
 // The record behind a module handle.
 struct HINSTANCE__ {
-  std::string nativePath;       // absolute; the main program's is its executable
-  bool mainProgram = false;     // dlopen(NULL) names it
-  bool permanent = false;       // never unloaded (main program, pinned)
-  void* dl = nullptr;           // a dlopen handle, once the layer took a reference
-  int references = 0;           // dlopen references the layer holds
+  std::string nativePath;    // absolute; the main program's is its executable
+  bool mainProgram = false;  // dlopen(NULL) names it
+  bool permanent = false;    // never unloaded (main program, pinned)
+  void* dl = nullptr;        // a dlopen handle, once the layer took a reference
+  int references = 0;        // dlopen references the layer holds
   std::once_flag resourcesRead;
-  ResImage resources;           // read from the file on first use
+  ResImage resources;  // read from the file on first use
 };
 
 namespace {
@@ -94,7 +94,7 @@ bool StillLoaded(HMODULE module) {
 }
 
 DWORD LoadFailure(const std::string& nativePath) {
-  struct stat status{};
+  struct stat status {};
   bool exists = nativePath.find('/') != std::string::npos && stat(nativePath.c_str(), &status) == 0;
   return exists ? ERROR_BAD_EXE_FORMAT : ERROR_MOD_NOT_FOUND;
 }
@@ -104,8 +104,7 @@ DWORD LoadFailure(const std::string& nativePath) {
 std::string LoaderReason(const std::string& nativePath, const char* reason) {
   std::string text = reason ? reason : "";
   const std::string prefix = nativePath + ": ";
-  if (text.compare(0, prefix.size(), prefix) == 0)
-    text.erase(0, prefix.size());
+  if (text.compare(0, prefix.size(), prefix) == 0) text.erase(0, prefix.size());
   return text;
 }
 

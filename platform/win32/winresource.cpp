@@ -67,7 +67,7 @@ HRSRC FindResourceExA(HMODULE module, const char* type, const char* name, WORD l
   const ResEntry* entry = FindResEntry(*image, typeName, ResNameFromA(name), language);
   if (!entry) {
     ResName resourceName = ResNameFromA(name);
-    SetLastError(!HasType(*image, typeName)                        ? ERROR_RESOURCE_TYPE_NOT_FOUND
+    SetLastError(!HasType(*image, typeName)                         ? ERROR_RESOURCE_TYPE_NOT_FOUND
                  : !FindResEntry(*image, typeName, resourceName, 0) ? ERROR_RESOURCE_NAME_NOT_FOUND
                                                                     : ERROR_RESOURCE_LANG_NOT_FOUND);
     return nullptr;

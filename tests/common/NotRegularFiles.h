@@ -37,8 +37,8 @@ inline NotRegularFile FifoFile(const TempDir& dir) {
   const std::string path = "\\\\.\\pipe\\" + std::filesystem::path(dir.path).filename().string();
   auto servers = std::make_shared<std::vector<HANDLE>>();
   for (int i = 0; i < 8; ++i) {
-    const HANDLE server = CreateNamedPipeA(path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE,
-                                           PIPE_UNLIMITED_INSTANCES, 0, 0, 0, nullptr);
+    const HANDLE server = CreateNamedPipeA(path.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, PIPE_UNLIMITED_INSTANCES,
+                                           0, 0, 0, nullptr);
     if (server == INVALID_HANDLE_VALUE) return {};
     servers->push_back(server);
   }

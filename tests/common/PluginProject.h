@@ -8,8 +8,9 @@
 // The plug-in's section with the use switch and the MTU.
 inline std::string UseSection(bool use, int mtu) {
   return "  <Middle-Wisp name=\"Wisp\" fileversion=\"100\" pluginversion=\"101\" libversion=\"120\">\n"
-         "    <General><CFG_WISP_USE>" + std::string(use ? "true" : "false") + "</CFG_WISP_USE><Basic><CFG_WISP_MTU>" +
-         std::to_string(mtu) + "</CFG_WISP_MTU></Basic></General>\n"
+         "    <General><CFG_WISP_USE>" +
+         std::string(use ? "true" : "false") + "</CFG_WISP_USE><Basic><CFG_WISP_MTU>" + std::to_string(mtu) +
+         "</CFG_WISP_MTU></Basic></General>\n"
          "  </Middle-Wisp>\n";
 }
 // The middleware used, MTU 185.

@@ -18,8 +18,7 @@ public:
     for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
       const std::filesystem::path candidate = base / ("wisp-test-" + std::to_string(random()));
       std::error_code error;
-      if (std::filesystem::create_directory(candidate, error))
-        path = candidate.string();
+      if (std::filesystem::create_directory(candidate, error)) path = candidate.string();
     }
   }
   ~TempDir() {

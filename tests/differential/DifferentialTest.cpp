@@ -39,8 +39,7 @@ RegressionCase ReadRegressionCase(const fs::path& file) {
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     std::vector<std::string> command;
-    for (std::string word; words >> word;)
-      command.push_back(word);
+    for (std::string word; words >> word;) command.push_back(word);
     if (command.empty()) continue;
     if (command[0] != "#") {
       regression.session.commands.push_back(command);
@@ -108,17 +107,13 @@ protected:
       return false;
     });
     std::string report = title + "\n  differences:\n";
-    for (const std::string& difference : unlisted)
-      report += "    " + difference + "\n";
+    for (const std::string& difference : unlisted) report += "    " + difference + "\n";
     report += "  shortest session that shows them (options:";
-    for (const std::string& option : shortest.options)
-      report += " " + option;
+    for (const std::string& option : shortest.options) report += " " + option;
     report += "; @NAME is a file in the case's directory):\n";
     std::istringstream lines(SessionText(shortest));
-    for (std::string line; std::getline(lines, line);)
-      report += "    " + line + "\n";
-    for (const std::string& difference : Unlisted(shortest, known))
-      report += "    -> " + difference + "\n";
+    for (std::string line; std::getline(lines, line);) report += "    " + line + "\n";
+    for (const std::string& difference : Unlisted(shortest, known)) report += "    -> " + difference + "\n";
     return report;
   }
 
@@ -134,8 +129,7 @@ TEST_F(DifferentialTest, RegressionCasesAgreeButForTheirListedDifferences) {
     if (entry.path().extension() == ".session") cases.push_back(ReadRegressionCase(entry.path()));
   ASSERT_FALSE(cases.empty()) << REGRESSIONS;
   std::vector<Session> sessions;
-  for (const RegressionCase& regression : cases)
-    sessions.push_back(regression.session);
+  for (const RegressionCase& regression : cases) sessions.push_back(regression.session);
   const auto results = RunBoth(sessions, 0);
   for (size_t i = 0; i < cases.size(); ++i) {
     std::vector<KnownDifference> known;
@@ -156,16 +150,14 @@ TEST_F(DifferentialTest, RandomSessionsAgreeButForTheListedDifferences) {
   const uint64_t first = EnvironmentNumber("WISP_DIFFERENTIAL_SEED", 1);
   const size_t count = EnvironmentNumber("WISP_DIFFERENTIAL_SESSIONS", 300);
   std::vector<Session> sessions;
-  for (uint64_t seed = first; seed < first + count; ++seed)
-    sessions.push_back(GenerateSession(seed));
+  for (uint64_t seed = first; seed < first + count; ++seed) sessions.push_back(GenerateSession(seed));
   const auto results = RunBoth(sessions, 0);
   std::map<std::string, size_t> needed;
   size_t alike = 0, failed = 0;
   for (size_t i = 0; i < sessions.size(); ++i) {
     const Comparison comparison = Compare(results[i].first, results[i].second, listed);
     alike += comparison.unlisted.empty() && comparison.needed.empty();
-    for (const std::string& name : comparison.needed)
-      ++needed[name];
+    for (const std::string& name : comparison.needed) ++needed[name];
     if (comparison.unlisted.empty()) continue;
     // Minimising costs a run of both hosts per step: the first few failures are.
     const std::string title = "seed " + std::to_string(first + i);
@@ -176,8 +168,7 @@ TEST_F(DifferentialTest, RandomSessionsAgreeButForTheListedDifferences) {
   }
   std::printf("%zu sessions from seed %llu: %zu alike, %zu alike but for listed differences, %zu differ\n", count,
               static_cast<unsigned long long>(first), alike, count - alike - failed, failed);
-  for (const auto& [name, times] : needed)
-    std::printf("  %s: %zu sessions\n", name.c_str(), times);
+  for (const auto& [name, times] : needed) std::printf("  %s: %zu sessions\n", name.c_str(), times);
 }
 
 }  // namespace

@@ -62,8 +62,7 @@ std::vector<std::string> NormalisedLines(const std::string& raw, const std::stri
   text = std::regex_replace(text, kHandle, "window=<handle>");
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
@@ -77,8 +76,7 @@ RunResults RunSession(const HostPrograms& programs, Host host, const Session& se
   std::string command = "cd " + ShellQuoted(caseDir) + " && exec timeout -k 5 120 ";
   command += host == Host::kLinux ? ShellQuoted(programs.oruhost)
                                   : ShellQuoted(programs.wine) + " " + ShellQuoted(programs.windowsHost);
-  for (const std::string& option : session.options)
-    command += " " + ShellQuoted(option);
+  for (const std::string& option : session.options) command += " " + ShellQuoted(option);
   command += " <" + ShellQuoted(input) + " >" + ShellQuoted(output) + " 2>" + ShellQuoted(errors);
   const int status = std::system(command.c_str());
   RunResults results;
@@ -98,11 +96,9 @@ void RunInParallel(size_t count, size_t workers, const std::function<void(size_t
   std::vector<std::thread> threads;
   for (size_t i = 0; i < std::max<size_t>(1, workers); ++i)
     threads.emplace_back([&] {
-      for (size_t index; (index = next++) < count;)
-        job(index);
+      for (size_t index; (index = next++) < count;) job(index);
     });
-  for (std::thread& thread : threads)
-    thread.join();
+  for (std::thread& thread : threads) thread.join();
 }
 
 size_t UsableProcessors() {

@@ -18,14 +18,20 @@ std::string Finish(const std::vector<std::pair<std::string, std::string>>& field
   bool hasIn = false, hasLine = false, hasWith = false;
   try {
     for (const auto& field : fields) {
-      if (field.first == "name") difference.name = field.second;
-      else if (field.first == "reason") difference.reason += (difference.reason.empty() ? "" : " ") + field.second;
-      else if (field.first == "in") hasIn = true, difference.where = std::regex(field.second);
-      else if (field.first == "replace") hasLine = true, difference.line = std::regex(field.second);
+      if (field.first == "name")
+        difference.name = field.second;
+      else if (field.first == "reason")
+        difference.reason += (difference.reason.empty() ? "" : " ") + field.second;
+      else if (field.first == "in")
+        hasIn = true, difference.where = std::regex(field.second);
+      else if (field.first == "replace")
+        hasLine = true, difference.line = std::regex(field.second);
       else if (field.first == "drop")
         hasLine = difference.drop = true, difference.line = std::regex(field.second);
-      else if (field.first == "with") hasWith = true, difference.with = field.second;
-      else return "unknown key '" + field.first + "'";
+      else if (field.first == "with")
+        hasWith = true, difference.with = field.second;
+      else
+        return "unknown key '" + field.first + "'";
     }
   } catch (const std::regex_error& error) {
     return "a bad pattern in '" + difference.name + "': " + error.what();
@@ -39,8 +45,7 @@ std::string Finish(const std::vector<std::pair<std::string, std::string>>& field
 // The first line where two texts differ, both sides shown.
 std::string FirstDifference(const std::vector<std::string>& linux, const std::vector<std::string>& windows) {
   size_t line = 0;
-  while (line < linux.size() && line < windows.size() && linux[line] == windows[line])
-    ++line;
+  while (line < linux.size() && line < windows.size() && linux[line] == windows[line]) ++line;
   auto at = [line](const std::vector<std::string>& lines) {
     return line < lines.size() ? "'" + lines[line] + "'" : std::string("(no more lines)");
   };

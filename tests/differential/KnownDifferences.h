@@ -12,10 +12,10 @@
 struct KnownDifference {
   std::string name;
   std::string reason;
-  std::regex where;     // the results it applies to: "stdout", "file p1.3cf", ...
-  std::regex line;      // the lines it rewrites
-  bool drop = false;    // the lines are left out ...
-  std::string with;     // ... or replaced by this (with $1, ...)
+  std::regex where;   // the results it applies to: "stdout", "file p1.3cf", ...
+  std::regex line;    // the lines it rewrites
+  bool drop = false;  // the lines are left out ...
+  std::string with;   // ... or replaced by this (with $1, ...)
 };
 
 // The list in the file's text: blocks of "key = value" lines (name, reason,

@@ -25,9 +25,13 @@ public:
   int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<size_t>(high - low + 1))); }
   bool Chance(int percent) { return Below(100) < static_cast<size_t>(percent); }
   template <typename T, size_t N>
-  const T& Pick(const std::array<T, N>& items) { return items[Below(N)]; }
+  const T& Pick(const std::array<T, N>& items) {
+    return items[Below(N)];
+  }
   template <typename T>
-  const T& Pick(const std::vector<T>& items) { return items[Below(items.size())]; }
+  const T& Pick(const std::vector<T>& items) {
+    return items[Below(items.size())];
+  }
 
 private:
   uint64_t state_;
@@ -41,14 +45,13 @@ struct NumberBox {
   int high;
 };
 
-const std::array<NumberBox, 4> kBoxes = {{{1005, 1006, 1, 8}, {1007, 1008, 10, 200}, {1009, 1010, 23, 247},
-                                          {1011, 1012, 60, 3600}}};
+const std::array<NumberBox, 4> kBoxes = {
+    {{1005, 1006, 1, 8}, {1007, 1008, 10, 200}, {1009, 1010, 23, 247}, {1011, 1012, 60, 3600}}};
 const int kSwitch = 1004;
 const std::array<int, 3> kOtherControls = {1015, 12320, 59648};
 
-const std::array<const char*, 6> kValueKeys = {"CFG_WISP_USE", "CFG_WISP_MAX_CON_DEV_NUM",
-                                               "CFG_WISP_MAX_GATT_ATTR_NUM", "CFG_WISP_MTU",
-                                               "CFG_WISP_RPA_INTERVAL", "CFG_WISP_UNKNOWN"};
+const std::array<const char*, 6> kValueKeys = {"CFG_WISP_USE", "CFG_WISP_MAX_CON_DEV_NUM", "CFG_WISP_MAX_GATT_ATTR_NUM",
+                                               "CFG_WISP_MTU", "CFG_WISP_RPA_INTERVAL",    "CFG_WISP_UNKNOWN"};
 
 struct KernelKey {
   const char* object;
@@ -65,16 +68,14 @@ const std::array<KernelKey, 9> kKernelKeys = {{{"ID_BLE_CTL_TSK", "CFG_ITSKPRI"}
                                                {"ID_BLE_EVT_MPF", "CFG_BLKSZ"},
                                                {"ID_BLE_TMR_CYC", "CFG_CYCTIM"}}};
 
-const std::array<const char*, 16> kKeys = {"tab",    "shift+tab", "up",    "down",  "left", "right",
-                                           "space",  "home",      "end",   "backspace", "delete", "enter",
-                                           "escape", "0",         "5",     "9"};
+const std::array<const char*, 16> kKeys = {"tab", "shift+tab", "up",     "down",  "left",   "right", "space", "home",
+                                           "end", "backspace", "delete", "enter", "escape", "0",     "5",     "9"};
 
 const std::array<const char*, 4> kCompilers = {"e2studio", "gcc", "other", ""};
 
 // Descriptions of the cores 0, 1 and 2.
-const std::array<std::array<const char*, 2>, 3> kCores = {{{"0:CM33:core0", "0:CM4:m4"},
-                                                          {"1:CM4:core1", "1:CM7:core7"},
-                                                          {"2:CM33:sub/dir", "2:CM4:core2"}}};
+const std::array<std::array<const char*, 2>, 3> kCores = {
+    {{"0:CM33:core0", "0:CM4:m4"}, {"1:CM4:core1", "1:CM7:core7"}, {"2:CM33:sub/dir", "2:CM4:core2"}}};
 
 // Whether the use switch is on, as far as the session's commands tell.
 enum class Use { kOff, kOn, kUnknown };
@@ -94,8 +95,7 @@ public:
       answerNo_ = true;
     }
     const int count = random_.Between(5, 30);
-    while (static_cast<int>(session.commands.size()) < count)
-      session.commands.push_back(Command());
+    while (static_cast<int>(session.commands.size()) < count) session.commands.push_back(Command());
     if (random_.Chance(10)) session.commands.push_back({"finish"});
     return session;
   }
@@ -131,9 +131,12 @@ private:
 
   // Before a command on the boxes: the form shown, the switch on.
   bool FormReady(SessionCommand& first) {
-    if (!shown_) first = Show();
-    else if (use_ == Use::kOff) first = ClickSwitch();
-    else return true;
+    if (!shown_)
+      first = Show();
+    else if (use_ == Use::kOff)
+      first = ClickSwitch();
+    else
+      return true;
     return false;
   }
 
@@ -159,8 +162,8 @@ private:
   }
   SessionCommand Save() {
     if (random_.Chance(15)) return {"save", "@export" + std::to_string(random_.Between(1, 2)) + ".xml"};
-    std::string name = random_.Chance(50) || saved_.empty() ? "@p" + std::to_string(random_.Between(1, 3)) + ".3cf"
-                                                            : Saved();
+    std::string name =
+        random_.Chance(50) || saved_.empty() ? "@p" + std::to_string(random_.Between(1, 3)) + ".3cf" : Saved();
     saved_[name] = use_;
     return {"save", name};
   }
@@ -169,8 +172,10 @@ private:
     return {"show", "0"};
   }
   SessionCommand ClickSwitch() {
-    if (use_ == Use::kOff) use_ = Use::kOn;
-    else if (use_ == Use::kOn && !(nextAnswerNo_ ? *nextAnswerNo_ : answerNo_)) use_ = Use::kOff;
+    if (use_ == Use::kOff)
+      use_ = Use::kOn;
+    else if (use_ == Use::kOn && !(nextAnswerNo_ ? *nextAnswerNo_ : answerNo_))
+      use_ = Use::kOff;
     nextAnswerNo_.reset();
     return {"click", std::to_string(kSwitch)};
   }
@@ -217,9 +222,7 @@ private:
     if (command.size() == 3 && random_.Chance(20)) command.push_back(std::to_string(random_.Between(0, 1)));
     return command;
   }
-  SessionCommand Dump() {
-    return shown_ ? SessionCommand{"dump"} : Show();
-  }
+  SessionCommand Dump() { return shown_ ? SessionCommand{"dump"} : Show(); }
   SessionCommand Check() { return {"check"}; }
   SessionCommand Generate() {
     SessionCommand command = {"generate", "@out" + std::to_string(random_.Between(1, 2))};
@@ -238,16 +241,16 @@ private:
   }
   SessionCommand Cpu() {
     switch (random_.Below(3)) {
-    case 0: return {"cpu", "id", std::to_string(random_.Between(0, 3))};
-    case 1: return {"cpu", "fpu", random_.Pick(std::array<const char*, 3>{"0", "1", "none"})};
-    default: {
-      // One description for some of the core ids 0, 1 and 2, at least one.
-      SessionCommand command = {"cpu", "cores"};
-      for (const auto& choices : kCores)
-        if (random_.Chance(50) || (command.size() == 2 && &choices == &kCores.back()))
-          command.push_back(random_.Pick(choices));
-      return command;
-    }
+      case 0: return {"cpu", "id", std::to_string(random_.Between(0, 3))};
+      case 1: return {"cpu", "fpu", random_.Pick(std::array<const char*, 3>{"0", "1", "none"})};
+      default: {
+        // One description for some of the core ids 0, 1 and 2, at least one.
+        SessionCommand command = {"cpu", "cores"};
+        for (const auto& choices : kCores)
+          if (random_.Chance(50) || (command.size() == 2 && &choices == &kCores.back()))
+            command.push_back(random_.Pick(choices));
+        return command;
+      }
     }
   }
   SessionCommand Answer() {
@@ -260,11 +263,11 @@ private:
   // What a user gets wrong now and then: each is a session error, which ends the session.
   SessionCommand Mistake() {
     switch (random_.Below(5)) {
-    case 0: return {"save", "@nodir/p.3cf"};
-    case 1: return {"open", "@missing.3cf"};
-    case 2: return {"show", "1"};
-    case 3: return {"click", std::to_string(random_.Pick(kBoxes).updown)};
-    default: return {"kernel", "set", random_.Pick(kKernelKeys).object, "CFG_STKSZ", "-1"};
+      case 0: return {"save", "@nodir/p.3cf"};
+      case 1: return {"open", "@missing.3cf"};
+      case 2: return {"show", "1"};
+      case 3: return {"click", std::to_string(random_.Pick(kBoxes).updown)};
+      default: return {"kernel", "set", random_.Pick(kKernelKeys).object, "CFG_STKSZ", "-1"};
     }
   }
 
@@ -280,13 +283,14 @@ private:
   // outside it, empty, or with other characters.
   std::string Number(const NumberBox& box) {
     switch (random_.Below(10)) {
-    case 0: return std::to_string(box.low);
-    case 1: return std::to_string(box.high);
-    case 2:
-      return std::to_string(random_.Chance(50) ? box.low - random_.Between(1, 10) : box.high + random_.Between(1, 500));
-    case 3: return random_.Chance(50) ? "''" : "0" + std::to_string(random_.Between(box.low, box.high));
-    case 4: return random_.Chance(50) ? "12a" : std::to_string(random_.Between(0, 99999999));
-    default: return std::to_string(random_.Between(box.low, box.high));
+      case 0: return std::to_string(box.low);
+      case 1: return std::to_string(box.high);
+      case 2:
+        return std::to_string(random_.Chance(50) ? box.low - random_.Between(1, 10)
+                                                 : box.high + random_.Between(1, 500));
+      case 3: return random_.Chance(50) ? "''" : "0" + std::to_string(random_.Between(box.low, box.high));
+      case 4: return random_.Chance(50) ? "12a" : std::to_string(random_.Between(0, 99999999));
+      default: return std::to_string(random_.Between(box.low, box.high));
     }
   }
 
@@ -294,9 +298,9 @@ private:
   bool hasProject_ = false;
   bool shown_ = false;
   Use use_ = Use::kOff;
-  bool answerNo_ = false;                // --answer no
-  std::optional<bool> nextAnswerNo_;     // the next box's answer, when given
-  std::map<std::string, Use> saved_;     // the projects saved, with their switch
+  bool answerNo_ = false;             // --answer no
+  std::optional<bool> nextAnswerNo_;  // the next box's answer, when given
+  std::map<std::string, Use> saved_;  // the projects saved, with their switch
 };
 
 }  // namespace
@@ -306,8 +310,7 @@ Session GenerateSession(uint64_t seed) { return SessionDraw(seed).Draw(); }
 std::string SessionText(const Session& session) {
   std::string text;
   for (const SessionCommand& command : session.commands) {
-    for (size_t i = 0; i < command.size(); ++i)
-      text += (i ? " " : "") + command[i];
+    for (size_t i = 0; i < command.size(); ++i) text += (i ? " " : "") + command[i];
     text += "\n";
   }
   return text;

@@ -11,7 +11,7 @@
 using SessionCommand = std::vector<std::string>;
 
 struct Session {
-  std::vector<std::string> options;       // the host's command-line options
+  std::vector<std::string> options;  // the host's command-line options
   std::vector<SessionCommand> commands;
 };
 

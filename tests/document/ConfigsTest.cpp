@@ -54,8 +54,8 @@ protected:
 #endif
   }
   std::string ProjectWith(const std::string& attributes, const std::string& general) {
-    return Write("project.3cf", "<OruProject><Host/><Middle-Wisp name=\"Wisp\"" + attributes + "><General>" +
-                                    general + "</General></Middle-Wisp></OruProject>");
+    return Write("project.3cf", "<OruProject><Host/><Middle-Wisp name=\"Wisp\"" + attributes + "><General>" + general +
+                                    "</General></Middle-Wisp></OruProject>");
   }
 };
 
@@ -192,7 +192,8 @@ struct DeclarationCase {
 TEST_F(ConfigsTest, TheRewrittenFileKeepsTheEncodingItDeclares) {
   const std::vector<DeclarationCase> cases = {
       {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>"},
-      {"<?xml version='1.0' encoding='windows-31j' standalone='yes'?>", "<?xml version=\"1.0\" encoding=\"windows-31j\"?>"},
+      {"<?xml version='1.0' encoding='windows-31j' standalone='yes'?>",
+       "<?xml version=\"1.0\" encoding=\"windows-31j\"?>"},
       {"<?xml version = \"1.0\"\n  encoding = \"cp932\" ?>", "<?xml version=\"1.0\" encoding=\"cp932\"?>"},
       {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
       {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"utf-8\"?>"},
@@ -212,7 +213,7 @@ TEST_F(ConfigsTest, TheRewrittenFileKeepsTheEncodingItDeclares) {
 }
 
 struct ValueCase {
-  const char* general;   // content of the General element
+  const char* general;  // content of the General element
   bool use;
   std::vector<int32_t> numbers;
 };
@@ -232,7 +233,8 @@ TEST_F(ConfigsTest, ReadsEachValueOrItsDefault) {
       {"<Basic><CFG_WISP_MTU>99999999999</CFG_WISP_MTU></Basic>", false, {2, 25, 247, 900}},
       {"<Basic><CFG_WISP_MAX_CON_DEV_NUM>-4</CFG_WISP_MAX_CON_DEV_NUM>"
        "<CFG_WISP_RPA_INTERVAL>5</CFG_WISP_RPA_INTERVAL></Basic>",
-       false, {-4, 25, 247, 5}},
+       false,
+       {-4, 25, 247, 5}},
   };
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.general);
@@ -268,7 +270,7 @@ TEST_F(ConfigsTest, AMissingBasicGivesTheBuiltInNumbersNotTheDefinitions) {
 
 struct RefusedFile {
   const char* name;
-  const char* content;   // null: no such file
+  const char* content;  // null: no such file
   bool showsBox;
 };
 

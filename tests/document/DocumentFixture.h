@@ -173,8 +173,8 @@ inline std::string SystemErrorText(DWORD windowsError, int posixError) {
 #ifdef _WIN32
   (void)posixError;
   char text[512] = {};
-  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                windowsError, 0, text, sizeof text, nullptr);
+  DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, windowsError, 0,
+                                text, sizeof text, nullptr);
   while (length > 0 && std::strchr("\r\n ", text[length - 1])) --length;
   return std::string(text, length);
 #else
@@ -215,9 +215,7 @@ protected:
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.Native(name)); }
 
   // Loads a definition written from `xml`; false when the document refused it.
-  bool LoadDefinition(const std::string& xml) {
-    return document.LoadDefinition(Write("definition.xml", xml).c_str());
-  }
+  bool LoadDefinition(const std::string& xml) { return document.LoadDefinition(Write("definition.xml", xml).c_str()); }
 
   TempDir dir;
   const std::string noCaption = DefaultBoxCaption();

@@ -38,7 +38,7 @@ const char kFullPattern[] = R"(#define WISP_VERSION (0x[0-9A-Fa-f]+))";
 TEST_F(DocumentTest, CollectsTheCoresTheHostReports) {
   struct CoresCase {
     int32_t cpuId;
-    int32_t first;     // index of the first core the host lists
+    int32_t first;  // index of the first core the host lists
     std::vector<CoreInfo> listed;
     std::vector<int32_t> collected;
   };
@@ -143,7 +143,7 @@ TEST_F(DocumentTest, AnInstalledVersionNumberedZeroIsFound) {
 
 struct HeaderCase {
   const char* name;
-  const char* line;      // the header's line that names the version
+  const char* line;  // the header's line that names the version
   const char* pattern;
   uint32_t version;
 };
@@ -165,8 +165,7 @@ TEST_F(DocumentTest, TheHeaderVersionComesFromTheLineThePatternMatchesWhole) {
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     Write("root/version.h", std::string("/* version */\n") + c.line + "\n#define OTHER 0x09000000\n");
-    ASSERT_TRUE(LoadDefinition(
-        DefinitionWithVersions(Version("100", "x", "$(ORU_ROOT)\\version.h", c.pattern))));
+    ASSERT_TRUE(LoadDefinition(DefinitionWithVersions(Version("100", "x", "$(ORU_ROOT)\\version.h", c.pattern))));
     EXPECT_EQ(document.configs.headerVersion, c.version);
   }
 }
@@ -210,9 +209,10 @@ TEST_F(DocumentTest, NoVersionsCategoryMeansNoHeaderVersion) {
 
 TEST_F(DocumentTest, AVersionParameterWithChildrenIsNoParameterText) {
   Write("root/version.h", "#define WISP_VERSION 0x01020300\n");
-  ASSERT_TRUE(LoadDefinition(DefinitionWithVersions(
-      "<Category name=\"100\"><Parameter symbol=\"CFG_WISP_VERHDR\"><Other/></Parameter>"
-      "<Parameter symbol=\"CFG_WISP_VERSTR\">" + std::string(kFullPattern) + "</Parameter></Category>")));
+  ASSERT_TRUE(LoadDefinition(
+      DefinitionWithVersions("<Category name=\"100\"><Parameter symbol=\"CFG_WISP_VERHDR\"><Other/></Parameter>"
+                             "<Parameter symbol=\"CFG_WISP_VERSTR\">" +
+                             std::string(kFullPattern) + "</Parameter></Category>")));
   EXPECT_EQ(document.configs.headerVersion, 0u);
 }
 
@@ -236,8 +236,8 @@ TEST_F(SaveTest, SavesByTheExactExtensionOnly) {
     bool saved;
   };
   const std::vector<SaveCase> cases = {
-      {"project.3cf", true}, {"export.xml", true},        {"upper.3CF", false},   {"upper.XML", false},
-      {"dir.3cf/file", false}, {"other.txt", false},      {"nothing.", false},    {".3cf", false},
+      {"project.3cf", true},   {"export.xml", true}, {"upper.3CF", false}, {"upper.XML", false},
+      {"dir.3cf/file", false}, {"other.txt", false}, {"nothing.", false},  {".3cf", false},
   };
   for (const SaveCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,7 +265,7 @@ TEST_F(SaveTest, OpensTheSectionItSaved) {
 
 TEST_F(SaveTest, TheLibraryVersionIsTheGreaterOfInstalledAndHeader) {
   struct LibraryCase {
-    const char* installed;   // null: none installed
+    const char* installed;  // null: none installed
     uint32_t header;
     const char* written;
   };
@@ -370,10 +370,10 @@ TEST_F(SaveTest, AnExportNeverReplacesTheStyleSheetItCopiesFrom) {
     EXPECT_EQ(Read("cfg/Wisp.xsl"), "japanese");
     EXPECT_EQ(Read("cfg/Wisp.1033.xsl"), "english");
     const std::string destination = c.exportPath.substr(0, c.exportPath.rfind('\\')) + "\\Wisp.xsl";
-    EXPECT_THAT(ReportedLines(),
-                ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + c.exportPath + ": " +
-                                                          destination + " is the plug-in's own style sheet; "
-                                                          "export into another directory"}));
+    EXPECT_THAT(ReportedLines(), ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + c.exportPath +
+                                                                           ": " + destination +
+                                                                           " is the plug-in's own style sheet; "
+                                                                           "export into another directory"}));
   }
 }
 
@@ -389,9 +389,9 @@ TEST_F(SaveTest, TheStyleSheetIsPlacedOnlyInTheExportsDirectory) {
   EXPECT_FALSE(document.SaveFile(path.c_str(), RecordLine));
   EXPECT_THAT(Read("e/export/project.xml"), HasSubstr("<Middle-Wisp"));
   const std::string destination = dir.Win("e/export") + "\\sub/../../up.xsl";
-  EXPECT_THAT(ReportedLines(), ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + path + ": " +
-                                                                         destination + " leads out of " +
-                                                                         dir.Win("e/export")}));
+  EXPECT_THAT(ReportedLines(),
+              ElementsAre(ReportedLine{kLineDetail, "No style sheet placed beside " + path + ": " + destination +
+                                                        " leads out of " + dir.Win("e/export")}));
   EXPECT_FALSE(Exists("e/up.xsl"));
 }
 
@@ -416,9 +416,8 @@ TEST_F(ValueTest, AnswersItsOwnKeysAsIntegersOrAsDecimalText) {
     const char* text;
   };
   const std::vector<KeyCase> cases = {
-      {"CFG_WISP_USE", 1, "1"},           {"CFG_WISP_MAX_CON_DEV_NUM", 3, "3"},
-      {"CFG_WISP_MAX_GATT_ATTR_NUM", 30, "30"}, {"CFG_WISP_MTU", 185, "185"},
-      {"CFG_WISP_RPA_INTERVAL", -600, "-600"},  {"CFG_WISP_TSK_PRIORITY", 5, "5"},
+      {"CFG_WISP_USE", 1, "1"},     {"CFG_WISP_MAX_CON_DEV_NUM", 3, "3"},    {"CFG_WISP_MAX_GATT_ATTR_NUM", 30, "30"},
+      {"CFG_WISP_MTU", 185, "185"}, {"CFG_WISP_RPA_INTERVAL", -600, "-600"}, {"CFG_WISP_TSK_PRIORITY", 5, "5"},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.key);
@@ -434,7 +433,10 @@ TEST_F(ValueTest, AnswersItsOwnKeysAsIntegersOrAsDecimalText) {
 
 TEST_F(ValueTest, RefusesItsOwnRequestsAndKeysItDoesNotKnow) {
   const std::vector<std::pair<const char*, CTARNpApp*>> cases = {
-      {"CFG_WISP_MTU", host.app}, {"cfg_wisp_mtu", nullptr}, {"CFG_WISP_VERSTR", nullptr}, {"CFG_TSK_COUNT", nullptr},
+      {"CFG_WISP_MTU", host.app},
+      {"cfg_wisp_mtu", nullptr},
+      {"CFG_WISP_VERSTR", nullptr},
+      {"CFG_TSK_COUNT", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

@@ -86,9 +86,9 @@ TEST_F(GenerateTest, NothingHappensWhileTheMiddlewareIsUnused) {
 TEST_F(GenerateTest, ADefinitionThatFailedToLoadGeneratesNothing) {
   Script("ble_cfg.lua");
   Write("root/inc/ble.h", "header");
-  const std::string good = Definition(Files("ScriptFiles", {"gen\\ble_cfg.lua"}) +
-                                          Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h"}),
-                                      Entry("", Files("ScriptFiles", {"gen\\ble_cfg.lua"})));
+  const std::string good =
+      Definition(Files("ScriptFiles", {"gen\\ble_cfg.lua"}) + Files("CopyFiles", {"$(ORU_ROOT)\\inc\\ble.h"}),
+                 Entry("", Files("ScriptFiles", {"gen\\ble_cfg.lua"})));
   ASSERT_TRUE(Load(good));
   document.Reset();
   std::string broken = good;
@@ -97,9 +97,8 @@ TEST_F(GenerateTest, ADefinitionThatFailedToLoadGeneratesNothing) {
   ASSERT_EQ(boxes.texts().size(), 1u);
   document.configs.use = true;
   Generate();
-  EXPECT_THAT(ReportedLines(),
-              ElementsAre(ReportedLine{kLineDetail, "Nothing was generated: the definition " + dir.Win("definition.xml") +
-                                                        " did not load"}));
+  EXPECT_THAT(ReportedLines(), ElementsAre(ReportedLine{kLineDetail, "Nothing was generated: the definition " +
+                                                                         dir.Win("definition.xml") + " did not load"}));
   EXPECT_FALSE(Exists("out/ble_cfg"));
   EXPECT_FALSE(Exists("out/ble.h"));
 }
@@ -131,8 +130,8 @@ TEST_F(GenerateTest, WithoutCoresRunsTheCommonListsThenTheEntryOfTheHostsCore) {
 
 TEST_F(GenerateTest, WithoutAnEntryForTheCoreOnlyTheCommonListsRun) {
   Script("ble_cfg.lua");
-  ASSERT_TRUE(Load(
-      Definition(Files("ScriptFiles", {"gen\\ble_cfg.lua"}), Entry("CM4", Files("ScriptFiles", {"gen\\x.lua"})))));
+  ASSERT_TRUE(
+      Load(Definition(Files("ScriptFiles", {"gen\\ble_cfg.lua"}), Entry("CM4", Files("ScriptFiles", {"gen\\x.lua"})))));
   Generate();
   EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/ble_cfg")));
 }
@@ -142,7 +141,7 @@ TEST_F(GenerateTest, TheSelectedCoreChoosesTheDirectoryAndTheEntry) {
     const char* name;
     std::vector<CoreInfo> cores;
     int32_t selected;
-    std::vector<std::string> lines;   // relative to the temporary directory
+    std::vector<std::string> lines;  // relative to the temporary directory
   };
   const std::vector<CoreCase> cases = {
       {"no core selected", {{1, "CM33", "core0"}, {2, "CM4", "core1"}}, 0, {"out/common", "out/cm33"}},
@@ -151,9 +150,9 @@ TEST_F(GenerateTest, TheSelectedCoreChoosesTheDirectoryAndTheEntry) {
   Script("common.lua");
   Script("cm33.lua");
   Script("cm4.lua");
-  ASSERT_TRUE(Load(Definition(Files("ScriptFiles", {"gen\\common.lua"}),
-                                        Entry("CM33", Files("ScriptFiles", {"gen\\cm33.lua"})) +
-                                            Entry("CM4", Files("ScriptFiles", {"gen\\cm4.lua"})))));
+  ASSERT_TRUE(Load(Definition(
+      Files("ScriptFiles", {"gen\\common.lua"}),
+      Entry("CM33", Files("ScriptFiles", {"gen\\cm33.lua"})) + Entry("CM4", Files("ScriptFiles", {"gen\\cm4.lua"})))));
   for (const CoreCase& c : cases) {
     SCOPED_TRACE(c.name);
     ReportedLines().clear();
@@ -169,15 +168,18 @@ TEST_F(GenerateTest, TheSelectedCoreChoosesTheDirectoryAndTheEntry) {
 
 TEST_F(GenerateTest, EntriesForEveryCompilerComeFirstThenThoseOfTheRequestedOne) {
   for (const char* name : {"a.lua", "b.lua", "c.lua", "d.lua"}) Script(name);
-  ASSERT_TRUE(Load(Definition(
-      "<ScriptFiles><file>gen\\a.lua</file><Compiler name=\"X\"><file>gen\\b.lua</file></Compiler>"
-      "<file>gen\\c.lua</file><Compiler name=\"Y\"><file>gen\\d.lua</file></Compiler></ScriptFiles>")));
+  ASSERT_TRUE(
+      Load(Definition("<ScriptFiles><file>gen\\a.lua</file><Compiler name=\"X\"><file>gen\\b.lua</file></Compiler>"
+                      "<file>gen\\c.lua</file><Compiler name=\"Y\"><file>gen\\d.lua</file></Compiler></ScriptFiles>")));
   struct CompilerCase {
     const char* compiler;
     std::vector<std::string> outputs;
   };
   const std::vector<CompilerCase> cases = {
-      {"X", {"a", "c", "b"}}, {"Y", {"a", "c", "d"}}, {"x", {"a", "c"}}, {"", {"a", "c"}},
+      {"X", {"a", "c", "b"}},
+      {"Y", {"a", "c", "d"}},
+      {"x", {"a", "c"}},
+      {"", {"a", "c"}},
   };
   for (const CompilerCase& c : cases) {
     SCOPED_TRACE(c.compiler);
@@ -202,8 +204,7 @@ TEST_F(GenerateTest, TheOutputPathDropsOnlyTheScriptNamesLastExtension) {
 TEST_F(GenerateTest, AFailedScriptReportsTheInterpretersMessageAndTheNextOneRuns) {
   Script("broken.lua", "local x = 1\nerror('no luck')\n");
   Script("good.lua");
-  ASSERT_TRUE(Load(
-      Definition(Files("ScriptFiles", {"gen\\missing.lua", "gen\\broken.lua", "gen\\good.lua"}))));
+  ASSERT_TRUE(Load(Definition(Files("ScriptFiles", {"gen\\missing.lua", "gen\\broken.lua", "gen\\good.lua"}))));
   Generate();
   std::vector<std::string> texts = Texts();
   ASSERT_EQ(texts.size(), 5u);
@@ -226,7 +227,7 @@ TEST_F(GenerateTest, ScriptsOfOneListShareTheirGlobalsAndNoOtherList) {
   Script("second.lua", report);
   Script("third.lua", report);
   ASSERT_TRUE(Load(Definition(Files("ScriptFiles", {"gen\\first.lua", "gen\\second.lua"}),
-                                        Entry("", Files("ScriptFiles", {"gen\\third.lua"})))));
+                              Entry("", Files("ScriptFiles", {"gen\\third.lua"})))));
   Generate();
   EXPECT_EQ(Read("out/second"), "from first");
   EXPECT_EQ(Read("out/third"), "nil");
@@ -251,20 +252,20 @@ TEST_F(GenerateTest, CopiesFilesWithTheirTimesAndDirectoriesWhole) {
 // The shell's copy, which the missing source goes to, says why.
 TEST_F(GenerateTest, AMissingSourceIsAFailureWithTheSourceAndTheSystemsReason) {
   Write("root/inc/ble.h", "header");
-  ASSERT_TRUE(Load(Definition(Files("CopyFiles", {"$(ORU_ROOT)\\inc\\missing.h", "$(ORU_ROOT)\\gone\\lib.a",
-                                                  "$(ORU_ROOT)\\inc\\ble.h"}))));
+  ASSERT_TRUE(Load(Definition(
+      Files("CopyFiles", {"$(ORU_ROOT)\\inc\\missing.h", "$(ORU_ROOT)\\gone\\lib.a", "$(ORU_ROOT)\\inc\\ble.h"}))));
   Generate();
   // Windows tells a missing directory from a missing file.
   const std::string fileNotFound = SystemErrorText(ERROR_FILE_NOT_FOUND, ENOENT);
   const std::string pathNotFound = SystemErrorText(ERROR_PATH_NOT_FOUND, ENOENT);
   ASSERT_FALSE(fileNotFound.empty());
   ASSERT_FALSE(pathNotFound.empty());
-  EXPECT_THAT(ReportedLines(),
-              ElementsAre(Failed("out/missing.h"),
-                          ReportedLine{kLineDetail, "\t" + dir.Win("root/inc/missing.h") + ": " + fileNotFound},
-                          Failed("out/lib.a"),
-                          ReportedLine{kLineDetail, "\t" + dir.Win("root/gone/lib.a") + ": " + pathNotFound},
-                          Ok("out/ble.h")));
+  EXPECT_THAT(
+      ReportedLines(),
+      ElementsAre(Failed("out/missing.h"),
+                  ReportedLine{kLineDetail, "\t" + dir.Win("root/inc/missing.h") + ": " + fileNotFound},
+                  Failed("out/lib.a"),
+                  ReportedLine{kLineDetail, "\t" + dir.Win("root/gone/lib.a") + ": " + pathNotFound}, Ok("out/ble.h")));
 }
 
 // A read-only destination, as Windows refuses to overwrite one.
@@ -288,8 +289,8 @@ TEST_F(GenerateTest, WithoutCoresTheEntrysFilesAreCopiedOnlyWhenOutOfDate) {
   fs::last_write_time(dir.Native("root/lib/new.lib"), now - std::chrono::hours(1));
   fs::last_write_time(dir.Native("root/lib/old.lib"), now - std::chrono::hours(1));
   host.SetText("CFG_CPU_CORE", 0, "");
-  ASSERT_TRUE(Load(
-      Definition("", Entry("", Files("CopyFiles", {"$(ORU_ROOT)\\lib\\new.lib", "$(ORU_ROOT)\\lib\\old.lib"})))));
+  ASSERT_TRUE(
+      Load(Definition("", Entry("", Files("CopyFiles", {"$(ORU_ROOT)\\lib\\new.lib", "$(ORU_ROOT)\\lib\\old.lib"})))));
   Generate();
   EXPECT_THAT(ReportedLines(), ElementsAre(Ok("out/new.lib"), Ok("out/old.lib")));
   EXPECT_EQ(Read("out/new.lib"), "new source");
@@ -320,7 +321,7 @@ TEST_F(FpuFilterTest, E2studioGetsTheLibraryThatSuitsTheFpu) {
   LoadEntry({"$(ORU_ROOT)\\lib\\ble_fl.lib", "$(ORU_ROOT)\\lib\\ble_nl.lib"});
   struct FpuCase {
     const char* compiler;
-    int32_t fpu;     // -1: not answered
+    int32_t fpu;  // -1: not answered
     std::vector<std::string> copied;
   };
   const std::vector<FpuCase> cases = {
@@ -415,22 +416,29 @@ TEST_F(GenerateTest, NoStepWritesOutOfItsDirectory) {
   };
   struct StepCase {
     const char* name;
-    std::string common;              // the common lists
+    std::string common;  // the common lists
     std::vector<CoreInfo> cores;
     std::vector<ReportedLine> lines;
   };
   const StepCase cases[] = {
-      {"core directory", Files("ScriptFiles", {"gen\\core.lua"}), {{0, "CM33", "..\\.."}},
+      {"core directory",
+       Files("ScriptFiles", {"gen\\core.lua"}),
+       {{0, "CM33", "..\\.."}},
        refused(out + "\\..\\..", out)},
-      {"mixed core directory", Files("ScriptFiles", {"gen\\core.lua"}), {{0, "CM33", "sub\\//../.."}},
+      {"mixed core directory",
+       Files("ScriptFiles", {"gen\\core.lua"}),
+       {{0, "CM33", "sub\\//../.."}},
        refused(out + "\\sub\\//../..", out)},
-      {"script name", Files("ScriptFiles", {"gen\\sub/../../../up.lua"}), {},
-       refused(out + "\\sub/../../../up", out)},
-      {"copy name", Files("CopyFiles", {"$(ORU_ROOT)\\lib/../../up.lib"}), {},
+      {"script name", Files("ScriptFiles", {"gen\\sub/../../../up.lua"}), {}, refused(out + "\\sub/../../../up", out)},
+      {"copy name",
+       Files("CopyFiles", {"$(ORU_ROOT)\\lib/../../up.lib"}),
+       {},
        refused(out + "\\lib/../../up.lib", out)},
       {"copy of a parent", Files("CopyFiles", {"$(ORU_ROOT)\\inc\\.."}), {}, refused(out + "\\..", out)},
       // 表 ends in the byte of the backslash, which separates nothing there.
-      {"copy name in code page 932", Files("CopyFiles", {"$(ORU_ROOT)\\lib\\\x95\x5C.lib"}), {},
+      {"copy name in code page 932",
+       Files("CopyFiles", {"$(ORU_ROOT)\\lib\\\x95\x5C.lib"}),
+       {},
        {{kLineProgress, out + "\\\x95\x5C.lib :ok"}}},
   };
   for (const StepCase& c : cases) {

@@ -45,8 +45,8 @@ TEST_F(KernelObjectsTest, HandsEveryObjectToTheHostListByListWithTheCoreInTheHig
     const void* description;
   };
   const std::vector<Expected> expected = {
-      {0, &general.tasks[0]},      {0, &general.tasks[1]},         {1, &general.semaphores[0]},
-      {2, &general.eventFlags[0]}, {4, &general.mailboxes[0]},     {8, &general.fixedMemPools[0]},
+      {0, &general.tasks[0]},           {0, &general.tasks[1]},     {1, &general.semaphores[0]},
+      {2, &general.eventFlags[0]},      {4, &general.mailboxes[0]}, {8, &general.fixedMemPools[0]},
       {10, &general.cyclicHandlers[0]},
   };
   struct RegisterCase {
@@ -56,7 +56,9 @@ TEST_F(KernelObjectsTest, HandsEveryObjectToTheHostListByListWithTheCoreInTheHig
     WPARAM high;
   };
   const std::vector<RegisterCase> cases = {
-      {true, 3, 32771, 3u << 16}, {false, 3, 32772, 3u << 16}, {true, 0x12345, 32771, 0x2345u << 16},
+      {true, 3, 32771, 3u << 16},
+      {false, 3, 32772, 3u << 16},
+      {true, 0x12345, 32771, 0x2345u << 16},
       {true, 0, 32771, 0},
   };
   for (const RegisterCase& c : cases) {

@@ -21,7 +21,8 @@ TEST(DebSrcEntries, EachDebEntryOfTheReleaseBecomesASourceEntryAtItsAddress) {
       {"one-line entries, with options and comments",
        {{"etc/apt/sources.list",
          "# deb http://archive.example/debian bookworm main\n"
-         "deb [ arch=amd64 signed-by=/usr/share/keyrings/a.gpg ] http://archive.example/debian bookworm main contrib # x\n"
+         "deb [ arch=amd64 signed-by=/usr/share/keyrings/a.gpg ] http://archive.example/debian bookworm main contrib # "
+         "x\n"
          "  deb http://archive.example/debian bookworm-updates main\n"
          "deb-src http://archive.example/debian bookworm main\n"
          "deb http://other.example/apt cloud-sdk-bookworm main\n"
@@ -44,22 +45,23 @@ TEST(DebSrcEntries, EachDebEntryOfTheReleaseBecomesASourceEntryAtItsAddress) {
        "Components: main non-free-firmware\nSigned-By:\n -----BEGIN PGP PUBLIC KEY BLOCK-----\n .\n"
        " -----END PGP PUBLIC KEY BLOCK-----\n\n"
        "Types: deb-src\nURIs: http://archive.example/last\nSuites: bookworm\nComponents: main\n"},
-      {"both formats at once", {{"etc/apt/sources.list", "deb http://a.example/d bookworm main\n"},
-                                {"etc/apt/sources.list.d/b.list", "deb http://b.example/d bookworm-updates main\n"},
-                                {"etc/apt/sources.list.d/c.sources",
-                                 "Types: deb\nURIs: http://c.example/d\nSuites: bookworm\nComponents: main\n"}},
+      {"both formats at once",
+       {{"etc/apt/sources.list", "deb http://a.example/d bookworm main\n"},
+        {"etc/apt/sources.list.d/b.list", "deb http://b.example/d bookworm-updates main\n"},
+        {"etc/apt/sources.list.d/c.sources",
+         "Types: deb\nURIs: http://c.example/d\nSuites: bookworm\nComponents: main\n"}},
        "Types: deb-src\nURIs: http://a.example/d\nSuites: bookworm\nComponents: main\n\n"
        "Types: deb-src\nURIs: http://b.example/d\nSuites: bookworm-updates\nComponents: main\n\n"
        "Types: deb-src\nURIs: http://c.example/d\nSuites: bookworm\nComponents: main\n"},
-      {"nothing of the release", {{"etc/apt/sources.list.d/x.sources",
-                                   "Types: deb\nURIs: http://x.example/d\nSuites: nodistro\nComponents: main\n"}},
+      {"nothing of the release",
+       {{"etc/apt/sources.list.d/x.sources",
+         "Types: deb\nURIs: http://x.example/d\nSuites: nodistro\nComponents: main\n"}},
        ""},
   };
   for (const EntriesCase& c : cases) {
     TempDir root;
     root.Write("etc/os-release", kOsRelease);
-    for (const auto& file : c.files)
-      root.Write(file.first, file.second);
+    for (const auto& file : c.files) root.Write(file.first, file.second);
     const CliRun run = RunCommand(root, ShellQuoted(std::string(SOURCE_DIR) + "/scripts/deb-src-entries"), {root.path});
     EXPECT_EQ(run.status, 0) << c.what << "\n" << run.err;
     EXPECT_EQ(run.out, c.expected) << c.what;

@@ -42,13 +42,13 @@ CliRun* DemoTest::run = nullptr;
 TEST_F(DemoTest, RunsToItsEndAndShowsEachStep) {
   ASSERT_EQ(run->status, 0) << run->err << run->out;
   EXPECT_EQ(run->err, "");  // the plug-in's echo is not shown without --console
-  for (const char* lines : {"> new\n= TARNpStartPlugin 0\n= NewProject 0\n",
-                            "> value CFG_WISP_MTU\n= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 185\n",
-                            "value CFG_WISP_RPA_INTERVAL 1 600\n",
-                            "> type 1009 300\nnote control 1009 shows \"247\", not the typed \"300\"\n",
-                            "> check\n= CheckSettings true\n",
-                            "ID_BLE_EVT_MPFのメモリブロック数を6未満に設定しないでください。\n= CheckSettings false\n",
-                            "= GenerateSources 0\n"})
+  for (const char* lines :
+       {"> new\n= TARNpStartPlugin 0\n= NewProject 0\n",
+        "> value CFG_WISP_MTU\n= ExecuteCommand 32780 1\nvalue CFG_WISP_MTU 1 185\n",
+        "value CFG_WISP_RPA_INTERVAL 1 600\n",
+        "> type 1009 300\nnote control 1009 shows \"247\", not the typed \"300\"\n", "> check\n= CheckSettings true\n",
+        "ID_BLE_EVT_MPFのメモリブロック数を6未満に設定しないでください。\n= CheckSettings false\n",
+        "= GenerateSources 0\n"})
     EXPECT_THAT(run->out, HasSubstr(lines));
   EXPECT_THAT(run->out, ContainsRegex("\n# [^\n]+\n> click 1004\nadd 0 0 ID_BLE_CTL_TSK "));
   EXPECT_THAT(run->out, HasSubstr("#   style sheet   " + demo + "/Wisp.xsl\n"));
@@ -56,8 +56,8 @@ TEST_F(DemoTest, RunsToItsEndAndShowsEachStep) {
 }
 
 TEST_F(DemoTest, GeneratedSourcesCompileWithTheFpuLibraryOnly) {
-  const std::string flags = " -fsyntax-only -Wall -Werror -I" + ShellQuoted(Core0("")) + " -I" +
-                            ShellQuoted(Core0("include"));
+  const std::string flags =
+      " -fsyntax-only -Wall -Werror -I" + ShellQuoted(Core0("")) + " -I" + ShellQuoted(Core0("include"));
   for (const char* source : {"wisp_config.c", "wisp_core.c"}) {
     ASSERT_TRUE(fs::exists(Core0(source))) << source;
     EXPECT_EQ(std::system((C_COMPILER + flags + " " + ShellQuoted(Core0(source))).c_str()), 0) << source;

@@ -22,14 +22,18 @@ std::string CommandOutput(const std::string& command) {
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      output.append(buffer, n);
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     pclose(pipe);
   }
   return output;
 }
 
-bool IsElf(const fs::path& file) { return ReadAll(file.string()).compare(0, 4, "\x7F" "ELF") == 0; }
+bool IsElf(const fs::path& file) {
+  return ReadAll(file.string())
+             .compare(0, 4,
+                      "\x7F"
+                      "ELF") == 0;
+}
 
 Names NamesIn(const std::string& directory) {
   Names names;
@@ -91,16 +95,16 @@ TEST_F(InstallTest, InstallsTheProductOnlyInTheGnuLayout) {
     EXPECT_EQ(NamesIn(root), Names({"bin", "lib", "share"})) << logs[prefix.name];
     EXPECT_EQ(NamesIn(root + "/bin"), Names({"oruhost"}));
     EXPECT_EQ(NamesIn(root + "/lib"), Names({"wisp"}));
-    EXPECT_EQ(NamesIn(root + "/lib/wisp"), Names({"Wisp.dll", "Wisp.1033.dll", "libplatform.so", "WispPlugin.xml",
-                                                  "cfg", "gen", "root"}));
+    EXPECT_EQ(NamesIn(root + "/lib/wisp"),
+              Names({"Wisp.dll", "Wisp.1033.dll", "libplatform.so", "WispPlugin.xml", "cfg", "gen", "root"}));
     EXPECT_EQ(NamesIn(root + "/share"), Names({"wisp", "doc"}));
     EXPECT_EQ(NamesIn(root + "/share/wisp/samples"), Names({"ble_demo.3cf"}));
     EXPECT_EQ(NamesIn(root + "/share/doc"), Names({"wisp"}));
     EXPECT_EQ(NamesIn(root + "/share/doc/wisp"), Names({"README.md", "CHANGELOG.md", "docs"}));
-    for (const char* file : {"lib/wisp/cfg/Brevo/Wisp/WispDefinition.xml", "lib/wisp/gen/wisp_config.h.lua",
-                             "lib/wisp/root/middleware/wisp/lib/libwisp_fl.a", "share/doc/wisp/docs/oruhost.md",
-                             "share/doc/wisp/docs/examples/make/Makefile",
-                             "share/doc/wisp/docs/examples/cmake/CMakeLists.txt"})
+    for (const char* file :
+         {"lib/wisp/cfg/Brevo/Wisp/WispDefinition.xml", "lib/wisp/gen/wisp_config.h.lua",
+          "lib/wisp/root/middleware/wisp/lib/libwisp_fl.a", "share/doc/wisp/docs/oruhost.md",
+          "share/doc/wisp/docs/examples/make/Makefile", "share/doc/wisp/docs/examples/cmake/CMakeLists.txt"})
       EXPECT_TRUE(fs::is_regular_file(root + "/" + file)) << file;
   }
 }
@@ -122,15 +126,13 @@ TEST_F(InstallTest, NamesNoPathOfTheBuildAndSearchesOnlyWithinTheInstallation) {
   const std::string root = roots[kPrefixes[0].name];
   std::map<std::string, std::string> found;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file())
-      continue;
+    if (!entry.is_regular_file()) continue;
     const std::string content = ReadAll(entry.path().string());
     if (kNamesNoSource) {
       EXPECT_EQ(content.find(SOURCE_DIR), std::string::npos) << entry.path();
       EXPECT_EQ(content.find(BUILD_DIR), std::string::npos) << entry.path();
     }
-    if (!IsElf(entry.path()))
-      continue;
+    if (!IsElf(entry.path())) continue;
     // readelf's words follow the locale; the pattern below is the C locale's.
     const std::string dynamic = CommandOutput("LC_ALL=C readelf -d " + ShellQuoted(entry.path().string()));
     std::smatch runpath;
@@ -156,11 +158,9 @@ TEST_F(InstallTest, RunsFromThePrefixThroughALinkAndWhereverItIsMoved) {
         {root, root + "/bin/oruhost"}, {root, link + "/oruhost"}, {moved, moved + "/bin/oruhost"}};
     for (const auto& [base, host] : runs) {
       SCOPED_TRACE(host);
-      if (base == moved)
-        fs::rename(root, moved);
+      if (base == moved) fs::rename(root, moved);
       const CliRun check = RunProgram(*dir, host, {"check", base + "/share/wisp/samples/ble_demo.3cf"});
-      if (base == moved)
-        fs::rename(moved, root);
+      if (base == moved) fs::rename(moved, root);
       EXPECT_EQ(check.status, 0) << check.out << check.err;
       EXPECT_THAT(check.out, HasSubstr("= CheckSettings true\n"));
     }

@@ -37,13 +37,10 @@ std::vector<Example> PageExamples(const std::string& page, const std::string& te
       fence = fence.empty() ? line.substr(3) : "";
       continue;
     }
-    if ((fence != "sh" && fence != "shell") || (command.empty() && (line.empty() || line[0] == '#')))
-      continue;
-    if (command.empty())
-      start = number;
+    if ((fence != "sh" && fence != "shell") || (command.empty() && (line.empty() || line[0] == '#'))) continue;
+    if (command.empty()) start = number;
     command += line + "\n";
-    if (std::count(command.begin(), command.end(), '\'') % 2 != 0 || (!line.empty() && line.back() == '\\'))
-      continue;
+    if (std::count(command.begin(), command.end(), '\'') % 2 != 0 || (!line.empty() && line.back() == '\\')) continue;
     examples.push_back({page + ":" + std::to_string(start), command, fence == "sh"});
     command.clear();
   }
@@ -55,8 +52,7 @@ std::vector<Example> DocumentedExamples() {
   std::vector<fs::path> pages = {fs::path(SOURCE_DIR) / "README.md"};
   std::vector<fs::path> docs;
   for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(SOURCE_DIR) / "docs"))
-    if (entry.path().extension() == ".md")
-      docs.push_back(entry.path());
+    if (entry.path().extension() == ".md") docs.push_back(entry.path());
   std::sort(docs.begin(), docs.end());
   pages.insert(pages.end(), docs.begin(), docs.end());
   std::vector<Example> examples;
@@ -82,10 +78,8 @@ std::string CheckoutStatus(const TempDir& dir) {
 
 // A program as a block names it: in the build tree, in the checkout, or on PATH.
 bool Executable(const TempDir& dir, const std::string& program) {
-  if (program.compare(0, 6, "build/") == 0)
-    return access((fs::path(BUILD_DIR) / program.substr(6)).c_str(), X_OK) == 0;
-  if (program.find('/') != std::string::npos)
-    return access((fs::path(SOURCE_DIR) / program).c_str(), X_OK) == 0;
+  if (program.compare(0, 6, "build/") == 0) return access((fs::path(BUILD_DIR) / program.substr(6)).c_str(), X_OK) == 0;
+  if (program.find('/') != std::string::npos) return access((fs::path(SOURCE_DIR) / program).c_str(), X_OK) == 0;
   return RunCommand(dir, "sh", {"-c", "command -v \"$0\"", program}).status == 0;
 }
 

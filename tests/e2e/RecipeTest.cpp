@@ -21,8 +21,8 @@ struct Recipe {
   const char* name;                    // its folder under docs/examples
   std::vector<std::string> configure;  // run once before the first build, or nothing
   std::vector<std::string> build;
-  std::vector<std::string> check;      // the CI target: generate --check
-  const char* generated;               // the directory generated into
+  std::vector<std::string> check;  // the CI target: generate --check
+  const char* generated;           // the directory generated into
   const char* image;
 };
 

@@ -45,9 +45,9 @@ TEST(ScriptFaults, EachFailsItsScriptAndGenerationGoesOn) {
 
   setenv("WISP_SCRIPT_TIMEOUT", "1", 1);
   setenv("WISP_SCRIPT_MEMORY", "32", 1);
-  CliRun run = RunOruhost(dir, {"--plugin", dir.Native("install/Wisp.dll"), "--plugin-def", dir.Native("plugin.xml"),
-                                "--root", dir.Native("root"), "--cfg", dir.Native("cfg"), "generate", project,
-                                dir.Native("out")});
+  CliRun run =
+      RunOruhost(dir, {"--plugin", dir.Native("install/Wisp.dll"), "--plugin-def", dir.Native("plugin.xml"), "--root",
+                       dir.Native("root"), "--cfg", dir.Native("cfg"), "generate", project, dir.Native("out")});
   unsetenv("WISP_SCRIPT_TIMEOUT");
   unsetenv("WISP_SCRIPT_MEMORY");
 

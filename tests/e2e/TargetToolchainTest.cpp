@@ -84,8 +84,7 @@ std::map<std::string, std::string> Attributes(const CliRun& readelf) {
 std::set<std::string> LibrariesIn(const std::string& directory) {
   std::set<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    if (entry.path().extension() == ".a")
-      names.insert(entry.path().filename().string());
+    if (entry.path().extension() == ".a") names.insert(entry.path().filename().string());
   }
   return names;
 }
@@ -142,8 +141,7 @@ TEST_F(TargetToolchainTest, EachCoreLinksTheLibrariesItsGenerationCopied) {
       EXPECT_THAT(run.out, HasSubstr("note generated for core 0 " + std::string(core.name) + " (core0)\n"));
       const std::string sources = Sources(core, generation);
       std::set<std::string> expected;
-      for (const Abi& abi : generation.libraries)
-        expected.insert(abi.library);
+      for (const Abi& abi : generation.libraries) expected.insert(abi.library);
       EXPECT_EQ(LibrariesIn(sources), expected);
       for (const Abi& abi : generation.libraries) {
         SCOPED_TRACE(abi.library);

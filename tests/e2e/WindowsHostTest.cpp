@@ -22,8 +22,7 @@ std::vector<std::string> LinesStarting(const std::string& text, const std::strin
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (line.compare(0, prefix.size(), prefix) == 0)
-      lines.push_back(line);
+    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
   }
   return lines;
 }
@@ -32,8 +31,7 @@ std::vector<std::string> LinesStarting(const std::string& text, const std::strin
 std::map<std::string, std::string> FilesBelow(const std::string& directory) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-    if (entry.is_regular_file())
-      files[fs::relative(entry.path(), directory).string()] = ReadAll(entry.path().string());
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), directory).string()] = ReadAll(entry.path().string());
   }
   return files;
 }
@@ -83,13 +81,15 @@ const char* Name(Build build) { return build == Build::kLinux ? "Linux" : "Windo
 class WindowsHostTest : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "oruhost.exe's windows need an X server: run the tests under xvfb-run";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr)
+        << "oruhost.exe's windows need an X server: run the tests under xvfb-run";
   }
 
   // The host of one build.
   CliRun Run(Build build, const std::vector<std::string>& args, const std::string& input = "") {
-    return RunCommand(dir, build == Build::kLinux ? ShellQuoted(ORUHOST) : ShellQuoted(WINE) + " " + ShellQuoted(ORUHOST_EXE),
-                      args, input);
+    return RunCommand(
+        dir, build == Build::kLinux ? ShellQuoted(ORUHOST) : ShellQuoted(WINE) + " " + ShellQuoted(ORUHOST_EXE), args,
+        input);
   }
 
   // A path of `dir` as the build's host takes it.

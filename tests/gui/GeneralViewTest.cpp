@@ -168,7 +168,7 @@ TEST_F(EnglishGeneralViewTest, TextsComeFromTheLanguageLibrary) {
 // decides whether it is checked.
 struct SwitchDefinition {
   const char* name;
-  const char* configurations;   // the content of Configurations
+  const char* configurations;  // the content of Configurations
   bool enabled;
 };
 
@@ -190,12 +190,15 @@ TEST_P(SwitchDefinitionTest, SetsTheSwitchUp) {
 #define USE_SWITCH(control) \
   "<Category name=\"General\"><Parameter symbol=\"CFG_WISP_USE\">" control "</Parameter></Category>"
 
-INSTANTIATE_TEST_SUITE_P(Cases, SwitchDefinitionTest, ::testing::Values(
-    SwitchDefinition{"Disabled", USE_SWITCH("<CheckBox name=\"IDC_CHK_USE\" enable=\"false\"/>"), false},
-    SwitchDefinition{"CheckedInTheDefinition", USE_SWITCH("<CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/>"), true},
-    SwitchDefinition{"NotACheckBox", USE_SWITCH("<SpinBox name=\"IDC_CHK_USE\" enable=\"false\"/>"), true},
-    SwitchDefinition{"NoParameter", "<Category name=\"General\"/>", true},
-    SwitchDefinition{"NoGeneralCategory", "", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SwitchDefinitionTest,
+    ::testing::Values(
+        SwitchDefinition{"Disabled", USE_SWITCH("<CheckBox name=\"IDC_CHK_USE\" enable=\"false\"/>"), false},
+        SwitchDefinition{"CheckedInTheDefinition", USE_SWITCH("<CheckBox name=\"IDC_CHK_USE\" checked=\"true\"/>"),
+                         true},
+        SwitchDefinition{"NotACheckBox", USE_SWITCH("<SpinBox name=\"IDC_CHK_USE\" enable=\"false\"/>"), true},
+        SwitchDefinition{"NoParameter", "<Category name=\"General\"/>", true},
+        SwitchDefinition{"NoGeneralCategory", "", true}),
     [](const ::testing::TestParamInfo<SwitchDefinition>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -215,16 +215,10 @@ TEST_P(SaveDataTest, ReadsTheNumberAtTheFront) {
   EXPECT_EQ(GetParam().saved, document.configs.maxConnectedDevices);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveDataTest, ::testing::Values(
-    SavedText{" 42 ", 42},
-    SavedText{"", 0},
-    SavedText{"abc", 0},
-    SavedText{"12abc", 12},
-    SavedText{"-5", -5},
-    SavedText{"+7", 7},
-    SavedText{"2147483647", INT32_MAX},
-    SavedText{"-2147483648", INT32_MIN},
-    SavedText{"2147483648", 0},
-    SavedText{"99999999999999999999", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, SaveDataTest,
+                         ::testing::Values(SavedText{" 42 ", 42}, SavedText{"", 0}, SavedText{"abc", 0},
+                                           SavedText{"12abc", 12}, SavedText{"-5", -5}, SavedText{"+7", 7},
+                                           SavedText{"2147483647", INT32_MAX}, SavedText{"-2147483648", INT32_MIN},
+                                           SavedText{"2147483648", 0}, SavedText{"99999999999999999999", 0}));
 
 }  // namespace

@@ -51,8 +51,8 @@ protected:
     if (child == nullptr) return ::testing::AssertionFailure() << page.name << " has no controls";
     for (; child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
       if ((IsWindowEnabled(child) != FALSE) != enabled)
-        return ::testing::AssertionFailure() << page.name << " control " << GetDlgCtrlID(child) << " is "
-                                             << (enabled ? "disabled" : "enabled");
+        return ::testing::AssertionFailure()
+               << page.name << " control " << GetDlgCtrlID(child) << " is " << (enabled ? "disabled" : "enabled");
     return ::testing::AssertionSuccess();
   }
 

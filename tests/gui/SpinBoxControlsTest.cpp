@@ -97,35 +97,28 @@ TEST_P(NormalizeTest, FitsTheTypedNumber) {
   EXPECT_EQ(c.expected, Normalized(c.typed)) << c;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NormalizeTest, ::testing::Values(
-    // leading zeros, white space and what follows the digits
-    NormalizeCase{0, 100, 1, "00042", "42"},
-    NormalizeCase{0, 100, 1, "000", "0"},
-    NormalizeCase{0, 100, 1, "  15  ", "15"},
-    NormalizeCase{0, 100, 1, "12abc", "12"},
-    NormalizeCase{5, 100, 1, "abc", "5"},
-    NormalizeCase{5, 100, 1, "", "5"},
-    NormalizeCase{0, 100, 1, "-3", "0"},
-    // more than ten characters, or beyond 32 bits, read as 0 before clamping
-    NormalizeCase{5, 100, 1, "12345678901", "5"},
-    NormalizeCase{-10, 100, 1, "0000000000012", "12"},
-    NormalizeCase{-10, 100, 1, "4294967296", "0"},
-    // clamping
-    NormalizeCase{23, 247, 1, "300", "247"},
-    NormalizeCase{23, 247, 1, "7", "23"},
-    // raised to the next multiple of the first step
-    NormalizeCase{0, 100, 5, "7", "10"},
-    NormalizeCase{-20, 100, 5, "-7", "-5"},
-    NormalizeCase{60, 3600, 60, "00512", "540"},
-    NormalizeCase{0, 100, 5, "35", "35"},
-    // a multiple past upper falls back to the last multiple inside
-    NormalizeCase{0, 251, 2, "251", "250"},
-    NormalizeCase{0, 251, 2, "9999", "250"},
-    NormalizeCase{-9, -1, 5, "-2", "-5"},
-    // no multiple inside: the clamped number stays
-    NormalizeCase{11, 14, 5, "12", "12"},
-    NormalizeCase{11, 14, 5, "99", "14"},
-    // a step of 0 rounds nothing
-    NormalizeCase{0, 100, 0, "7", "7"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NormalizeTest,
+                         ::testing::Values(
+                             // leading zeros, white space and what follows the digits
+                             NormalizeCase{0, 100, 1, "00042", "42"}, NormalizeCase{0, 100, 1, "000", "0"},
+                             NormalizeCase{0, 100, 1, "  15  ", "15"}, NormalizeCase{0, 100, 1, "12abc", "12"},
+                             NormalizeCase{5, 100, 1, "abc", "5"}, NormalizeCase{5, 100, 1, "", "5"},
+                             NormalizeCase{0, 100, 1, "-3", "0"},
+                             // more than ten characters, or beyond 32 bits, read as 0 before clamping
+                             NormalizeCase{5, 100, 1, "12345678901", "5"},
+                             NormalizeCase{-10, 100, 1, "0000000000012", "12"},
+                             NormalizeCase{-10, 100, 1, "4294967296", "0"},
+                             // clamping
+                             NormalizeCase{23, 247, 1, "300", "247"}, NormalizeCase{23, 247, 1, "7", "23"},
+                             // raised to the next multiple of the first step
+                             NormalizeCase{0, 100, 5, "7", "10"}, NormalizeCase{-20, 100, 5, "-7", "-5"},
+                             NormalizeCase{60, 3600, 60, "00512", "540"}, NormalizeCase{0, 100, 5, "35", "35"},
+                             // a multiple past upper falls back to the last multiple inside
+                             NormalizeCase{0, 251, 2, "251", "250"}, NormalizeCase{0, 251, 2, "9999", "250"},
+                             NormalizeCase{-9, -1, 5, "-2", "-5"},
+                             // no multiple inside: the clamped number stays
+                             NormalizeCase{11, 14, 5, "12", "12"}, NormalizeCase{11, 14, 5, "99", "14"},
+                             // a step of 0 rounds nothing
+                             NormalizeCase{0, 100, 0, "7", "7"}));
 
 }  // namespace

@@ -12,9 +12,7 @@
 
 namespace {
 
-bool HasVisibleStyle(CWnd* window) {
-  return (GetWindowLongPtrA(window->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
-}
+bool HasVisibleStyle(CWnd* window) { return (GetWindowLongPtrA(window->GetSafeHwnd(), GWL_STYLE) & WS_VISIBLE) != 0; }
 
 // Owned by the test, not deleted by its own window.
 class TestFrame : public CFrameWnd {

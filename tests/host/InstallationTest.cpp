@@ -132,7 +132,8 @@ TEST_F(Installation, ALanguageLibraryPastMaxPathLeavesThePluginsOwnResources) {
   SessionResult result = Run("info; new; forms");
   EXPECT_EQ(1u, LinesStartingWith(result.lines, "info text 2 Wisp BLE Configuration Plug-in").size())
       << Joined(result.lines);
-  EXPECT_EQ(1u, Containing(LinesStartingWith(result.lines, "form 0 "), "BLE\xE8\xA8\xAD\xE5\xAE\x9A").size())  // BLE設定
+  EXPECT_EQ(1u,
+            Containing(LinesStartingWith(result.lines, "form 0 "), "BLE\xE8\xA8\xAD\xE5\xAE\x9A").size())  // BLE設定
       << Joined(result.lines);
 }
 

@@ -18,7 +18,8 @@ inline std::string BinDir() {
 
 // A function the library exports, through the function type that stands for any (FARPROC's
 // own type differs between systems).
-template <class Fn> Fn Export(HMODULE module, const char* name) {
+template <class Fn>
+Fn Export(HMODULE module, const char* name) {
   return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 

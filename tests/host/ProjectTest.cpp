@@ -30,8 +30,8 @@ std::string ValuesSession(const std::string& prefix) {
 }
 
 const std::vector<std::string> kSectionValues = {
-    "value CFG_WISP_USE 1 1",          "value CFG_WISP_MAX_CON_DEV_NUM 1 3", "value CFG_WISP_MAX_GATT_ATTR_NUM 1 30",
-    "value CFG_WISP_MTU 1 185",        "value CFG_WISP_RPA_INTERVAL 1 600",
+    "value CFG_WISP_USE 1 1",   "value CFG_WISP_MAX_CON_DEV_NUM 1 3", "value CFG_WISP_MAX_GATT_ATTR_NUM 1 30",
+    "value CFG_WISP_MTU 1 185", "value CFG_WISP_RPA_INTERVAL 1 600",
 };
 
 using Project = PluginSession;

@@ -29,9 +29,9 @@ TEST_F(Start, InfoReportsTheResourcesAndVersionTexts) {
 
 struct DefinitionFileCase {
   const char* label;
-  const char* name;     // a name ending in '/' is made a directory
+  const char* name;  // a name ending in '/' is made a directory
   std::string content;
-  std::string reason;   // after the path in TinyXML's error text
+  std::string reason;  // after the path in TinyXML's error text
 };
 
 std::string Nested(int levels) {

@@ -70,8 +70,9 @@ TEST(KernelTask, KeyFormReadsEveryKey) {
 }
 
 TEST(KernelTask, LaterKeyWinsAndEmptyTextStaysEmpty) {
-  CTARNTask task = LoadFrom<CTARNTask>("<Task><CFG_ITSKPRI>3</CFG_ITSKPRI><CFG_ITSKPRI>5</CFG_ITSKPRI>"
-                                       "<CFG_TASK></CFG_TASK></Task>");
+  CTARNTask task = LoadFrom<CTARNTask>(
+      "<Task><CFG_ITSKPRI>3</CFG_ITSKPRI><CFG_ITSKPRI>5</CFG_ITSKPRI>"
+      "<CFG_TASK></CFG_TASK></Task>");
   EXPECT_EQ(task.priority, 5u);
   EXPECT_EQ(task.entry, "");
 }
@@ -92,8 +93,8 @@ TEST_P(KernelTaskAttribute, SplitsIntoBit0AndBits12) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KernelTaskAttribute,
-                         testing::Values(AttributeCase{"7", 1, 6}, AttributeCase{"8", 0, 0},
-                                         AttributeCase{"5", 1, 4}, AttributeCase{"x", 0, 2}));
+                         testing::Values(AttributeCase{"7", 1, 6}, AttributeCase{"8", 0, 0}, AttributeCase{"5", 1, 4},
+                                         AttributeCase{"x", 0, 2}));
 
 struct NumberCase {
   const char* text;
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KernelNumber,
 
 struct FlagCase {
   const char* text;
-  bool useSharedStack;   // fall-back false
-  bool direct;           // fall-back true
+  bool useSharedStack;  // fall-back false
+  bool direct;          // fall-back true
 };
 
 class KernelFlag : public testing::TestWithParam<FlagCase> {};
@@ -203,8 +204,7 @@ class KernelPattern : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(KernelPattern, ReadsHexOrLeadingDecimalInBothForms) {
   const PatternCase& c = GetParam();
-  CTARNEventFlag keyed =
-      LoadFrom<CTARNEventFlag>(std::string("<F><CFG_IFLGPTN>") + c.text + "</CFG_IFLGPTN></F>");
+  CTARNEventFlag keyed = LoadFrom<CTARNEventFlag>(std::string("<F><CFG_IFLGPTN>") + c.text + "</CFG_IFLGPTN></F>");
   CTARNEventFlag element = LoadFrom<CTARNEventFlag>(std::string("<F><pattern>") + c.text + "</pattern></F>", true);
   EXPECT_EQ(keyed.initialPattern, c.pattern) << "'" << c.text << "'";
   EXPECT_EQ(element.initialPattern, c.pattern) << "'" << c.text << "'";
@@ -233,8 +233,7 @@ TEST(KernelElementForm, ReadsTheLowerCaseElements) {
   EXPECT_EQ(task.sharedStackId, "ID_SSTK1");
 
   CTARNFixedMemPool pool = LoadFrom<CTARNFixedMemPool>(
-      "<mpf id=\"ID_BLE_EVT_MPF\"><block><count>6</count><size>600</size></block><attribute>1</attribute></mpf>",
-      true);
+      "<mpf id=\"ID_BLE_EVT_MPF\"><block><count>6</count><size>600</size></block><attribute>1</attribute></mpf>", true);
   EXPECT_EQ(pool.blockCount, 6u);
   EXPECT_EQ(pool.blockSize, 600u);
   EXPECT_EQ(pool.attribute, 1u);

@@ -19,7 +19,7 @@ using testing::Not;
 
 struct StatusCase {
   std::vector<std::string> args;
-  std::string input;             // standard input
+  std::string input;  // standard input
   int status;
   std::vector<std::string> out;  // lines that must be on standard output
   std::string err;               // text that must be on standard error
@@ -54,8 +54,8 @@ protected:
 TEST_F(CliPluginTest, Info) {
   const CliRun run = Run({"-c", "info"});
   EXPECT_EQ(run.status, 0) << run.err;
-  for (const char* line : {"= TARNpStartPlugin 0\n", "info api 110\n", "info text 1 BLE\n",
-                           "info icon 1002 16x16\n", "info bitmap 1003 16x16\n"})
+  for (const char* line : {"= TARNpStartPlugin 0\n", "info api 110\n", "info text 1 BLE\n", "info icon 1002 16x16\n",
+                           "info bitmap 1003 16x16\n"})
     EXPECT_THAT(run.out, HasSubstr(line));
 }
 
@@ -72,9 +72,10 @@ TEST_F(CliPluginTest, AKeyThePluginDoesNotAnswerGetsTheNearestKeyOfTheDefinition
   const std::string ownDefinition = dir.Write("own/WispPlugin.xml",
                                               "<MiddlewarePlugin><VelmFile>x.xml</VelmFile>"
                                               "<VelmFile>$(ORU_CFG_BRV)\\d\\own.xml</VelmFile></MiddlewarePlugin>");
-  dir.Write("own/cfg/Brevo/d/own.xml", "<Settings><Configurations><Category name='General'>"
-                                       "<PARAMETER symbol='CFG_OWN_KEY'/><Parameter SYMBOL='CFG_NOT_A_KEY'/>"
-                                       "</Category></Configurations></Settings>");
+  dir.Write("own/cfg/Brevo/d/own.xml",
+            "<Settings><Configurations><Category name='General'>"
+            "<PARAMETER symbol='CFG_OWN_KEY'/><Parameter SYMBOL='CFG_NOT_A_KEY'/>"
+            "</Category></Configurations></Settings>");
   const std::vector<std::string> own = {"--plugin-def", ownDefinition, "--cfg", dir.Native("own/cfg")};
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"-c", "new; value CFG_WISP_MTUU"},
@@ -106,8 +107,8 @@ TEST_F(CliPluginTest, TheFpuAnswerPicksTheLibrary) {
   };
   for (const FpuCase& c : {FpuCase{"1", true, false}, FpuCase{"0", false, true}, FpuCase{"none", false, false}}) {
     const std::string out = dir.Native(std::string("out-") + c.fpu);
-    const CliRun run = Run({"-c", std::string("cpu fpu ") + c.fpu + "; open " + project + "; generate " + out +
-                                      " e2studio"});
+    const CliRun run =
+        Run({"-c", std::string("cpu fpu ") + c.fpu + "; open " + project + "; generate " + out + " e2studio"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("\\core0\\wisp_config.h :成功\n")) << c.fpu;
     EXPECT_TRUE(std::filesystem::exists(out + "/core0/wisp_config.c")) << c.fpu;
@@ -138,8 +139,7 @@ void CliPluginTest::Expect(const StatusCase& c) {
   const std::string what = testing::PrintToString(c.args) + " " + c.input;
   const CliRun run = Run(c.args, c.input);
   EXPECT_EQ(run.status, c.status) << what << "\n" << run.out << run.err;
-  for (const std::string& line : c.out)
-    EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
+  for (const std::string& line : c.out) EXPECT_THAT(run.out, HasSubstr(line + "\n")) << what;
   EXPECT_THAT(run.err, HasSubstr(c.err)) << what;
   // Lines end in a line feed alone on either system.
   EXPECT_THAT(run.out + run.err, Not(HasSubstr("\r"))) << what;
@@ -153,22 +153,26 @@ TEST_F(CliPluginTest, ExitStatusSaysWhetherThePluginReportedAFailure) {
       {{"-c", open + "check"}, "", 0, {"= CheckSettings true"}, ""},
       {{"-c", open + fewBlocks}, "", 3, {"= CheckSettings false"}, ""},
       // A failure is remembered when a later step passes.
-      {{"-c", open + fewBlocks + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 8; check"}, "", 3,
-       {"= CheckSettings true"}, ""},
+      {{"-c", open + fewBlocks + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 8; check"},
+       "",
+       3,
+       {"= CheckSettings true"},
+       ""},
       {{dir.Write("session.txt", open + "\n" + fewBlocks + "\n")}, "", 3, {"= CheckSettings false"}, ""},
       {{}, open + "\n" + fewBlocks + "\n", 3, {"= CheckSettings false"}, ""},
       // A session error outranks the plug-in's failure.
       {{"-c", open + fewBlocks + "; bogus"}, "", 1, {"= CheckSettings false"}, "unknown command 'bogus'"},
       {{"--root", "/nonexistent", "-c", open + generate}, "", 3, {"= GenerateSources 0"}, ""},
-      {{"--cfg", "/nonexistent", "-c", "new; check"}, "", 3,
+      {{"--cfg", "/nonexistent", "-c", "new; check"},
+       "",
+       3,
        {"box error ok XMLException Error at file \"Z:\\nonexistent\\Brevo\\Wisp\\WispDefinition.xml\", "
         "line 0\\n  Message: cannot open file -> ok"},
        ""},
       {{"-c", open + "save " + dir.Native("p.bak")}, "", 3, {"= SaveProject 0"}, ""},
       {{"-c", open + "save " + dir.Native("saved.3cf")}, "", 0, {"= SaveProject 1"}, ""},
   };
-  for (const StatusCase& c : cases)
-    Expect(c);
+  for (const StatusCase& c : cases) Expect(c);
 }
 
 TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
@@ -182,28 +186,56 @@ TEST_F(CliPluginTest, ErrorsNameTheMistakeAndTheWayOut) {
     return windows ? file + " の EXE フォーマットが不正です。" : "file too short";
   };
   const StatusCase cases[] = {
-      {{"genrate", "p.3cf", "out"}, "", 2, {},
+      {{"genrate", "p.3cf", "out"},
+       "",
+       2,
+       {},
        "oruhost: 'genrate' is not a job; did you mean 'generate'? The jobs are generate, check, set and demo"},
       {{"help"}, "", 0, {"usage: oruhost [OPTIONS] [SESSION-FILE | -c 'COMMAND; COMMAND; ...']"}, ""},
-      {{"chek"}, "", 1, {},
+      {{"chek"},
+       "",
+       1,
+       {},
        "oruhost: cannot read the session file 'chek': No such file or directory; did you mean 'check'?"},
-      {{"version"}, "", 1, {},
+      {{"version"},
+       "",
+       1,
+       {},
        "oruhost: cannot read the session file 'version': No such file or directory; did you mean '--version'?"},
       // The first -c is not lost to the second.
-      {{"-c", "open p.3cf; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 2", "-c", "check"}, "", 2, {},
+      {{"-c", "open p.3cf; kernel set ID_BLE_EVT_MPF CFG_BLKCNT 2", "-c", "check"},
+       "",
+       2,
+       {},
        "oruhost: -c may be given once; put all the commands in one -c, separated by ';'"},
-      {{"-c", "genrate out"}, "", 1, {},
-       "oruhost: unknown command 'genrate' (command 1 'genrate out'); did you mean 'generate'? 'help' lists the commands"},
-      {{"-c", "new; show 5; forms"}, "", 1, {"= ExecuteCommand 33027 0"},
+      {{"-c", "genrate out"},
+       "",
+       1,
+       {},
+       "oruhost: unknown command 'genrate' (command 1 'genrate out'); did you mean 'generate'? 'help' lists the "
+       "commands"},
+      {{"-c", "new; show 5; forms"},
+       "",
+       1,
+       {"= ExecuteCommand 33027 0"},
        "oruhost: the plug-in has no form 5; its forms: 0 BLE設定 (command 2 'show 5')"},
-      {{"--plugin", "/nope/Wisp.dll", "-c", "info"}, "", 1, {},
+      {{"--plugin", "/nope/Wisp.dll", "-c", "info"},
+       "",
+       1,
+       {},
        "oruhost: cannot load the plug-in '/nope/Wisp.dll': " + missingReason + "; give the plug-in with --plugin FILE"},
-      {{"--plugin", text, "-c", "info"}, "", 1, {}, "oruhost: cannot load the plug-in '" + text + "': " + badReason(text)},
-      {{"--plugin", japaneseText, "-c", "info"}, "", 1, {},
+      {{"--plugin", text, "-c", "info"},
+       "",
+       1,
+       {},
+       "oruhost: cannot load the plug-in '" + text + "': " + badReason(text)},
+      {{"--plugin", japaneseText, "-c", "info"},
+       "",
+       1,
+       {},
        "oruhost: cannot load the plug-in '" + japaneseText + "': " + badReason(japaneseText)},
   };
-  for (const StatusCase& c : cases)
-    Expect(c);
+  for (const StatusCase& c : cases) Expect(c);
 }
 
 TEST_F(CliPluginTest, VersionNamesTheHostAndThePlugin) {
@@ -224,8 +256,11 @@ const char kCores[] = "cpu cores 0:CM33:core0 1:CM4:core1; ";
 
 // What a first generation into a new directory reports.
 const std::vector<std::string> kWritten = {
-    "file written core0/include/wisp.h", "file written core0/wisp_config.c", "file written core0/wisp_config.h",
-    "file written core0/wisp_core.c",    "note generated for core 0 CM33 (core0)",
+    "file written core0/include/wisp.h",
+    "file written core0/wisp_config.c",
+    "file written core0/wisp_config.h",
+    "file written core0/wisp_core.c",
+    "note generated for core 0 CM33 (core0)",
     "note nothing generated for core 1 CM4 (core1): the plug-in generates for the first core only"};
 
 // The runs one after another into one output directory.
@@ -234,17 +269,24 @@ TEST_F(CliPluginTest, GenerateSaysWhatItWroteAndForWhichCore) {
   const std::string generate = "; generate " + dir.Native("out");
   const StatusCase runs[] = {
       {{"-c", kCores + ("open " + mtu185) + generate}, "", 0, kWritten, ""},
-      {{"-c", "cpu cores; open " + mtu185 + generate}, "", 0,
+      {{"-c", "cpu cores; open " + mtu185 + generate},
+       "",
+       0,
        {"file written wisp_config.h", "note generated for a target without cores, into the output directory itself"},
        ""},
-      {{"-c", "cpu cores 0:CM33:../x; open " + mtu185 + generate}, "", 1, {},
+      {{"-c", "cpu cores 0:CM33:../x; open " + mtu185 + generate},
+       "",
+       1,
+       {},
        "oruhost: the directory '../x' of core 0 leads out of the output directory; give a directory inside it"},
       // The directory as the plug-in joins it, with a backslash.
-      {{"-c", "cpu cores 0:CM33:a\\b; open " + mtu185 + generate}, "", 0,
-       {"file written a/b/wisp_config.h", "note generated for core 0 CM33 (a/b)"}, ""},
+      {{"-c", "cpu cores 0:CM33:a\\b; open " + mtu185 + generate},
+       "",
+       0,
+       {"file written a/b/wisp_config.h", "note generated for core 0 CM33 (a/b)"},
+       ""},
   };
-  for (const StatusCase& run : runs)
-    Expect(run);
+  for (const StatusCase& run : runs) Expect(run);
   EXPECT_TRUE(std::filesystem::is_empty(dir.Native("out/core1")));
   EXPECT_FALSE(std::filesystem::exists(dir.Native("x")));
 }
@@ -274,12 +316,14 @@ TEST_F(CliPluginTest, NoCoreDirectoryLeadsGenerationOutOfTheOutputDirectory) {
   std::replace(absolute.begin(), absolute.end(), '/', '\\');
   const std::string directories[] = {"..\\..", "\\//../:", "a\\..\\..\\x", climb + absolute};
   for (const std::string& core : directories) {
-    const std::string project =
-        Project("q.3cf", "  <Target cpuid=\"1\" fpu=\"1\"><Core id=\"0\" name=\"CM33\" dir=\"" + core +
-                             "\"/></Target>\n" + kUseSection);
+    const std::string project = Project("q.3cf", "  <Target cpuid=\"1\" fpu=\"1\"><Core id=\"0\" name=\"CM33\" dir=\"" +
+                                                     core + "\"/></Target>\n" + kUseSection);
     const std::string refusal = "oruhost: the directory '" + core + "' of core 0 leads out of the output directory";
     Expect({{"generate", project, out, "e2studio"}, "", 1, {}, refusal});
-    Expect({{"-c", "cpu cores 0:CM33:" + core + "; open " + project + "; generate " + out + " e2studio"}, "", 1, {},
+    Expect({{"-c", "cpu cores 0:CM33:" + core + "; open " + project + "; generate " + out + " e2studio"},
+            "",
+            1,
+            {},
             refusal});
   }
   EXPECT_THAT(FilesUnder(dir.Native("a")), testing::ElementsAre("b", "b/out"));
@@ -295,21 +339,27 @@ TEST_F(CliPluginTest, AnotherGenerateTellsRewrittenFilesFromUnchanged) {
   const std::string generate = "; generate " + dir.Native("out");
   const StatusCase runs[] = {
       {{"-c", kCores + ("open " + mtu185) + generate}, "", 0, kWritten, ""},
-      {{"-c", kCores + ("open " + mtu185) + generate}, "", 0,
+      {{"-c", kCores + ("open " + mtu185) + generate},
+       "",
+       0,
        {"= GenerateSources 0\nfile unchanged core0/include/wisp.h", "file unchanged core0/wisp_config.h",
         "file unchanged core0/wisp_core.c"},
        ""},
-      {{"-c", kCores + ("open " + Project("200.3cf", mtu200)) + generate}, "", 0,
-       {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"}, ""},
+      {{"-c", kCores + ("open " + Project("200.3cf", mtu200)) + generate},
+       "",
+       0,
+       {"file written core0/wisp_config.h", "file unchanged core0/wisp_core.c"},
+       ""},
       // Switched off: no step, and the files of the earlier runs stay.
-      {{"-c", kCores + std::string("new") + generate}, "", 0,
+      {{"-c", kCores + std::string("new") + generate},
+       "",
+       0,
        {"= GenerateSources 0\n= ExecuteCommand 32780 1\n"
         "note nothing was generated: the middleware is switched off in this project (CFG_WISP_USE is 0)",
         "note 5 files already under the output directory were left as they were"},
        ""},
   };
-  for (const StatusCase& run : runs)
-    Expect(run);
+  for (const StatusCase& run : runs) Expect(run);
 }
 
 // A library missing from the install tree: the copy's detail line names it
@@ -324,9 +374,9 @@ TEST_F(CliPluginTest, AFailedCopySaysWhichSourceAndWhy) {
   EXPECT_EQ(run.status, 3) << run.out << run.err;
   // Wine's text, in Japanese.
   const std::string reason = RunsWindowsHost() ? "ファイルが見つかりません。" : "No such file or directory";
-  EXPECT_THAT(run.out, HasSubstr("\\core0\\libwisp_fl.a :失敗\nline 3 \\t" +
-                                 NativePathToWin(dir.Native("root/middleware/wisp/lib/libwisp_fl.a")) + ": " +
-                                 reason + "\n"));
+  EXPECT_THAT(run.out,
+              HasSubstr("\\core0\\libwisp_fl.a :失敗\nline 3 \\t" +
+                        NativePathToWin(dir.Native("root/middleware/wisp/lib/libwisp_fl.a")) + ": " + reason + "\n"));
 }
 
 // The plug-in names the files it wrote in its code page.
@@ -355,8 +405,7 @@ TEST_F(CliPluginTest, JapaneseNamesAndTextsReachTheFilesAndTheForm) {
       {{Utf8Write("設定/セッション.txt", session("2") + "\n")}, "", 0, out, ""},
       {{}, session("3") + "\n", 0, out, ""},
   };
-  for (const StatusCase& c : cases)
-    Expect(c);
+  for (const StatusCase& c : cases) Expect(c);
   for (const char* n : {"1", "2", "3"})
     EXPECT_THAT(ReadAll(Utf8File(std::string("案件/保存") + n + ".3cf")), HasSubstr(">150<")) << n;
   // A name that the plug-in's code page cannot hold is refused before the plug-in sees it.
@@ -381,8 +430,7 @@ TEST_F(CliPluginTest, KernelListsTheKeysKernelSetTakes) {
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
     std::string kobj, kind, id, field;
-    if (!(words >> kobj >> kind >> id) || kobj != "kobj")
-      continue;
+    if (!(words >> kobj >> kind >> id) || kobj != "kobj") continue;
     while (words >> field) {
       const size_t equals = field.find('=');
       // A quoted value may hold blanks; the plain ones are enough here.
@@ -430,8 +478,12 @@ TEST_F(CliPluginTest, TheLanguageIsTheLocalesUnlessGiven) {
   const std::vector<std::string> japaneseInC =
       RunsWindowsHost() && AnsiCodePageInC() != 932 ? std::vector<std::string>{unshown} : japanese;
   const LanguageCase cases[] = {
-      {"ja_JP.UTF-8", {}, japanese}, {"ja", {}, japanese},          {"C", {}, english},
-      {"en_US.UTF-8", {}, english},  {"C", {"--lang", "1041"}, japaneseInC}, {"ja_JP.UTF-8", {"--lang", "1033"}, english},
+      {"ja_JP.UTF-8", {}, japanese},
+      {"ja", {}, japanese},
+      {"C", {}, english},
+      {"en_US.UTF-8", {}, english},
+      {"C", {"--lang", "1041"}, japaneseInC},
+      {"ja_JP.UTF-8", {"--lang", "1033"}, english},
   };
   for (const LanguageCase& c : cases) {
     std::vector<std::string> args = c.options;
@@ -439,8 +491,7 @@ TEST_F(CliPluginTest, TheLanguageIsTheLocalesUnlessGiven) {
     const CliRun run = RunOruhost(dir, args, "", c.locale);
     const std::string what = std::string(c.locale) + " " + testing::PrintToString(c.options);
     EXPECT_EQ(run.status, 3) << run.err;  // the check fails
-    for (const std::string& text : c.out)
-      EXPECT_THAT(run.out, HasSubstr(text)) << what;
+    for (const std::string& text : c.out) EXPECT_THAT(run.out, HasSubstr(text)) << what;
     if (c.out != std::vector<std::string>{unshown}) {
       EXPECT_THAT(run.out, Not(HasSubstr("ANSI code page"))) << what;
     }

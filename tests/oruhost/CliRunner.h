@@ -25,7 +25,7 @@
 #include "TempDir.h"
 
 struct CliRun {
-  int status;       // exit status, -1 when it did not exit
+  int status;  // exit status, -1 when it did not exit
   std::string out;
   std::string err;
 };
@@ -68,8 +68,7 @@ inline HANDLE InheritedFile(const std::string& path, DWORD access, DWORD disposi
 #else
 inline std::string ShellQuoted(const std::string& arg) {
   std::string quoted = "'";
-  for (char c : arg)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
@@ -97,8 +96,7 @@ public:
                  const std::string& output, const std::string& error, const std::string& locale) {
 #ifdef _WIN32
     std::wstring commandLine = ArgumentQuoted(WideOfUtf8(program));
-    for (const std::string& arg : args)
-      commandLine += L" " + ArgumentQuoted(WideOfUtf8(arg));
+    for (const std::string& arg : args) commandLine += L" " + ArgumentQuoted(WideOfUtf8(arg));
     const ScopedEnvironment environment("LC_ALL", locale.c_str());
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -109,25 +107,21 @@ public:
     if (!CreateProcessW(WideOfUtf8(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process_))
       failure_ = "CreateProcessW failed, error " + std::to_string(GetLastError());
-    for (HANDLE file : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
-      CloseHandle(file);
+    for (HANDLE file : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) CloseHandle(file);
 #else
     std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> pointers;
-    for (std::string& arg : argv)
-      pointers.push_back(arg.data());
+    for (std::string& arg : argv) pointers.push_back(arg.data());
     pointers.push_back(nullptr);
     child_ = fork();
     if (child_ == 0) {
       const bool redirected = Redirect(input, O_RDONLY, 0) && Redirect(output, O_WRONLY | O_CREAT | O_TRUNC, 1) &&
                               Redirect(error, O_WRONLY | O_CREAT | O_TRUNC, 2);
-      if (redirected && setenv("LC_ALL", locale.c_str(), 1) == 0)
-        execv(pointers[0], pointers.data());
+      if (redirected && setenv("LC_ALL", locale.c_str(), 1) == 0) execv(pointers[0], pointers.data());
       _exit(127);
     }
-    if (child_ < 0)
-      failure_ = std::string("fork failed: ") + std::strerror(errno);
+    if (child_ < 0) failure_ = std::string("fork failed: ") + std::strerror(errno);
 #endif
   }
   ~StartedProgram() {
@@ -143,8 +137,7 @@ public:
 #ifdef _WIN32
   // Its exit status once, then -1; -1 when it did not start.
   int Wait() {
-    if (!process_.hProcess)
-      return -1;
+    if (!process_.hProcess) return -1;
     DWORD status = 0;
     WaitForSingleObject(process_.hProcess, INFINITE);
     GetExitCodeProcess(process_.hProcess, &status);
@@ -155,8 +148,7 @@ public:
   }
   // Ends it at once, wherever it is.
   void Kill() {
-    if (process_.hProcess)
-      TerminateProcess(process_.hProcess, 137);
+    if (process_.hProcess) TerminateProcess(process_.hProcess, 137);
   }
   // Stops it where it is, alive (ntdll's NtSuspendProcess); false when it cannot.
   bool Stop() {
@@ -171,8 +163,7 @@ private:
 #else
   // Its exit status once, then -1; -1 when it did not start or did not exit.
   int Wait() {
-    if (child_ <= 0)
-      return -1;
+    if (child_ <= 0) return -1;
     int status = 0;
     const pid_t waited = waitpid(child_, &status, 0);
     child_ = -1;
@@ -180,8 +171,7 @@ private:
   }
   // Ends it at once, wherever it is.
   void Kill() {
-    if (child_ > 0)
-      kill(child_, SIGKILL);
+    if (child_ > 0) kill(child_, SIGKILL);
   }
   // Stops it where it is, alive; false when it cannot.
   bool Stop() { return child_ > 0 && kill(child_, SIGSTOP) == 0; }
@@ -205,8 +195,7 @@ inline CliRun RunProgram(const TempDir& dir, const std::string& program, const s
                          const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
   StartedProgram run(program, args, dir.Write("stdin.txt", input), dir.Native("stdout.txt"), dir.Native("stderr.txt"),
                      locale);
-  if (!run.Failure().empty())
-    return {-1, "", run.Failure()};
+  if (!run.Failure().empty()) return {-1, "", run.Failure()};
   const int status = run.Wait();
   return {status, ReadAll(dir.Native("stdout.txt")), ReadAll(dir.Native("stderr.txt"))};
 }
@@ -223,10 +212,9 @@ inline CliRun RunOruhost(const TempDir& dir, const std::vector<std::string>& arg
 inline CliRun RunCommand(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
                          const std::string& input = "", const std::string& locale = "ja_JP.UTF-8") {
   std::string command = "LC_ALL=" + ShellQuoted(locale) + " " + program;
-  for (const std::string& arg : args)
-    command += " " + ShellQuoted(arg);
-  command += " <" + ShellQuoted(dir.Write("stdin.txt", input)) + " >" + ShellQuoted(dir.Native("stdout.txt")) +
-             " 2>" + ShellQuoted(dir.Native("stderr.txt"));
+  for (const std::string& arg : args) command += " " + ShellQuoted(arg);
+  command += " <" + ShellQuoted(dir.Write("stdin.txt", input)) + " >" + ShellQuoted(dir.Native("stdout.txt")) + " 2>" +
+             ShellQuoted(dir.Native("stderr.txt"));
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(dir.Native("stdout.txt")),
           ReadAll(dir.Native("stderr.txt"))};
@@ -253,8 +241,7 @@ inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const s
   std::vector<std::string> argv = {ORUHOST};
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> pointers;
-  for (std::string& arg : argv)
-    pointers.push_back(arg.data());
+  for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
   termios settings = {};
   cfmakeraw(&settings);
@@ -270,8 +257,7 @@ inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const s
     execv(pointers[0], pointers.data());
     _exit(127);
   }
-  if (child < 0)
-    return {-1, "", "forkpty failed"};
+  if (child < 0) return {-1, "", "forkpty failed"};
   std::string shown;
   size_t next = 0;
   size_t typedAt = 0;  // of the output, when the last was typed
@@ -283,22 +269,19 @@ inline CliRun RunOruhostOnTerminal(const std::vector<std::string>& args, const s
   for (int quiet = 0; quiet < 600;) {
     const bool asked = shown.find(prompt, typedAt) != std::string::npos;
     if (asked && next < typed.size()) {
-      if (!type(typed[next++]))
-        break;
+      if (!type(typed[next++])) break;
       continue;
     }
     pollfd ready = {terminal, POLLIN, 0};
     if (poll(&ready, 1, 100) <= 0) {
       ++quiet;
       // Ctrl-D again: typed before the editor reads, it is a line end of the terminal's own.
-      if (asked && !type("\x04"))
-        break;
+      if (asked && !type("\x04")) break;
       continue;
     }
     char buffer[4096];
     const ssize_t n = read(terminal, buffer, sizeof buffer);
-    if (n <= 0)
-      break;
+    if (n <= 0) break;
     shown.append(buffer, static_cast<size_t>(n));
   }
   close(terminal);

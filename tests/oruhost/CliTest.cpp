@@ -94,15 +94,24 @@ struct QuietCase {
 
 TEST(QuietOutput, LeavesOutCallsProgressAndKernelObjectsHandedOver) {
   const QuietCase cases[] = {
-      {"= NewProject 0", true},         {"= ExecuteCommand 33031 1", true}, {"line 1 Z:\\o\\a.c :成功", true},
-      {"add 1 0 ID_T name=x", true},    {"remove 1 0 ID_T", true},          {"line 3 \\tcannot open", false},
-      {"line 3 6未満", false},          {"file written a.c", false},        {"note nothing was generated", false},
-      {"box error ok X -> ok", false},  {"value CFG_WISP_MTU 1 247", false}, {"kobj 1 ID_T", false},
-      {"  1004 Button \"x\"", false}, {"address", false},                 {"lines", false},
+      {"= NewProject 0", true},
+      {"= ExecuteCommand 33031 1", true},
+      {"line 1 Z:\\o\\a.c :成功", true},
+      {"add 1 0 ID_T name=x", true},
+      {"remove 1 0 ID_T", true},
+      {"line 3 \\tcannot open", false},
+      {"line 3 6未満", false},
+      {"file written a.c", false},
+      {"note nothing was generated", false},
+      {"box error ok X -> ok", false},
+      {"value CFG_WISP_MTU 1 247", false},
+      {"kobj 1 ID_T", false},
+      {"  1004 Button \"x\"", false},
+      {"address", false},
+      {"lines", false},
       {"=", false},
   };
-  for (const QuietCase& c : cases)
-    EXPECT_EQ(QuietLeavesOut(c.line), c.leftOut) << c.line;
+  for (const QuietCase& c : cases) EXPECT_EQ(QuietLeavesOut(c.line), c.leftOut) << c.line;
 }
 
 TEST_F(CliTest, UsageErrorsExitTwoSessionErrorsOne) {
@@ -130,7 +139,8 @@ TEST_F(CliTest, AtATerminalAMistakeEndsOnlyItsLine) {
                   "console (CreatePseudoConsole) under Wine 8 the host shows its banner and prompt, then reads the "
                   "end of its input before any typed line";
 #else
-  const CliRun run = RunOruhostOnTerminal(Fake({}), {"help\n", "info\n", "sav x; value CFG_WISP_MTU\n", "value CFG_WISP_MTU\n"});
+  const CliRun run =
+      RunOruhostOnTerminal(Fake({}), {"help\n", "info\n", "sav x; value CFG_WISP_MTU\n", "value CFG_WISP_MTU\n"});
   EXPECT_EQ(run.status, 1);  // the mistake is remembered
   EXPECT_THAT(run.out, HasSubstr("'help' lists them; end with Ctrl-D"));
   EXPECT_THAT(run.out, HasSubstr("oruhost> "));
@@ -177,8 +187,7 @@ TEST_F(CliTest, AtATerminalLinesAreEditedAndRecalledAndCtrlCDropsTheLineTyped) {
 #else
   // A key typed by mistake taken back, the line recalled with the up arrow,
   // a line abandoned with Ctrl-C.
-  const CliRun run =
-      RunOruhostOnTerminal(Fake({}), {"value CFG_WISP_MTX\x7fU\n", "\x1b[A\n", "valu\x03", "info\n"});
+  const CliRun run = RunOruhostOnTerminal(Fake({}), {"value CFG_WISP_MTX\x7fU\n", "\x1b[A\n", "valu\x03", "info\n"});
   EXPECT_EQ(run.status, 0) << run.out;
   size_t values = 0;
   for (size_t at = run.out.find("value CFG_WISP_MTU 1 247"); at != std::string::npos;

@@ -44,14 +44,11 @@ struct LocaleCase {
 
 TEST(CommandLine, TheLanguageComesFromTheLocale) {
   const LocaleCase cases[] = {
-      {nullptr, nullptr, nullptr, 1033},
-      {nullptr, nullptr, "ja_JP.UTF-8", 1041},
-      {nullptr, nullptr, "ja", 1041},
-      {nullptr, nullptr, "C.UTF-8", 1033},
-      {nullptr, nullptr, "jp_JP", 1033},
-      {"", "", "ja_JP.eucJP", 1041},            // an empty value is not set
-      {"C", nullptr, "ja_JP.UTF-8", 1033},      // LC_ALL first
-      {nullptr, "ja_JP.UTF-8", "en_US", 1041},  // then LC_MESSAGES
+      {nullptr, nullptr, nullptr, 1033},       {nullptr, nullptr, "ja_JP.UTF-8", 1041},
+      {nullptr, nullptr, "ja", 1041},          {nullptr, nullptr, "C.UTF-8", 1033},
+      {nullptr, nullptr, "jp_JP", 1033},       {"", "", "ja_JP.eucJP", 1041},  // an empty value is not set
+      {"C", nullptr, "ja_JP.UTF-8", 1033},                                     // LC_ALL first
+      {nullptr, "ja_JP.UTF-8", "en_US", 1041},                                 // then LC_MESSAGES
       {"ja_JP.UTF-8", "en_US", "en_US", 1041},
   };
   for (const LocaleCase& c : cases)
@@ -62,8 +59,8 @@ TEST(CommandLine, TheLanguageComesFromTheLocale) {
 
 TEST(CommandLine, EveryOptionIsTaken) {
   const Invocation invocation =
-      Parsed({"--plugin", "p.so", "--plugin-def", "d.xml", "--root", "r", "--cfg", "c", "--lang", "1033",
-              "--answer", "no", "--raw", "--trace", "--console", "-c", "start; info"});
+      Parsed({"--plugin", "p.so", "--plugin-def", "d.xml", "--root", "r", "--cfg", "c", "--lang", "1033", "--answer",
+              "no", "--raw", "--trace", "--console", "-c", "start; info"});
   EXPECT_EQ(invocation.options.plugin, "p.so");
   EXPECT_EQ(invocation.options.pluginDef, "d.xml");
   EXPECT_EQ(invocation.options.root, "r");
@@ -173,10 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"--lang", "0"}, "--lang takes a language id"},
                     UsageCase{{"--answer", "maybe"}, "--answer takes yes or no, not 'maybe'"},
                     UsageCase{{"-c", "info", "s.txt"}, "either -c COMMANDS or a session file"},
-                    UsageCase{{"a.txt", "b.txt"}, "'a.txt' is not a job; the jobs are generate, check, set and demo; "
-                                                  "a session file comes alone; try 'oruhost --help'"},
-                    UsageCase{{"genrate", "p.3cf", "out"}, "'genrate' is not a job; did you mean 'generate'? "
-                                                           "The jobs are generate, check, set and demo"},
+                    UsageCase{{"a.txt", "b.txt"},
+                              "'a.txt' is not a job; the jobs are generate, check, set and demo; "
+                              "a session file comes alone; try 'oruhost --help'"},
+                    UsageCase{{"genrate", "p.3cf", "out"},
+                              "'genrate' is not a job; did you mean 'generate'? "
+                              "The jobs are generate, check, set and demo"},
                     UsageCase{{"help", "me"}, "'help' is not a job"},
                     UsageCase{{"generate", "p.3cf"}, "usage: oruhost generate [--check] PROJECT OUTDIR [COMPILER]"},
                     UsageCase{{"generate", "p", "o", "c", "x"}, "usage: oruhost generate"},
@@ -185,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{{"set", "p.3cf"}, "usage: oruhost set PROJECT KEY=VALUE..."},
                     UsageCase{{"demo", "a", "b"}, "usage: oruhost demo [DIR]"},
                     UsageCase{{"-c", "info", "check", "p.3cf"}, "give either -c COMMANDS or a job ('check')"},
-                    UsageCase{{"-c", "open p.3cf", "-c", "check"}, "-c may be given once; put all the commands in "
-                                                                   "one -c, separated by ';'"},
+                    UsageCase{{"-c", "open p.3cf", "-c", "check"},
+                              "-c may be given once; put all the commands in "
+                              "one -c, separated by ';'"},
                     UsageCase{{"--raw=yes"}, "option '--raw' takes no value"},
                     UsageCase{{"--quiet=1", "-c", "info"}, "option '--quiet' takes no value"},
                     UsageCase{{"--lang=x"}, "--lang takes a language id"},
@@ -196,18 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, HelpNamesEveryOptionAndCommand) {
   const std::string usage = UsageText();
-  for (const char* word : {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N",
-                           "--answer yes|no", "--raw", "--trace", "--console", "--quiet", "--version",
-                           "--opt=VALUE", "--  ", "-c COMMANDS", "(given once)", "demo [DIR]", "answer yes|no|ok",
-                           "show N", "click ID", "type ID TEXT", "commit", "back", "help",
-                           // what a command does, its entry after it; what the language ids are
-                           "begin a new project", "[NewProject]", "1041 Japanese, 1033 English",
-                           "  3  the plug-in reported a failure"})
+  for (const char* word :
+       {"--plugin FILE", "--plugin-def FILE", "--root DIR", "--cfg DIR", "--lang N", "--answer yes|no", "--raw",
+        "--trace", "--console", "--quiet", "--version", "--opt=VALUE", "--  ", "-c COMMANDS", "(given once)",
+        "demo [DIR]", "answer yes|no|ok", "show N", "click ID", "type ID TEXT", "commit", "back", "help",
+        // what a command does, its entry after it; what the language ids are
+        "begin a new project", "[NewProject]", "1041 Japanese, 1033 English", "  3  the plug-in reported a failure"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   // Every line fits a terminal.
   std::istringstream lines(usage);
-  for (std::string line; std::getline(lines, line);)
-    EXPECT_LE(line.size(), 80u) << line;
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
 }
 
 }  // namespace

@@ -16,10 +16,9 @@ const char kTable[] = "\x95\x5C";
 
 TEST(EncodingPlugin, AShiftJisProjectStaysShiftJis) {
   TempDir dir;
-  const std::string project =
-      dir.Write("p.3cf", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<OruProject>\n") +
-                             "  <Notes author=\"" + kTable + "\">" + kTable + "</Notes>\n" + kUseSection +
-                             "</OruProject>\n");
+  const std::string project = dir.Write(
+      "p.3cf", std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<OruProject>\n") + "  <Notes author=\"" +
+                   kTable + "\">" + kTable + "</Notes>\n" + kUseSection + "</OruProject>\n");
   const CliRun run = RunOruhost(dir, {"-c", "open " + project + "; save " + project});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string saved = ReadAll(project);

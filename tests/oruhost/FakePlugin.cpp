@@ -49,8 +49,7 @@ int GetApiVersion() { return 110; }
 
 void GetPluginInfo(TARNpPluginInfo* info) {
   const char** slots = &info->shortName;
-  for (int i = 0; i < 6; ++i)
-    slots[i] = texts[i].c_str();
+  for (int i = 0; i < 6; ++i) slots[i] = texts[i].c_str();
 }
 
 int GetIconId() { return 1002; }
@@ -60,8 +59,7 @@ HBITMAP GetBitmap() { return nullptr; }
 
 int ExecuteCommand(uint32_t code, uint32_t index, void* record) {
   auto* request = static_cast<ParamRequest*>(record);
-  if (code != kCmdGetValue || index != kMiddlewareKind || std::strcmp(request->key, "CFG_WISP_MTU") != 0)
-    return 0;
+  if (code != kCmdGetValue || index != kMiddlewareKind || std::strcmp(request->key, "CFG_WISP_MTU") != 0) return 0;
   if (request->type == kParamText)
     std::strcpy(static_cast<char*>(request->result), "247 bytes");
   else
@@ -73,8 +71,7 @@ void OnHostEvent(int32_t) {}
 
 // A project named "unread..." cannot be read: the box of the plug-in's reader.
 bool ProjectRead(const char* path) {
-  if (!path || !std::strstr(path, "unread"))
-    return true;
+  if (!path || !std::strstr(path, "unread")) return true;
   MessageBoxA(nullptr, "Message: read error", nullptr, MB_ICONERROR | MB_OK);
   return false;
 }
@@ -90,8 +87,7 @@ int NewProject(const char* path) {
 
 // Asks the user, as the use switch does when it is turned off.
 int OpenProject(const char* path) {
-  if (!ProjectRead(path))
-    return 0;
+  if (!ProjectRead(path)) return 0;
   const int answer = MessageBoxA(nullptr, "Clear all?\nReally", nullptr, MB_YESNO | MB_ICONQUESTION);
   Line(kLineProgress, std::string("open ") + path + (answer == IDYES ? " yes" : " no"));
   return 0;
@@ -124,8 +120,7 @@ int AcceptRequest(int32_t) { return 0; }
 // Priorities of all tasks must be 4.
 bool CheckSettings() {
   int32_t count = 0;
-  if (!AskInteger(kCategoryKernel, "CFG_TSK_COUNT", 0, count))
-    return false;
+  if (!AskInteger(kCategoryKernel, "CFG_TSK_COUNT", 0, count)) return false;
   bool passed = true;
   for (int32_t i = 0; i < count; ++i) {
     int32_t priority = 0;
@@ -140,7 +135,10 @@ bool CheckSettings() {
 bool ApproveRequest(int32_t) { return true; }
 int OnHostRequest(int32_t, int32_t) { return 0; }
 
-template <class Fn> TARNpApiEntry Slot(Fn fn) { return reinterpret_cast<TARNpApiEntry>(fn); }
+template <class Fn>
+TARNpApiEntry Slot(Fn fn) {
+  return reinterpret_cast<TARNpApiEntry>(fn);
+}
 
 TARNpApiEntry table[kEntryCount];
 
@@ -150,18 +148,17 @@ extern "C" {
 
 __attribute__((visibility("default"))) TARNpApiEntry* GetPluginApi() {
   const TARNpApiEntry entries[kEntryCount] = {
-      Slot(GetApiVersion), Slot(GetPluginInfo),  Slot(GetIconId),       Slot(GetBitmapId),
-      Slot(GetSmallIcon),  Slot(GetBitmap),      Slot(ExecuteCommand),  Slot(OnHostEvent),
-      Slot(NewProject),    Slot(OpenProject),    Slot(ReloadProject),   Slot(SaveProject),
-      Slot(GenerateSources), Slot(AcceptRequest), Slot(CheckSettings), Slot(ApproveRequest),
-      Slot(OnHostRequest)};
+      Slot(GetApiVersion),  Slot(GetPluginInfo),  Slot(GetIconId),       Slot(GetBitmapId),   Slot(GetSmallIcon),
+      Slot(GetBitmap),      Slot(ExecuteCommand), Slot(OnHostEvent),     Slot(NewProject),    Slot(OpenProject),
+      Slot(ReloadProject),  Slot(SaveProject),    Slot(GenerateSources), Slot(AcceptRequest), Slot(CheckSettings),
+      Slot(ApproveRequest), Slot(OnHostRequest)};
   std::memcpy(table, entries, sizeof table);
   return table;
 }
 
 // The information texts show what the start record carried.
 __attribute__((visibility("default"))) int TARNpStartPlugin(const TARNpStartInfo* start, const char* const* cpu,
-                                                             const char* definitionFile) {
+                                                            const char* definitionFile) {
   hostWindow = start->hostFrame->GetSafeHwnd();
   texts[0] = "FAKE " + std::to_string(start->language);
   texts[1] = start->rootPath;

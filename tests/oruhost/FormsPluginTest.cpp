@@ -36,12 +36,10 @@ std::vector<std::string> GeneralObjectIds() {
   boost::property_tree::read_xml(BinDir() + "/cfg/Brevo/Wisp/WispDefinition.xml", tree);
   std::vector<std::string> ids;
   for (const auto& category : tree.get_child("Settings.Configurations")) {
-    if (category.second.get<std::string>("<xmlattr>.name", "") != "General")
-      continue;
+    if (category.second.get<std::string>("<xmlattr>.name", "") != "General") continue;
     for (const auto& child : category.second) {
       const auto attributes = child.second.get_child_optional("<xmlattr>");
-      if (!attributes)
-        continue;
+      if (!attributes) continue;
       for (const auto& attribute : *attributes) {
         const std::string& name = attribute.first;
         if (name.compare(0, 4, "CFG_") == 0 && name.size() > 6 && name.compare(name.size() - 2, 2, "ID") == 0)
@@ -58,8 +56,7 @@ std::vector<std::string> ObjectIds(const std::vector<std::string>& lines, const 
   for (const std::string& line : lines) {
     std::istringstream words(line);
     std::string word, kind, core, id;
-    if (words >> word >> kind >> core >> id && word == verb)
-      ids.push_back(id);
+    if (words >> word >> kind >> core >> id && word == verb) ids.push_back(id);
   }
   return ids;
 }
@@ -264,9 +261,9 @@ TEST_F(FormsPluginTest, AFormCanBeShownAgainAfterBack) {
 }
 
 struct StepCase {
-  std::string step;     // after "new; show 0; click 1004; type 1009 185"
-  std::string then;     // a session that shows what was taken
-  std::string taken;    // a line it prints
+  std::string step;   // after "new; show 0; click 1004; type 1009 185"
+  std::string then;   // a session that shows what was taken
+  std::string taken;  // a line it prints
 };
 
 // The host's own steps take what the form shows first, with its commit's line.
@@ -284,10 +281,13 @@ TEST_F(FormsPluginTest, SaveGenerateCheckAndBackCommitTheShownForm) {
     const SessionResult result = Run("new; show 0; click 1004; type 1009 185; " + c.step);
     EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"), 1) << c.step;
     const size_t commit = IndexOf(result.lines, "= ExecuteCommand 33031 1");
-    const size_t step = std::find_if(result.lines.begin(), result.lines.end(), [](const std::string& line) {
-                          return line == "= ExecuteCommand 33040 1" || line.rfind("= SaveProject", 0) == 0 ||
-                                 line.rfind("= CheckSettings", 0) == 0 || line.rfind("line 1 ", 0) == 0;
-                        }) - result.lines.begin();
+    const size_t step = std::find_if(result.lines.begin(), result.lines.end(),
+                                     [](const std::string& line) {
+                                       return line == "= ExecuteCommand 33040 1" ||
+                                              line.rfind("= SaveProject", 0) == 0 ||
+                                              line.rfind("= CheckSettings", 0) == 0 || line.rfind("line 1 ", 0) == 0;
+                                     }) -
+                        result.lines.begin();
     EXPECT_LT(commit, step) << c.step;
     const SessionResult then = c.then.empty() ? result : Run(c.then);
     EXPECT_THAT(then.lines, Contains(c.taken)) << c.step;
@@ -304,8 +304,8 @@ TEST_F(FormsPluginTest, ValueDumpAndAFormNoLongerShownCommitNothing) {
   EXPECT_THAT(asked.lines, Contains("value CFG_WISP_MTU 1 247"));
   EXPECT_THAT(asked.lines, Not(Contains(HasSubstr("33031"))));
   // The new project's form is not shown; back left the form.
-  for (const std::string& session : {"new; show 0; new; save " + saved, "new; show 0; back; save " + saved,
-                                     "new; save " + saved}) {
+  for (const std::string& session :
+       {"new; show 0; new; save " + saved, "new; show 0; back; save " + saved, "new; save " + saved}) {
     const SessionResult result = Run(session);
     EXPECT_EQ(std::count(result.lines.begin(), result.lines.end(), "= ExecuteCommand 33031 1"),
               session.find("back") == std::string::npos ? 0 : 1)
@@ -327,7 +327,8 @@ TEST_F(FormsPluginTest, FormErrorsSayWhatToDo) {
       {"new; show 0; new; click 1004", noForm.c_str()},
       {"new; show 0; back; click 1004", noForm.c_str()},
       {"new; show 0; click 4242", "the shown form has no control 4242; 'dump' lists its controls"},
-      {"new; show 0; click 1004; click 1010", "control 1010 is an up-down control; 'spin 1010 up|down' clicks its arrows"},
+      {"new; show 0; click 1004; click 1010",
+       "control 1010 is an up-down control; 'spin 1010 up|down' clicks its arrows"},
       {"new; show 0; type 1004 x", "control 1004 is of class 'Button'; 'type' takes a control of class 'Edit'"},
       {"new; show 0; type 1009 185", "control 1009 is disabled, a user cannot use it"},
       {"new; show 0; click 1004; type 1009 \"1€\"", "the text \"1€\" has characters that code page 932 cannot hold"},

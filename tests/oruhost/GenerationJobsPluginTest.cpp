@@ -29,7 +29,7 @@ Snapshot Take(const std::string& directory) {
   for (const auto& entry : fs::recursive_directory_iterator(directory)) {
     if (entry.is_regular_file())
       files[entry.path().lexically_relative(directory).generic_string()] = {ReadAll(entry.path()),
-                                                                           entry.last_write_time()};
+                                                                            entry.last_write_time()};
   }
   return files;
 }
@@ -81,17 +81,18 @@ TEST_F(GenerationJobsTest, CheckTellsEveryChangeOfTheGeneratedFilesAndWritesNoth
   const Change changes[] = {
       {"edited", [](const std::string& out) { std::ofstream(out + "/core0/wisp_config.h", std::ios::app) << "x"; },
        "file stale core0/wisp_config.h"},
-      {"same size", [](const std::string& out) {
+      {"same size",
+       [](const std::string& out) {
          std::string text = ReadAll(out + "/core0/wisp_core.c");
          text[0] = text[0] == '/' ? '#' : '/';
          std::ofstream(out + "/core0/wisp_core.c", std::ios::binary) << text;
-       }, "file stale core0/wisp_core.c"},
+       },
+       "file stale core0/wisp_core.c"},
       {"removed", [](const std::string& out) { fs::remove(out + "/core0/libwisp_fl.a"); },
        "file missing core0/libwisp_fl.a"},
       {"removed from a copied directory", [](const std::string& out) { fs::remove(out + "/core0/include/wisp.h"); },
        "file missing core0/include/wisp.h"},
-      {"extra", [](const std::string& out) { std::ofstream(out + "/core0/old.c") << "old"; },
-       "file extra core0/old.c"},
+      {"extra", [](const std::string& out) { std::ofstream(out + "/core0/old.c") << "old"; }, "file extra core0/old.c"},
       {"extra in a copied directory",
        [](const std::string& out) { std::ofstream(out + "/core0/include/old.h") << "old"; },
        "file extra core0/include/old.h"},
@@ -163,8 +164,7 @@ TEST_F(GenerationJobsTest, FilesWithTheirBytesAreUnchangedWhateverTheirTimes) {
   const std::string out = Generated("out", "e2studio");
   const fs::file_time_type checkout = fs::file_time_type::clock::now() + std::chrono::hours(1);
   for (const auto& entry : fs::recursive_directory_iterator(out)) {
-    if (entry.is_regular_file())
-      fs::last_write_time(entry.path(), checkout);
+    if (entry.is_regular_file()) fs::last_write_time(entry.path(), checkout);
   }
   const CliRun again = Run({"generate", project, out, "e2studio"});
   EXPECT_EQ(again.status, 0) << again.err;

@@ -19,19 +19,16 @@ using testing::ElementsAre;
 FileContent Content(uintmax_t size, uint32_t digest) { return {size, {digest, 0, 0, 0, 0}}; }
 
 TEST(GenerationReport, AProducedFileIsWrittenWhenItsBytesAreNew) {
-  const FileContents before = {{"core0/a.h", Content(10, 1)},
-                               {"core0/include/x.h", Content(5, 2)},
-                               {"core0/b.c", Content(7, 3)},
-                               {"core0/c.c", Content(7, 4)},
-                               {"core0/include_old/y.h", Content(1, 5)},
-                               {"mine.txt", Content(3, 6)}};
+  const FileContents before = {
+      {"core0/a.h", Content(10, 1)}, {"core0/include/x.h", Content(5, 2)},     {"core0/b.c", Content(7, 3)},
+      {"core0/c.c", Content(7, 4)},  {"core0/include_old/y.h", Content(1, 5)}, {"mine.txt", Content(3, 6)}};
   FileContents after = before;
   after["core0/b.c"] = Content(8, 3);  // another size
   after["core0/c.c"] = Content(7, 9);  // other bytes of the same size
   after["core0/new.c"] = Content(4, 7);
   // core0/a.h rewritten with its bytes (a new time) is unchanged. A step's
   // path on a drive without a native form is empty.
-  const std::vector<std::string> steps = {"/out/core0/a.h", "/out/core0/b.c", "/out/core0/c.c",
+  const std::vector<std::string> steps = {"/out/core0/a.h",   "/out/core0/b.c",     "/out/core0/c.c",
                                           "/out/core0/new.c", "/out/core0/include", ""};
   EXPECT_THAT(FileResults("/out", before, after, steps),
               ElementsAre("unchanged core0/a.h", "written core0/b.c", "written core0/c.c",
@@ -44,8 +41,8 @@ TEST(GenerationReport, AProducedFileIsWrittenWhenItsBytesAreNew) {
 TEST(GenerationReport, FilesLeftFromAnEarlierGenerationAreTheOnesInItsDirectories) {
   const FileContents generated = {{"core0/a.h", Content(1, 1)}, {"core0/include/x.h", Content(1, 2)}};
   FileContents there = generated;
-  for (const char* file : {"core0/old.a", "core0/include/gone.h", "core0/include/sub/gone.h", "core0/mine/z.c",
-                           "core1/b.h", "top.txt"})
+  for (const char* file :
+       {"core0/old.a", "core0/include/gone.h", "core0/include/sub/gone.h", "core0/mine/z.c", "core1/b.h", "top.txt"})
     there[file] = Content(1, 3);
   const std::vector<std::string> steps = {"/out/core0/a.h", "/out/core0/include", "/out/core0/failed.c"};
   EXPECT_THAT(LeftoverFiles("/out", generated, there, steps),
@@ -60,8 +57,7 @@ TEST(GenerationReport, ContentsAreReadFromTheFiles) {
   TempDir dir;
   const std::string top = dir.Native("out");
   std::filesystem::create_directories(top + "/sub");
-  for (const char* name : {"a", "b", "sub/c"})
-    std::ofstream(top + "/" + name, std::ios::binary) << "same";
+  for (const char* name : {"a", "b", "sub/c"}) std::ofstream(top + "/" + name, std::ios::binary) << "same";
   std::ofstream(top + "/d", std::ios::binary) << "samf";
   std::filesystem::last_write_time(top + "/b", std::filesystem::last_write_time(top + "/a") - std::chrono::hours(1));
   const FileContents contents = ReadFileContents(top);

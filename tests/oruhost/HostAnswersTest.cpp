@@ -33,8 +33,7 @@ Asked Ask(const HostState& state, WPARAM category, const char* key, int32_t type
   ParamRequest request = {key, type, index, 0, type == kParamText ? static_cast<void*>(text) : &number, nullptr};
   std::string shown;
   const int answer = AnswerQuery(state, category, request, shown);
-  if (type == kParamText)
-    return {answer, answer ? std::string(text) : std::string(text, 3)};
+  if (type == kParamText) return {answer, answer ? std::string(text) : std::string(text, 3)};
   return {answer, std::to_string(number)};
 }
 
@@ -58,36 +57,24 @@ TEST_P(HostAnswers, AnswerFromTheHostState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, HostAnswers,
-    testing::Values(
-        AnswerCase{1, "CFG_TSK_COUNT", 0, 0, 1, "3"},
-        AnswerCase{1, "CFG_TSKID", 1, 0, 1, "ID_BLE_CTL_TSK"},
-        AnswerCase{1, "CFG_TSKID", 1, 2, 1, "ID_BLE_SM_TSK"},
-        AnswerCase{1, "CFG_TSKID", 1, 3, 0, "xxx"},
-        AnswerCase{1, "CFG_TSKID", 1, -1, 0, "xxx"},
-        AnswerCase{1, "CFG_TSKID", 0, 0, 0, "-77"},  // a text asked as an integer
-        AnswerCase{1, "CFG_ITSKPRI", 0, 2, 1, "5"},
-        AnswerCase{1, "CFG_ITSKPRI", 1, 0, 1, "4"},  // an integer asked as a text
-        AnswerCase{1, "CFG_MPF_COUNT", 0, 0, 1, "2"},
-        AnswerCase{1, "CFG_MPFID", 1, 1, 1, "ID_BLE_EVT_MPF"},
-        AnswerCase{1, "CFG_MPFDIRECT", 0, 1, 1, "1"},
-        AnswerCase{1, "CFG_BLKSZ", 0, 1, 1, "600"},
-        AnswerCase{1, "CFG_MPFATR", 0, 1, 1, "0"},
-        AnswerCase{1, "CFG_BLKCNT", 0, 1, 1, "8"},
-        AnswerCase{1, "CFG_BLKCNT", 0, 0, 1, "2"},
-        AnswerCase{1, "CFG_SEM_COUNT", 0, 0, 1, "0"},
-        AnswerCase{1, "CFG_FPU", 0, 0, 1, "1"},
-        AnswerCase{2, "CFG_FPU", 0, 0, 0, "-77"},
-        AnswerCase{2, "CFG_CPUID", 0, 0, 1, "6"},
-        AnswerCase{2, "CFG_CPU_CORE_COUNT", 0, 0, 1, "2"},
-        AnswerCase{2, "CFG_CPU_COREID", 0, 1, 1, "1"},
-        AnswerCase{2, "CFG_CPU_CORE", 1, 1, 1, "CM33"},
-        AnswerCase{2, "CFG_CPU_CORE_DIR", 1, 0, 1, "core0"},
-        AnswerCase{2, "CFG_CPU_CORE", 1, 2, 0, "xxx"},
-        AnswerCase{1, "CFG_CPUID", 0, 0, 0, "-77"},  // a CPU key in the kernel category
-        AnswerCase{2, "CFG_TSK_COUNT", 0, 0, 0, "-77"},
-        AnswerCase{1, "cfg_tsk_count", 0, 0, 0, "-77"},
-        AnswerCase{1, "CFG_WISP_MTU", 0, 0, 0, "-77"},
-        AnswerCase{1, "CFG_TSK_COUNT", 5, 0, 0, "-77"}));  // no such value type
+    testing::Values(AnswerCase{1, "CFG_TSK_COUNT", 0, 0, 1, "3"}, AnswerCase{1, "CFG_TSKID", 1, 0, 1, "ID_BLE_CTL_TSK"},
+                    AnswerCase{1, "CFG_TSKID", 1, 2, 1, "ID_BLE_SM_TSK"}, AnswerCase{1, "CFG_TSKID", 1, 3, 0, "xxx"},
+                    AnswerCase{1, "CFG_TSKID", 1, -1, 0, "xxx"},
+                    AnswerCase{1, "CFG_TSKID", 0, 0, 0, "-77"},  // a text asked as an integer
+                    AnswerCase{1, "CFG_ITSKPRI", 0, 2, 1, "5"},
+                    AnswerCase{1, "CFG_ITSKPRI", 1, 0, 1, "4"},  // an integer asked as a text
+                    AnswerCase{1, "CFG_MPF_COUNT", 0, 0, 1, "2"}, AnswerCase{1, "CFG_MPFID", 1, 1, 1, "ID_BLE_EVT_MPF"},
+                    AnswerCase{1, "CFG_MPFDIRECT", 0, 1, 1, "1"}, AnswerCase{1, "CFG_BLKSZ", 0, 1, 1, "600"},
+                    AnswerCase{1, "CFG_MPFATR", 0, 1, 1, "0"}, AnswerCase{1, "CFG_BLKCNT", 0, 1, 1, "8"},
+                    AnswerCase{1, "CFG_BLKCNT", 0, 0, 1, "2"}, AnswerCase{1, "CFG_SEM_COUNT", 0, 0, 1, "0"},
+                    AnswerCase{1, "CFG_FPU", 0, 0, 1, "1"}, AnswerCase{2, "CFG_FPU", 0, 0, 0, "-77"},
+                    AnswerCase{2, "CFG_CPUID", 0, 0, 1, "6"}, AnswerCase{2, "CFG_CPU_CORE_COUNT", 0, 0, 1, "2"},
+                    AnswerCase{2, "CFG_CPU_COREID", 0, 1, 1, "1"}, AnswerCase{2, "CFG_CPU_CORE", 1, 1, 1, "CM33"},
+                    AnswerCase{2, "CFG_CPU_CORE_DIR", 1, 0, 1, "core0"}, AnswerCase{2, "CFG_CPU_CORE", 1, 2, 0, "xxx"},
+                    AnswerCase{1, "CFG_CPUID", 0, 0, 0, "-77"},  // a CPU key in the kernel category
+                    AnswerCase{2, "CFG_TSK_COUNT", 0, 0, 0, "-77"}, AnswerCase{1, "cfg_tsk_count", 0, 0, 0, "-77"},
+                    AnswerCase{1, "CFG_WISP_MTU", 0, 0, 0, "-77"},
+                    AnswerCase{1, "CFG_TSK_COUNT", 5, 0, 0, "-77"}));  // no such value type
 
 TEST(HostAnswersFpu, NotAnsweredWhenTheTargetSaysNothing) {
   HostState state;

@@ -41,9 +41,9 @@ TEST_F(HostTest, InfoShowsTheStartRecordAndTheSixTexts) {
   EXPECT_THAT(result.lines,
               ElementsAre("= TARNpStartPlugin 0", "= GetApiVersion 110", "info api 110", "info text 1 FAKE 1041",
                           "info text 2 " + Win("root"), "info text 3 " + Win("cfg"),
-                          "info text 4 " + Win("WispPlugin.xml"), "info text 5 Brevo/RA6M5/RA",
-                          "info text 6 id 成功", "= GetIconId 1002", "= GetBitmapId 1003", "= GetSmallIcon null",
-                          "info icon 1002 0x0", "= GetBitmap null", "info bitmap 1003 0x0", "line 1 finished"));
+                          "info text 4 " + Win("WispPlugin.xml"), "info text 5 Brevo/RA6M5/RA", "info text 6 id 成功",
+                          "= GetIconId 1002", "= GetBitmapId 1003", "= GetSmallIcon null", "info icon 1002 0x0",
+                          "= GetBitmap null", "info bitmap 1003 0x0", "line 1 finished"));
   EXPECT_TRUE(result.errors.empty());
 }
 
@@ -53,8 +53,8 @@ TEST_F(HostTest, RawShowsTheBytesAndRelativePathsBecomeAbsolute) {
   options.root = "relative/root";
   const SessionResult result = Run("start; info; finish");
   EXPECT_THAT(result.lines, Contains("info text 1 FAKE 1033"));
-  EXPECT_THAT(result.lines, Contains("info text 2 " + PluginPath(std::filesystem::current_path().string() +
-                                                                   "/relative/root")));
+  EXPECT_THAT(result.lines,
+              Contains("info text 2 " + PluginPath(std::filesystem::current_path().string() + "/relative/root")));
   EXPECT_THAT(result.lines, Contains("info text 6 id \x90\xAC\x8C\xF7"));
 }
 
@@ -67,8 +67,7 @@ TEST_F(HostTest, MessageBoxesArePrintedAndAnswered) {
                           "line 1 open " + Win("p.3cf") + " yes", "= OpenProject 0", "line 1 finished"));
 
   // The start's box would take an answer given before it.
-  const SessionResult answered =
-      Run("start; answer no; open " + dir.Native("p.3cf") + "; open " + dir.Native("p.3cf"));
+  const SessionResult answered = Run("start; answer no; open " + dir.Native("p.3cf") + "; open " + dir.Native("p.3cf"));
   EXPECT_THAT(answered.lines, Contains("box question yesno Clear all?\\nReally -> no"));
   EXPECT_THAT(answered.lines, Contains("line 1 open " + Win("p.3cf") + " no"));
   EXPECT_THAT(answered.lines, Contains("line 1 open " + Win("p.3cf") + " yes"));  // the answer held once
@@ -96,10 +95,9 @@ TEST_F(HostTest, KernelObjectsAreAddedListedAndRemoved) {
       " CFG_BLKCNT=8 CFG_BLKSZ=600 extraValue=0 CFG_MPFDIRECT=true extraText=\"\" CFG_MPFEXP=\"\"";
   EXPECT_THAT(result.lines,
               ElementsAre("= TARNpStartPlugin 0", "line 1 new (none)", "add 0 2 ID_BLE_CTL_TSK" + taskFields,
-                          "add 8 2 ID_BLE_EVT_MPF" + poolFields, "= NewProject 0",
-                          "kobj 0 ID_BLE_CTL_TSK" + taskKeys, "kobj 8 ID_BLE_EVT_MPF" + poolKeys,
-                          "remove 0 2 ID_BLE_CTL_TSK", "= ReloadProject 0", "kobj 8 ID_BLE_EVT_MPF" + poolKeys,
-                          "line 1 finished"));
+                          "add 8 2 ID_BLE_EVT_MPF" + poolFields, "= NewProject 0", "kobj 0 ID_BLE_CTL_TSK" + taskKeys,
+                          "kobj 8 ID_BLE_EVT_MPF" + poolKeys, "remove 0 2 ID_BLE_CTL_TSK", "= ReloadProject 0",
+                          "kobj 8 ID_BLE_EVT_MPF" + poolKeys, "line 1 finished"));
 }
 
 TEST_F(HostTest, AddingAnObjectAgainReplacesIt) {
@@ -168,7 +166,8 @@ TEST_F(HostTest, ACoreDirectoryStaysInsideTheOutputDirectoryInEitherSpelling) {
 
 TEST_F(HostTest, AFailedProgressLineIsAFailureOfTheSession) {
   for (const char* compiler : {"good", "bad"}) {
-    Session session(options, [](const std::string&) {}, [](const std::string&) {});
+    Session session(
+        options, [](const std::string&) {}, [](const std::string&) {});
     EXPECT_TRUE(session.RunLine("generate " + dir.Native("out") + " " + compiler, 1));
     const bool bad = std::string(compiler) == "bad";
     EXPECT_EQ(session.ProgressFailures(), bad ? 1 : 0) << compiler;
@@ -260,7 +259,8 @@ struct ErrorCase {
 TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
   const std::string missing = dir.Native("nonexistent/p.3cf");
   const ErrorCase cases[] = {
-      {"info\nsav x", "oruhost: unknown command 'sav' (line 2 'sav x'); did you mean 'save'? 'help' lists the commands"},
+      {"info\nsav x",
+       "oruhost: unknown command 'sav' (line 2 'sav x'); did you mean 'save'? 'help' lists the commands"},
       {"frobnicate", "oruhost: unknown command 'frobnicate' (line 1 'frobnicate'); 'help' lists the commands"},
       {"value", "oruhost: wrong number of arguments to 'value' (line 1 'value'); usage: value KEY [int|text] [INDEX]"},
       {"value K float", "'value' takes int or text as its type, not 'float' (line 1 'value K float')"},
@@ -275,7 +275,8 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
       {"cpu cores 0:a:b 0:c:d", "core id 0 is given twice"},
       {"cpu fpu yes", "usage: cpu id N | cpu cores ID:NAME:DIR ... | cpu fpu 0|1|none"},
       {"cpu id x", "'cpu id' takes one decimal number"},
-      {"info; finish; info", "the plug-in was already finished; a session starts it only once (line 1, command 3 'info')"},
+      {"info; finish; info",
+       "the plug-in was already finished; a session starts it only once (line 1, command 3 'info')"},
       {"type 1 \"open", "unterminated \" quote (line 1, column 8); close it on the same line"},
       // The system would take the name only up to the NUL.
       {std::string("generate ou\0t", 13), "the path 'ou' is followed by a NUL character"},
@@ -294,8 +295,9 @@ TEST_F(HostTest, SessionErrorsStopTheSessionAndSayWhatToDo) {
 // of one line (as -c gives it) by its place there, else by its line.
 TEST_F(HostTest, ErrorsNameTheCommandByItsTextAndPlace) {
   const ErrorCase cases[] = {
-      {"info; info; value K  float # why", "'value' takes int or text as its type, not 'float' "
-                                           "(command 3 'value K  float')"},
+      {"info; info; value K  float # why",
+       "'value' takes int or text as its type, not 'float' "
+       "(command 3 'value K  float')"},
       {"info; value \"K 1\" int 'x y'\n", "(command 2 'value \"K 1\" int 'x y'')"},
       {"info\ninfo; value K float", "(line 2, command 2 'value K float')"},
       {"info\n\n  value K float  ", "(line 3 'value K float')"},
@@ -339,8 +341,7 @@ TEST_F(HostTest, AnInterruptDropsTheRestOfTheLineNotTheSession) {
   EXPECT_EQ(session.End(), kSessionOk);
   std::vector<std::string> asks;
   for (const std::string& line : lines) {
-    if (line.rfind("value ", 0) == 0)
-      asks.push_back(line.substr(0, 7));
+    if (line.rfind("value ", 0) == 0) asks.push_back(line.substr(0, 7));
   }
   EXPECT_THAT(asks, ElementsAre("value A", "value D"));
   EXPECT_THAT(errors, ElementsAre("oruhost: interrupted; the rest of the line is dropped"));

@@ -26,16 +26,15 @@ inline Kernel::Brevo::CTARNFixedMemPool MakePool(const char* id, uint32_t blockS
   return pool;
 }
 
-template <class Description> std::unique_ptr<KernelObject> HostCopy(const Description& description,
-                                                                   uint16_t core = 0) {
+template <class Description>
+std::unique_ptr<KernelObject> HostCopy(const Description& description, uint16_t core = 0) {
   return CopyKernelObject(Description::kKind, core, &description);
 }
 
 // The value of one field as the host prints it; empty when there is none.
 inline std::string FieldOf(const KernelObject& object, const std::string& name) {
   for (const auto& field : object.Fields()) {
-    if (field.first == name)
-      return field.second;
+    if (field.first == name) return field.second;
   }
   return std::string();
 }

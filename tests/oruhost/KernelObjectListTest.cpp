@@ -22,10 +22,8 @@ std::unique_ptr<KernelObject> Made(uint16_t kind, const char* id, int serial) {
     description.name = name;
     return HostCopy(description);
   };
-  if (kind == CTARNSemaphore::kKind)
-    return named(CTARNSemaphore());
-  if (kind == CTARNFixedMemPool::kKind)
-    return named(CTARNFixedMemPool());
+  if (kind == CTARNSemaphore::kKind) return named(CTARNSemaphore());
+  if (kind == CTARNFixedMemPool::kKind) return named(CTARNFixedMemPool());
   return named(CTARNTask());
 }
 
@@ -44,14 +42,11 @@ std::string KindLists(const KernelObjectList& list) {
   std::string text;
   for (uint16_t kind : kKinds) {
     const size_t count = list.CountOfKind(kind);
-    if (count == 0)
-      continue;
+    if (count == 0) continue;
     text += (text.empty() ? "" : " ") + std::to_string(kind) + "[";
-    for (size_t i = 0; i < count; ++i)
-      text += (i ? " " : "") + Shown(*list.OfKind(kind, i));
+    for (size_t i = 0; i < count; ++i) text += (i ? " " : "") + Shown(*list.OfKind(kind, i));
     text += "]";
-    if (list.OfKind(kind, count))
-      text += " past the end!";
+    if (list.OfKind(kind, count)) text += " past the end!";
   }
   return text;
 }
@@ -110,8 +105,7 @@ TEST(KernelObjectList, OneObjectPerIdInListOrderAndPerKind) {
           list.Add(Made(step.kind, step.id, serial));
         else
           EXPECT_TRUE(list.Remove(step.id)) << c.what << ": " << step.id;
-        if (askEachStep)
-          KindLists(list);
+        if (askEachStep) KindLists(list);
       }
       EXPECT_EQ(ListOrder(list), c.order) << c.what;
       EXPECT_EQ(KindLists(list), c.kinds) << c.what << (askEachStep ? ", asked each step" : "");

@@ -10,8 +10,7 @@ using namespace Kernel::Brevo;
 
 std::vector<std::string> FieldNames(const KernelObject& object) {
   std::vector<std::string> names;
-  for (const auto& field : object.Fields())
-    names.push_back(field.first);
+  for (const auto& field : object.Fields()) names.push_back(field.first);
   return names;
 }
 
@@ -106,13 +105,9 @@ TEST(KernelObject, SetKeepsEveryOtherField) {
 
 TEST(KernelObject, SetRefusesUnknownKeysAndBadValues) {
   const std::pair<const char*, const char*> refused[] = {
-      {"CFG_BLKCNT", "6"},           // a pool's key, not a task's
-      {"CFG_ITSKPRI", "0x10"},
-      {"CFG_ITSKPRI", "-1"},
-      {"CFG_ITSKPRI", "4294967296"},
-      {"CFG_ITSKPRI", ""},
-      {"CFG_USESSTK", "yes"},
-      {"cfg_itskpri", "4"},
+      {"CFG_BLKCNT", "6"},  // a pool's key, not a task's
+      {"CFG_ITSKPRI", "0x10"}, {"CFG_ITSKPRI", "-1"},  {"CFG_ITSKPRI", "4294967296"},
+      {"CFG_ITSKPRI", ""},     {"CFG_USESSTK", "yes"}, {"cfg_itskpri", "4"},
   };
   for (const auto& c : refused) {
     auto object = Task();

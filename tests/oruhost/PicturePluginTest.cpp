@@ -99,7 +99,9 @@ protected:
   std::string svgText;
 };
 
-bool IsDark(unsigned colour) { return ((colour >> 16) & 0xFF) < 0x60 && ((colour >> 8) & 0xFF) < 0x60 && (colour & 0xFF) < 0x60; }
+bool IsDark(unsigned colour) {
+  return ((colour >> 16) & 0xFF) < 0x60 && ((colour >> 8) & 0xFF) < 0x60 && (colour & 0xFF) < 0x60;
+}
 
 // Whether any pixel in columns [left, right) and rows [top, bottom) is dark.
 bool AnyDark(const Pixels& pixels, long left, long right, long top, long bottom) {
@@ -169,8 +171,9 @@ TEST_F(PicturePluginTest, TheFocusRectangleHoldsTheText) {
     const Pixels pixels = Render("dump", "focus" + std::to_string(language));
     ASSERT_GT(pixels.width, 0u);
     std::smatch match;
-    const std::regex focus("<rect x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\" "
-                           "fill=\"none\"[^>]*stroke-dasharray");
+    const std::regex focus(
+        "<rect x=\"([0-9.]+)\" y=\"([0-9.]+)\" width=\"([0-9]+)\" height=\"([0-9]+)\" "
+        "fill=\"none\"[^>]*stroke-dasharray");
     ASSERT_TRUE(std::regex_search(svgText, match, focus)) << language;
     std::smatch view;
     ASSERT_TRUE(std::regex_search(svgText, view, std::regex("viewBox=\"(-?[0-9]+) (-?[0-9]+) ")));

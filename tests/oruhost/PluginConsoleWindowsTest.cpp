@@ -88,7 +88,10 @@ TEST_F(PluginConsoleTest, NotShownTheEchoGoesNowhere) {
 }
 
 TEST_F(PluginConsoleTest, RawTheEchoKeepsThePluginsBytes) {
-  { PluginConsole console(true, true); PluginWrites("\x90\xac\x8c\xf7\n"); }
+  {
+    PluginConsole console(true, true);
+    PluginWrites("\x90\xac\x8c\xf7\n");
+  }
   EXPECT_EQ(Err(), "\x90\xac\x8c\xf7\n");
 }
 

@@ -28,8 +28,7 @@ TEST(PluginDefinition, MacrosAsTheFirstComponentGiveWayToTheStartPaths) {
       {"a\\$(ORU_CFG)\\x.xml", "C:\\r", "a\\$(ORU_CFG)\\x.xml"},
       {"$(ORU_ROOT)\\x", "", "$(ORU_ROOT)\\x"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ExpandMacros(c.path, c.root, "C:\\c"), c.expanded) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(ExpandMacros(c.path, c.root, "C:\\c"), c.expanded) << c.path;
 }
 
 TEST(PluginDefinition, CompilersOfBothListsAndParametersWithTheirControls) {
@@ -76,8 +75,9 @@ TEST(PluginDefinition, AFileThatCannotBeReadIsTheHostsError) {
   EXPECT_THROW(ReadPluginDefinition(dir.Write("bad.xml", "<a>"), "C:\\r", "C:\\c"), HostError);
   EXPECT_THROW(ReadPluginDefinition(dir.Write("novelm.xml", "<a><DllFile>x</DllFile></a>"), "C:\\r", "C:\\c"),
                HostError);
-  const std::string markup = dir.Write("m.xml", "<Settings><SourceGeneration><CopyFiles><Compiler name=\"k\"/>"
-                                                "</CopyFiles></SourceGeneration></Settings>");
+  const std::string markup = dir.Write("m.xml",
+                                       "<Settings><SourceGeneration><CopyFiles><Compiler name=\"k\"/>"
+                                       "</CopyFiles></SourceGeneration></Settings>");
   const std::string file = dir.Write("def.xml", "<P><VelmFile>" + NativePathToWin(markup) + "</VelmFile></P>");
   EXPECT_THAT(ReadPluginDefinition(file, "C:\\r", "C:\\c").compilers, ElementsAre("k"));
 }

@@ -135,8 +135,9 @@ TEST(ProjectFile, KernelObjectsAreWrittenInTheElementForm) {
 
 TEST(ProjectFile, AFileWithoutHostSectionsKeepsTheTarget) {
   TempDir dir;
-  const std::string path = dir.Write("p.3cf", "<?xml version=\"1.0\"?>\n<OruProject><Middle-Wisp name=\"Wisp\">"
-                                              "<General/></Middle-Wisp></OruProject>\n");
+  const std::string path = dir.Write("p.3cf",
+                                     "<?xml version=\"1.0\"?>\n<OruProject><Middle-Wisp name=\"Wisp\">"
+                                     "<General/></Middle-Wisp></OruProject>\n");
   Target target;
   target.cpuId = 3;
   target.cores.clear();
@@ -149,8 +150,9 @@ TEST(ProjectFile, AFileWithoutHostSectionsKeepsTheTarget) {
 TEST(ProjectFile, ElementsClaimedElsewhereAreSkipped) {
   TempDir dir;
   const std::string path =
-      dir.Write("p.3cf", "<OruProject><KernelObjects><Task id=\"ID_NET_TSK\"><net_use>1</net_use></Task>"
-                         "<Task id=\"ID_APP_TSK\"><priority>3</priority></Task></KernelObjects></OruProject>");
+      dir.Write("p.3cf",
+                "<OruProject><KernelObjects><Task id=\"ID_NET_TSK\"><net_use>1</net_use></Task>"
+                "<Task id=\"ID_APP_TSK\"><priority>3</priority></Task></KernelObjects></OruProject>");
   const HostState state = ReadProjectFile(path, Target());
   ASSERT_EQ(state.kernel.All().size(), 1u);
   EXPECT_EQ(state.kernel.All()[0]->Id(), "ID_APP_TSK");
@@ -179,7 +181,8 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
       {"<OruProject>\n</Other>", "it is not well-formed XML: end tag </Other> does not close <OruProject> (line 2)"},
       {"<OruProject><Target cpuid=\"1\" cpuid=\"2\"/></OruProject>",
        "it is not well-formed XML: attribute cpuid given twice (line 1)"},
-      {"<OruProject><Other a=\"<\"/></OruProject>", "it is not well-formed XML: '<' in the value of attribute a (line 1)"},
+      {"<OruProject><Other a=\"<\"/></OruProject>",
+       "it is not well-formed XML: '<' in the value of attribute a (line 1)"},
   };
   for (const BadFileCase& c : cases) {
     TempDir dir;

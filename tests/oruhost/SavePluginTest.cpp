@@ -42,7 +42,8 @@ size_t SectionCount(const std::string& text) {
 // Whole, with the plug-in's section once, as the project was saved.
 bool IsSavedProject(const std::string& text) {
   return SectionCount(text) == 1 && text.find("<CFG_WISP_MTU>185</CFG_WISP_MTU>") != std::string::npos &&
-         text.find("<Task id=\"ID_BLE_SM_TSK\"") != std::string::npos && text.rfind("</OruProject>\n") + 14 == text.size();
+         text.find("<Task id=\"ID_BLE_SM_TSK\"") != std::string::npos &&
+         text.rfind("</OruProject>\n") + 14 == text.size();
 }
 
 #ifndef _WIN32
@@ -52,19 +53,14 @@ bool IsSavedProject(const std::string& text) {
 std::vector<std::pair<std::string, int>> CallsOfTheSave(const std::string& trace, const std::string& project) {
   std::vector<std::string> lines;
   std::istringstream in(trace);
-  for (std::string line; std::getline(in, line);)
-    lines.push_back(line);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   size_t first = 0;
-  while (first < lines.size() && lines[first].find(".~") == std::string::npos)
-    ++first;
-  while (first > 0 && lines[first - 1].find("\"" + project + "\"") != std::string::npos)
-    --first;
+  while (first < lines.size() && lines[first].find(".~") == std::string::npos) ++first;
+  while (first > 0 && lines[first - 1].find("\"" + project + "\"") != std::string::npos) --first;
   size_t last = lines.size();
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].compare(0, 7, "rename(") == 0)
-      last = i;
-  while (last < lines.size() && lines[last].compare(0, 6, "close(") != 0)
-    ++last;
+    if (lines[i].compare(0, 7, "rename(") == 0) last = i;
+  while (last < lines.size() && lines[last].compare(0, 6, "close(") != 0) ++last;
   std::map<std::string, int> seen;
   std::vector<std::pair<std::string, int>> calls;
   for (size_t i = 0; i < lines.size() && i <= last; ++i) {
@@ -73,8 +69,7 @@ std::vector<std::pair<std::string, int>> CallsOfTheSave(const std::string& trace
       continue;
     const std::string name = lines[i].substr(0, paren);
     const int nth = ++seen[name];
-    if (i >= first)
-      calls.push_back({name, nth});
+    if (i >= first) calls.push_back({name, nth});
   }
   return calls;
 }
@@ -89,8 +84,9 @@ protected:
   CliRun OpenAndSave(const std::string& path) { return Run("open " + path + "; save " + path); }
   // oruhost started on `commands`, left running; its output goes to NAME.out and NAME.err.
   std::unique_ptr<StartedProgram> Start(const std::string& commands, const std::string& name) {
-    return std::make_unique<StartedProgram>(ORUHOST, std::vector<std::string>{"-c", commands}, dir.Write("stdin.txt", ""),
-                                            dir.Native(name + ".out"), dir.Native(name + ".err"), "ja_JP.UTF-8");
+    return std::make_unique<StartedProgram>(ORUHOST, std::vector<std::string>{"-c", commands},
+                                            dir.Write("stdin.txt", ""), dir.Native(name + ".out"),
+                                            dir.Native(name + ".err"), "ja_JP.UTF-8");
   }
   std::set<std::string> ProjectDirectory() const {
     std::set<std::string> names;
@@ -123,7 +119,8 @@ TEST_F(SavePluginTest, ARefusedSaveLeavesTheFileAsItWas) {
     const CliRun save = OpenAndSave(project);
     EXPECT_EQ(save.status, 3) << name;
     EXPECT_THAT(save.out, HasSubstr("= SaveProject 0\n")) << name;
-    EXPECT_THAT(save.err, HasSubstr("'" + project + "' is unchanged; the plug-in saves only a .3cf project or an "
+    EXPECT_THAT(save.err, HasSubstr("'" + project +
+                                    "' is unchanged; the plug-in saves only a .3cf project or an "
                                     ".xml export, with the extension in lower case"));
     EXPECT_EQ(ReadAll(project), before) << name;
     EXPECT_EQ(ProjectDirectory(), std::set<std::string>{name});
@@ -153,20 +150,21 @@ TEST_F(SavePluginTest, AWriteErrorLeavesTheFileAsItWas) {
   // The host's part fits, the whole file does not.
   const int status = RunWithFileSizeLimit(fs::file_size(measure) - 1, [&] { return OpenAndSave(project).status; });
   EXPECT_EQ(status, 3);
-  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")), HasSubstr("Message: write error: File too large -> ok\n= SaveProject 0\n"));
+  EXPECT_THAT(ReadAll(dir.Native("stdout.txt")),
+              HasSubstr("Message: write error: File too large -> ok\n= SaveProject 0\n"));
 #endif
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
 
 TEST_F(SavePluginTest, WhatTheHostDoesNotModelSurvivesOpenAndSave) {
-  const std::string project = dir.Write(
-      "project/p.3cf",
-      "<?xml version=\"1.0\"?>\n<!-- shared with the configurator -->\n"
-      "<OruProject version=\"3\" tool=\"cfg\">\n"
-      "  <Middle-Other name=\"Other\"><Speed>400</Speed><!-- tuned --></Middle-Other>\n"
-      "  <Target cpuid=\"0\" fpu=\"1\" board=\"EK\"><Core id=\"0\" name=\"CM33\" dir=\"core0\"/></Target>\n" +
-          std::string(kKernelSection) + kUseSection + "</OruProject>\n");
+  const std::string project =
+      dir.Write("project/p.3cf",
+                "<?xml version=\"1.0\"?>\n<!-- shared with the configurator -->\n"
+                "<OruProject version=\"3\" tool=\"cfg\">\n"
+                "  <Middle-Other name=\"Other\"><Speed>400</Speed><!-- tuned --></Middle-Other>\n"
+                "  <Target cpuid=\"0\" fpu=\"1\" board=\"EK\"><Core id=\"0\" name=\"CM33\" dir=\"core0\"/></Target>\n" +
+                    std::string(kKernelSection) + kUseSection + "</OruProject>\n");
   ASSERT_EQ(OpenAndSave(project).status, 0);
   const std::string text = ReadAll(project);
   for (const char* kept : {"<!-- shared with the configurator -->\n<OruProject version=\"3\" tool=\"cfg\">\n"
@@ -220,7 +218,8 @@ TEST_F(SavePluginTest, AReadOnlyFileIsRefused) {
   fs::permissions(project, fs::perms(0444));
   const CliRun save = OpenAndSave(project);
   EXPECT_EQ(save.status, 1);
-  EXPECT_THAT(save.err, HasSubstr("the project file '" + project + "' is read-only; make it writable or save it "
+  EXPECT_THAT(save.err, HasSubstr("the project file '" + project +
+                                  "' is read-only; make it writable or save it "
                                   "under another name"));
   EXPECT_EQ(ReadAll(project), before);
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
@@ -231,11 +230,9 @@ TEST_F(SavePluginTest, AReadOnlyFileIsRefused) {
 TEST_F(SavePluginTest, StaleTemporaryFilesDoNotStopASave) {
   const std::string project = Project("p.3cf");
   std::set<std::string> names = {"p.3cf", "p.~AAAAAA.3cf"};
-  for (int i = 0; i < 100; ++i)
-    names.insert("p.3cf.~" + std::to_string(i));
+  for (int i = 0; i < 100; ++i) names.insert("p.3cf.~" + std::to_string(i));
   for (const std::string& name : names)
-    if (name != "p.3cf")
-      dir.Write("project/" + name, "stale");
+    if (name != "p.3cf") dir.Write("project/" + name, "stale");
   EXPECT_EQ(OpenAndSave(project).status, 0);
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
   EXPECT_EQ(ProjectDirectory(), names);
@@ -257,21 +254,21 @@ TEST_F(SavePluginTest, ConcurrentSavesLeaveOneWholeFile) {
     const std::string before = ReadAll(project);
     std::vector<std::unique_ptr<StartedProgram>> hosts;
     for (int i = 0; i < savers; ++i)
-      hosts.push_back(Start("open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT " + std::to_string(10 + i) +
-                                "; save " + project,
-                            "save." + std::to_string(i)));
+      hosts.push_back(Start(
+          "open " + project + "; kernel set ID_BLE_EVT_MPF CFG_BLKCNT " + std::to_string(10 + i) + "; save " + project,
+          "save." + std::to_string(i)));
     for (const char* reader : {"read.1", "read.2"})
       hosts.push_back(Start("open " + project + "; value CFG_WISP_MTU", reader));
     std::set<int> saved;
     for (int i = 0; i < static_cast<int>(hosts.size()); ++i) {
       ASSERT_EQ(hosts[i]->Failure(), "");
       const int status = hosts[i]->Wait();
-      if (i >= savers)
-        continue;
+      if (i >= savers) continue;
       if (status == 0)
         saved.insert(10 + i);
       else
-        EXPECT_THAT(ReadAll(dir.Native("save." + std::to_string(i) + ".err")), HasSubstr("cannot write the project file '"))
+        EXPECT_THAT(ReadAll(dir.Native("save." + std::to_string(i) + ".err")),
+                    HasSubstr("cannot write the project file '"))
             << round << " saver " << i << " status " << status;
     }
     const std::string text = ReadAll(project);
@@ -323,8 +320,7 @@ bool IsNewFileName(const std::string& name) {
 std::set<std::string> Added(const std::set<std::string>& before, const std::set<std::string>& after) {
   std::set<std::string> added;
   for (const std::string& file : after)
-    if (before.count(file) == 0)
-      added.insert(file);
+    if (before.count(file) == 0) added.insert(file);
   return added;
 }
 
@@ -343,8 +339,7 @@ TEST_F(SavePluginTest, TheNextSaveRemovesWhatKilledSavesLeftAndNoRunningSavesFil
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     bool seen = false;
     while (!seen && std::chrono::steady_clock::now() < deadline)
-      for (const std::string& file : Added(before, ProjectDirectory()))
-        seen = seen || IsNewFileName(file);
+      for (const std::string& file : Added(before, ProjectDirectory())) seen = seen || IsNewFileName(file);
     const bool cut = kill ? (host->Kill(), host->Wait(), true) : host->Stop();
     return cut ? Added(before, ProjectDirectory()) : std::set<std::string>();
   };
@@ -366,8 +361,8 @@ TEST_F(SavePluginTest, TheNextSaveRemovesWhatKilledSavesLeftAndNoRunningSavesFil
 
   const CliRun save = OpenAndSave(project);
   EXPECT_EQ(save.status, 0) << save.err;
-  EXPECT_THAT(save.out, HasSubstr("note removed " + std::to_string(left.size()) + " files that saves of '" +
-                                  project + "' cut short left beside it: "));
+  EXPECT_THAT(save.out, HasSubstr("note removed " + std::to_string(left.size()) + " files that saves of '" + project +
+                                  "' cut short left beside it: "));
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
   EXPECT_EQ(ProjectDirectory(), kept);
 
@@ -385,8 +380,7 @@ TEST_F(SavePluginTest, EachSystemCallOfASaveFailingInTurnLeavesAWholeFile) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no strace to make a save's system calls fail one by one";
 #else
-  if (std::system("strace -V >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "strace is not installed";
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
   const std::string project = Project("p.3cf");
   const std::string before = ReadAll(project);
   const std::string oruhost =
@@ -427,10 +421,8 @@ protected:
     return "env ASAN_OPTIONS=detect_leaks=0 strace " + options + " " + ShellQuoted(ORUHOST);
   }
   void SetUp() override {
-    if (std::system("strace -V >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "strace is not installed";
-    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "strace cannot trace here";
+    if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
     project = Project("p.3cf");
     before = ReadAll(project);
   }
@@ -441,8 +433,7 @@ protected:
     dir.Write("project/p.3cf", before);
     std::vector<std::string> lines;
     std::istringstream in(ReadAll(trace));
-    for (std::string line; std::getline(in, line);)
-      lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
   // The numbers, among the traced calls, of those whose line `pick` takes.
@@ -451,8 +442,7 @@ protected:
     std::vector<int> numbers;
     int nth = 0;
     for (const std::string& line : lines)
-      if (line.compare(0, call.size() + 1, call + "(") == 0 && (++nth, pick(line)))
-        numbers.push_back(nth);
+      if (line.compare(0, call.size() + 1, call + "(") == 0 && (++nth, pick(line))) numbers.push_back(nth);
     return numbers;
   }
   // `commands` run on the project as it was, with the nth `call` (among
@@ -461,7 +451,8 @@ protected:
                     const std::string& filter = "") {
     dir.Write("project/p.3cf", before);
     return RunCommand(
-        dir, Strace("-o /dev/null " + filter + " -e inject=" + call + ":error=" + error + ":when=" + std::to_string(nth)),
+        dir,
+        Strace("-o /dev/null " + filter + " -e inject=" + call + ":error=" + error + ":when=" + std::to_string(nth)),
         {"-c", commands});
   }
 
@@ -526,7 +517,8 @@ TEST_F(InjectedFailureTest, AFailedFlushOfTheDirectoryIsTold) {
 
   const CliRun hosts = RunFailing("fsync", syncs[1], "EIO", commands);
   EXPECT_EQ(hosts.status, 1);
-  EXPECT_THAT(hosts.err, HasSubstr("the project file '" + project + "' was replaced, but its directory could not be "
+  EXPECT_THAT(hosts.err, HasSubstr("the project file '" + project +
+                                   "' was replaced, but its directory could not be "
                                    "flushed to disk: Input/output error; the saved file may not survive a crash"));
   EXPECT_TRUE(IsSavedProject(ReadAll(project)));
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});

@@ -15,8 +15,7 @@ std::string SystemText(DWORD error) {
   wchar_t wide[512] = {};
   DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, wide,
                                 sizeof wide / sizeof wide[0], nullptr);
-  while (length > 0 && (wide[length - 1] == L'\r' || wide[length - 1] == L'\n' || wide[length - 1] == L' '))
-    --length;
+  while (length > 0 && (wide[length - 1] == L'\r' || wide[length - 1] == L'\n' || wide[length - 1] == L' ')) --length;
   std::string text(4 * length, '\0');
   text.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), text.data(),
                                                       static_cast<int>(text.size()), nullptr, nullptr)));
@@ -39,7 +38,8 @@ TEST(SystemReasonTest, ARefusedSaveIsToldInTheSystemsWordsInUtf8) {
       {dir.Native("adir"), EISDIR, 267},       // ERROR_DIRECTORY
   };
   for (const ReasonCase& c : cases) {
-    const CliRun run = RunOruhost(dir, {"--plugin", FAKE_PLUGIN, "--plugin-def", definition, "-c", "new; save " + c.path});
+    const CliRun run =
+        RunOruhost(dir, {"--plugin", FAKE_PLUGIN, "--plugin-def", definition, "-c", "new; save " + c.path});
     EXPECT_EQ(run.status, 1) << c.path;
 #ifdef _WIN32
     const std::string reason = SystemText(c.windows);

@@ -13,15 +13,11 @@ TEST(TextFormat, ControlCharactersAreEscaped) {
 
 TEST(TextFormat, ValuesReadBackAsOneWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ID_BLE_CTL_TSK", "ID_BLE_CTL_TSK"},
-      {"", "\"\""},
-      {"BLE task", "\"BLE task\""},
-      {"a\"b", "\"a\\\"b\""},
-      {"tab\there", "\"tab\\there\""},
-      {"C:\\x y", "\"C:\\\\x y\""},
+      {"ID_BLE_CTL_TSK", "ID_BLE_CTL_TSK"}, {"", "\"\""},
+      {"BLE task", "\"BLE task\""},         {"a\"b", "\"a\\\"b\""},
+      {"tab\there", "\"tab\\there\""},      {"C:\\x y", "\"C:\\\\x y\""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(QuoteValue(c.first), c.second) << c.first;
+  for (const auto& c : cases) EXPECT_EQ(QuoteValue(c.first), c.second) << c.first;
 }
 
 TEST(TextFormat, BoundedTextStopsAtZeroOrSize) {
@@ -56,7 +52,9 @@ TEST(TextFormat, TypedTextsGoToCp932OrAreRefused) {
       {"", true, ""},
       {"成功", true, "\x90\xAC\x8C\xF7"},
       {"\xE2\x82\xAC", false, ""},  // the euro sign has no 932 form
-      {"a\xFF" "b", false, ""},       // not UTF-8
+      {"a\xFF"
+       "b",
+       false, ""},  // not UTF-8
   };
   for (const TypedCase& c : cases) {
     std::string text = "left over";
@@ -87,9 +85,12 @@ struct AnswerCase {
 
 TEST(BoxResponder, ButtonsFollowTheBoxType) {
   const AnswerCase cases[] = {
-      {MB_OK, true, IDOK},          {MB_OK, false, IDOK},
-      {MB_YESNO, true, IDYES},      {MB_YESNO | MB_ICONQUESTION, false, IDNO},
-      {MB_OKCANCEL, false, IDCANCEL}, {MB_YESNOCANCEL, false, IDNO},
+      {MB_OK, true, IDOK},
+      {MB_OK, false, IDOK},
+      {MB_YESNO, true, IDYES},
+      {MB_YESNO | MB_ICONQUESTION, false, IDNO},
+      {MB_OKCANCEL, false, IDCANCEL},
+      {MB_YESNOCANCEL, false, IDNO},
       {MB_RETRYCANCEL, true, IDRETRY},
   };
   for (const AnswerCase& c : cases)

@@ -15,19 +15,18 @@ const JsonCase kJsonCases[] = {
     {"plain", "\"plain\""},
     {"a \"b\" \\c", "\"a \\\"b\\\" \\\\c\""},
     {"tab\there\nline\x7f", "\"tab\\u0009here\\u000aline\\u007f\""},
-    {"\xe8\xa8\xad\xe5\xae\x9a", "\"\xe8\xa8\xad\xe5\xae\x9a\""},            // UTF-8 kept
-    {"\xf0\x9f\x93\xa1", "\"\xf0\x9f\x93\xa1\""},                            // four bytes
-    {"\x82\xa0\x82\xa2", "\"\\\\x82\\\\xA0\\\\x82\\\\xA2\""},                // code page 932
-    {"ok\xe8\xa8", "\"ok\\\\xE8\\\\xA8\""},                                  // cut short
-    {"\xc0\x80", "\"\\\\xC0\\\\x80\""},                                      // overlong
-    {"\xed\xa0\x80", "\"\\\\xED\\\\xA0\\\\x80\""},                           // a surrogate
-    {"\xf4\x90\x80\x80", "\"\\\\xF4\\\\x90\\\\x80\\\\x80\""},                // past U+10FFFF
-    {"\xe8x\xa8", "\"\\\\xE8x\\\\xA8\""},                                    // a lead without its trail
+    {"\xe8\xa8\xad\xe5\xae\x9a", "\"\xe8\xa8\xad\xe5\xae\x9a\""},  // UTF-8 kept
+    {"\xf0\x9f\x93\xa1", "\"\xf0\x9f\x93\xa1\""},                  // four bytes
+    {"\x82\xa0\x82\xa2", "\"\\\\x82\\\\xA0\\\\x82\\\\xA2\""},      // code page 932
+    {"ok\xe8\xa8", "\"ok\\\\xE8\\\\xA8\""},                        // cut short
+    {"\xc0\x80", "\"\\\\xC0\\\\x80\""},                            // overlong
+    {"\xed\xa0\x80", "\"\\\\xED\\\\xA0\\\\x80\""},                 // a surrogate
+    {"\xf4\x90\x80\x80", "\"\\\\xF4\\\\x90\\\\x80\\\\x80\""},      // past U+10FFFF
+    {"\xe8x\xa8", "\"\\\\xE8x\\\\xA8\""},                          // a lead without its trail
 };
 
 TEST(UiJson, StringsKeepUtf8AndShowOtherBytes) {
-  for (const JsonCase& c : kJsonCases)
-    EXPECT_EQ(JsonString(c.text), c.json) << c.text;
+  for (const JsonCase& c : kJsonCases) EXPECT_EQ(JsonString(c.text), c.json) << c.text;
 }
 
 TEST(UiJson, StateHoldsTheBoxAndTheKernelTable) {

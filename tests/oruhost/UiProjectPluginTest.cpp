@@ -21,7 +21,9 @@ HostOptions EnglishOptions() {
 
 class UiProjectPluginTest : public testing::Test {
 protected:
-  UiProjectPluginTest() : project(EnglishOptions(), [](const std::string&) {}, [](const std::string&) {}) {
+  UiProjectPluginTest()
+      : project(
+            EnglishOptions(), [](const std::string&) {}, [](const std::string&) {}) {
     project.OpenOrNew("");
   }
   ~UiProjectPluginTest() override { project.End(); }
@@ -64,8 +66,10 @@ TEST_F(UiProjectPluginTest, QuittingWithChangesSavesOnlyOnYes) {
     bool leaves;
     bool savesNew;  // SAVE_NEW is asked
     bool saved;     // the changes are in the file
-  } cases[] = {{IDYES, true, true, false, true},   {IDNO, true, true, false, false},
-               {IDCANCEL, true, false, false, false}, {IDYES, false, false, true, false},
+  } cases[] = {{IDYES, true, true, false, true},
+               {IDNO, true, true, false, false},
+               {IDCANCEL, true, false, false, false},
+               {IDYES, false, false, true, false},
                {IDNO, false, true, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "answer " << c.answer << (c.hasFile ? " with a file" : " without"));

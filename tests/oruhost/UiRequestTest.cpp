@@ -18,18 +18,18 @@ struct RefusalCase {
 const RefusalCase kRefusalCases[] = {
     {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", nullptr, false},
     {"/state?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "http://127.0.0.1:43117", false},
-    {"/", "127.0.0.1:43117", nullptr, true},                                            // no token
-    {"/?token=", "127.0.0.1:43117", nullptr, true},                                     // an empty one
-    {"/?token=00112233445566778899aabbccddeefe", "127.0.0.1:43117", nullptr, true},     // another
-    {"/?token=00112233445566778899aabbccddeef", "127.0.0.1:43117", nullptr, true},      // a part of it
-    {"/?token=00112233445566778899aabbccddeeff0", "127.0.0.1:43117", nullptr, true},    // more than it
-    {"/?token=00112233445566778899AABBCCDDEEFF", "127.0.0.1:43117", nullptr, true},     // not its spelling
-    {"/?token=00112233445566778899aabbccddeeff", "localhost:43117", nullptr, true},     // a rebound name
-    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1", nullptr, true},           // no port
-    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43118", nullptr, true},     // another port
-    {"/?token=00112233445566778899aabbccddeeff", "", nullptr, true},                    // no Host
+    {"/", "127.0.0.1:43117", nullptr, true},                                          // no token
+    {"/?token=", "127.0.0.1:43117", nullptr, true},                                   // an empty one
+    {"/?token=00112233445566778899aabbccddeefe", "127.0.0.1:43117", nullptr, true},   // another
+    {"/?token=00112233445566778899aabbccddeef", "127.0.0.1:43117", nullptr, true},    // a part of it
+    {"/?token=00112233445566778899aabbccddeeff0", "127.0.0.1:43117", nullptr, true},  // more than it
+    {"/?token=00112233445566778899AABBCCDDEEFF", "127.0.0.1:43117", nullptr, true},   // not its spelling
+    {"/?token=00112233445566778899aabbccddeeff", "localhost:43117", nullptr, true},   // a rebound name
+    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1", nullptr, true},         // no port
+    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43118", nullptr, true},   // another port
+    {"/?token=00112233445566778899aabbccddeeff", "", nullptr, true},                  // no Host
     {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "http://evil.example", true},
-    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "null", true},      // a sandboxed page
+    {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "null", true},  // a sandboxed page
     {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "", true},
     {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "https://127.0.0.1:43117", true},
     {"/?token=00112233445566778899aabbccddeeff", "127.0.0.1:43117", "http://127.0.0.1:43117/", true},
@@ -41,8 +41,8 @@ TEST(UiRequestTest, ServesOnlyItsOwnPageWithTheToken) {
     ASSERT_TRUE(ParseUiTarget(c.target, target)) << c.target;
     const std::string origin = c.origin ? c.origin : "";
     const std::string refusal = UiRefusal(kAddress, target, c.host, c.origin ? &origin : nullptr);
-    EXPECT_EQ(!refusal.empty(), c.refused) << c.target << " Host " << c.host << " Origin "
-                                           << (c.origin ? c.origin : "(none)") << ": " << refusal;
+    EXPECT_EQ(!refusal.empty(), c.refused)
+        << c.target << " Host " << c.host << " Origin " << (c.origin ? c.origin : "(none)") << ": " << refusal;
   }
 }
 

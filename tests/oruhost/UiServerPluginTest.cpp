@@ -104,8 +104,7 @@ protected:
   // The form as the page gets it, once the project is open.
   std::string ServedForm() {
     UiView view = bridge->View();
-    while (view.form.empty() && bridge->WaitForChange(view.version))
-      view = bridge->View();
+    while (view.form.empty() && bridge->WaitForChange(view.version)) view = bridge->View();
     return view.form;
   }
   // A session of these commands, in its own oruhost: a process has one
@@ -124,8 +123,7 @@ protected:
   // Waits until the plug-in shows a box.
   UiBox ShownBox() {
     UiView view = bridge->View();
-    while (!view.box.shown && bridge->WaitForChange(view.version))
-      view = bridge->View();
+    while (!view.box.shown && bridge->WaitForChange(view.version)) view = bridge->View();
     return view.box;
   }
 
@@ -162,9 +160,9 @@ TEST_F(UiServerPluginTest, ServesThePageWithItsToken) {
 }
 
 TEST_F(UiServerPluginTest, ServesNoFile) {
-  for (const char* target : {"/etc/passwd", "/../../../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd",
-                             "/page.js/../../etc/passwd", "/..\\..\\etc\\passwd", "/C:/Windows/win.ini",
-                             "/WispPlugin.xml", "/Wisp.dll"}) {
+  for (const char* target :
+       {"/etc/passwd", "/../../../../etc/passwd", "/%2e%2e/%2e%2e/etc/passwd", "/page.js/../../etc/passwd",
+        "/..\\..\\etc\\passwd", "/C:/Windows/win.ini", "/WispPlugin.xml", "/Wisp.dll"}) {
     const Reply reply = Get(target);
     EXPECT_EQ(reply.status, 404u) << target;
     EXPECT_THAT(reply.body, Not(HasSubstr("root:"))) << target;
@@ -205,15 +203,16 @@ TEST_F(UiServerPluginTest, TheBoxWaitsForThePersonsAnswer) {
 
 TEST_F(UiServerPluginTest, KeysAndSaveGiveWhatTheSessionSaves) {
   const std::string served = dir.Native("served.3cf"), typed = dir.Native("typed.3cf");
-  for (const char* event : {"/click?id=1004", "/click?id=1009", "/key?name=end", "/key?name=backspace",
-                            "/key?name=backspace", "/key?name=backspace", "/key?name=1", "/key?name=8",
-                            "/key?name=5", "/key?name=tab"})
+  for (const char* event :
+       {"/click?id=1004", "/click?id=1009", "/key?name=end", "/key?name=backspace", "/key?name=backspace",
+        "/key?name=backspace", "/key?name=1", "/key?name=8", "/key?name=5", "/key?name=tab"})
     ASSERT_EQ(Post(event).status, 200u) << event;
   EXPECT_EQ(Post("/command?name=save").status, 200u);  // no file yet: it says so
   EXPECT_THAT(bridge->View().output.back(), HasSubstr("Save as"));
   EXPECT_EQ(Post("/command?name=save-as&path=" + served).status, 200u);
   RunCommands("new; show 0; click 1004; type 1009 185; commit; save " + typed);
-  EXPECT_THAT(ReadAll(served), HasSubstr("<CFG_WISP_MTU>185</CFG_WISP_MTU>")) << testing::PrintToString(bridge->View().output);
+  EXPECT_THAT(ReadAll(served), HasSubstr("<CFG_WISP_MTU>185</CFG_WISP_MTU>"))
+      << testing::PrintToString(bridge->View().output);
   EXPECT_EQ(ReadAll(served), ReadAll(typed));
 }
 
@@ -302,7 +301,8 @@ TEST_F(UiServerPluginTest, RawShowsTheBoxTextAsItsBytes) {
   options.raw = true;
   options.language = kLanguageJapanese;
   RestartHost();
-  const CliRun cli = RunOruhost(dir, {"--raw", "--lang", "1041", "-c", "new; show 0; click 1004; answer no; click 1004"});
+  const CliRun cli =
+      RunOruhost(dir, {"--raw", "--lang", "1041", "-c", "new; show 0; click 1004; answer no; click 1004"});
   const size_t from = cli.out.find("box question yesno ") + 19;
   const std::string bytes = cli.out.substr(from, cli.out.find(" -> no", from) - from);
   ASSERT_EQ(Post("/click?id=1004").status, 200u);

@@ -130,9 +130,8 @@ HWND Control(HWND frame, int id) {
 
 // A message box of the process: a dialog with the box's text control.
 HWND MessageBoxOf(DWORD process) {
-  return FindTopLevel(process, [](HWND window) {
-    return ClassOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr;
-  });
+  return FindTopLevel(process,
+                      [](HWND window) { return ClassOf(window) == "#32770" && GetDlgItem(window, 0xFFFF) != nullptr; });
 }
 
 // The mouse pressed and let go at a point of the control (its middle by default).
@@ -150,8 +149,7 @@ void PostKey(HWND control, UINT key) {
 }
 
 void PostText(HWND control, const std::string& text) {
-  for (char c : text)
-    PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
+  for (char c : text) PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
 bool IsChecked(HWND button) {
@@ -172,9 +170,8 @@ protected:
     return frame;
   }
   HWND Pane(HWND frame) {
-    return FindDescendant(frame, [frame](HWND window) {
-      return GetParent(window) == frame && ClassOf(window) == "Edit";
-    });
+    return FindDescendant(frame,
+                          [frame](HWND window) { return GetParent(window) == frame && ClassOf(window) == "Edit"; });
   }
   // Answers the box the process shows with this button.
   bool AnswerBox(DWORD process, int button, std::string* text = nullptr) {
@@ -240,8 +237,10 @@ TEST_F(UiWindowTest, TheMenuAndKeysSaveWhatTheSessionSaves) {
   PostMessageA(frame, WM_CLOSE, 0, 0);
   EXPECT_EQ(host.Wait(), 0) << ReadAll(dir.Native("ui.txt"));
 
-  Oruhost session("--lang 1033 -c \"open " + start + "; show 0; click 1004; answer no; click 1004; type 1009 185; "
-                  "spin 1012 down; commit; save " + typed + "\"",
+  Oruhost session("--lang 1033 -c \"open " + start +
+                      "; show 0; click 1004; answer no; click 1004; type 1009 185; "
+                      "spin 1012 down; commit; save " +
+                      typed + "\"",
                   dir.Native("session.txt"));
   ASSERT_EQ(session.Wait(), 0) << ReadAll(dir.Native("session.txt"));
   EXPECT_NE(ReadAll(served).find("<CFG_WISP_MTU>185</CFG_WISP_MTU>"), std::string::npos);

@@ -15,8 +15,7 @@ namespace {
 
 // Left half red, right half blue.
 LRESULT CALLBACK PaintHalves(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != WM_PAINT)
-    return DefWindowProcA(window, message, wParam, lParam);
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
   RECT rect;
@@ -51,8 +50,7 @@ protected:
     Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr);
   }
   void TearDown() override {
-    if (top)
-      DestroyWindow(top);
+    if (top) DestroyWindow(top);
     DeleteFileW(widePath.c_str());
     Gdiplus::GdiplusShutdown(gdiplus);
   }
@@ -68,8 +66,7 @@ protected:
   // The colour of a pixel of the PNG (0xRRGGBB); the size through width and height.
   unsigned PixelOfPng(int x, int y, unsigned& width, unsigned& height) {
     Gdiplus::GpBitmap* bitmap = nullptr;
-    if (Gdiplus::DllExports::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) != Gdiplus::Ok)
-      return 0xFFFFFFFF;
+    if (Gdiplus::DllExports::GdipCreateBitmapFromFile(widePath.c_str(), &bitmap) != Gdiplus::Ok) return 0xFFFFFFFF;
     Gdiplus::DllExports::GdipGetImageWidth(bitmap, &width);
     Gdiplus::DllExports::GdipGetImageHeight(bitmap, &height);
     Gdiplus::ARGB colour = 0;

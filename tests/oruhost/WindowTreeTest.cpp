@@ -31,8 +31,8 @@ protected:
     windowClass.lpfnWndProc = FormProc;
     windowClass.lpszClassName = kFormClass;
     RegisterClassA(&windowClass);
-    form = CreateWindowExA(0, kFormClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr,
-                           nullptr);
+    form =
+        CreateWindowExA(0, kFormClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     HWND check = Child(form, WC_BUTTONA, 1004, WS_VISIBLE | BS_AUTOCHECKBOX, kUseText932);
     SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
     Child(form, WC_STATICA, 1015, SS_BLACKFRAME);
@@ -59,14 +59,14 @@ protected:
 // Rectangles in pixels relative to the form, whatever the nesting.
 TEST_F(WindowTreeTest, DumpShowsEveryWindowIndentedByLevel) {
   SetFocus(nestedEdit);
-  EXPECT_THAT(DumpWindowTree(form, false),
-              ElementsAre(std::string("0 ") + kFormClass + " \"\" rect=0,0,100,100",
-                          "  1004 Button \"Wispを使用する\" checked rect=0,0,10,10",
-                          "  1015 Static \"\" hidden rect=0,0,10,10",
-                          std::string("  7 ") + kFormClass + " \"\" rect=20,30,60,40",
-                          "    1009 Edit \"185\" focus rect=25,36,30,14",
-                          "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,16,10",
-                          "  1009 Edit \"later\" disabled rect=0,0,10,10"));
+  EXPECT_THAT(
+      DumpWindowTree(form, false),
+      ElementsAre(std::string("0 ") + kFormClass + " \"\" rect=0,0,100,100",
+                  "  1004 Button \"Wispを使用する\" checked rect=0,0,10,10", "  1015 Static \"\" hidden rect=0,0,10,10",
+                  std::string("  7 ") + kFormClass + " \"\" rect=20,30,60,40",
+                  "    1009 Edit \"185\" focus rect=25,36,30,14",
+                  "    1010 msctls_updown32 \"\" range=23..247 pos=185 base=10 accel=0:1,2:8 rect=20,30,16,10",
+                  "  1009 Edit \"later\" disabled rect=0,0,10,10"));
   EXPECT_EQ(DumpWindowTree(form, true)[1], std::string("  1004 Button \"") + kUseText932 + "\" checked rect=0,0,10,10");
 }
 

@@ -75,8 +75,8 @@ TEST(CodePage, UnmappableUnitsBecomeTheDefaultCharacter) {
   EXPECT_FALSE(usedDefault);
 
   char text[4] = {};
-  EXPECT_EQ(1, WideCharToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, W(u"\u00e9").c_str(), 1, text, 4, "*",
-                                   &usedDefault));
+  EXPECT_EQ(1,
+            WideCharToMultiByte(kShiftJis, WC_NO_BEST_FIT_CHARS, W(u"\u00e9").c_str(), 1, text, 4, "*", &usedDefault));
   EXPECT_EQ('*', text[0]);
 }
 
@@ -92,12 +92,16 @@ TEST(CodePage_layer, NoCharacterIsMappedToALookAlike) {
 #endif
 
 TEST(CodePage, BadInputBecomesReplacementCharacters) {
-  EXPECT_EQ(W(u"a\uFFFDb"), ToWide(CP_UTF8, "a\x80" "b"));
+  EXPECT_EQ(W(u"a\uFFFDb"), ToWide(CP_UTF8,
+                                   "a\x80"
+                                   "b"));
   EXPECT_EQ("\xef\xbf\xbd", ToBytes(CP_UTF8, Wide(1, 0xD800)));
   EXPECT_EQ(W(u"a\u30FB"), ToWide(kShiftJis, "a\x81"));  // cut-off two-byte character
   // An unassigned or bad pair is one character, as on Windows: its 0x5C is no backslash.
   EXPECT_EQ(W(u"\u30FB.."), ToWide(kShiftJis, "\x85\x5C.."));
-  EXPECT_EQ(W(u"\u30FBb"), ToWide(kShiftJis, "\x81\x20" "b"));
+  EXPECT_EQ(W(u"\u30FBb"), ToWide(kShiftJis,
+                                  "\x81\x20"
+                                  "b"));
 }
 
 TEST(CodePage, ReportsBadArgumentsAndSmallBuffers) {

@@ -29,11 +29,10 @@ unsigned Decoded(const std::string& bytes) {
 
 TEST(Cp932Table, LookAlikesHaveNoCodeAndTheTablesCharactersGoBothWays) {
   const Cp932Case cases[] = {
-      {0x00A5, nullptr}, {0x005C, "\x5C"},     {0x203E, nullptr}, {0x007E, "\x7E"},
-      {0x2014, nullptr}, {0x2015, "\x81\x5C"}, {0x2016, nullptr}, {0x2225, "\x81\x61"},
-      {0x2212, nullptr}, {0xFF0D, "\x81\x7C"}, {0x301C, nullptr}, {0xFF5E, "\x81\x60"},
-      {0x00A2, nullptr}, {0xFFE0, "\x81\x91"}, {0x00A3, nullptr}, {0xFFE1, "\x81\x92"},
-      {0x00AC, nullptr}, {0xFFE2, "\x81\xCA"},
+      {0x00A5, nullptr},    {0x005C, "\x5C"},     {0x203E, nullptr},    {0x007E, "\x7E"},     {0x2014, nullptr},
+      {0x2015, "\x81\x5C"}, {0x2016, nullptr},    {0x2225, "\x81\x61"}, {0x2212, nullptr},    {0xFF0D, "\x81\x7C"},
+      {0x301C, nullptr},    {0xFF5E, "\x81\x60"}, {0x00A2, nullptr},    {0xFFE0, "\x81\x91"}, {0x00A3, nullptr},
+      {0xFFE1, "\x81\x92"}, {0x00AC, nullptr},    {0xFFE2, "\x81\xCA"},
   };
   for (const Cp932Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "U+" << std::hex << std::uppercase << c.code);

@@ -46,8 +46,8 @@ TEST(LoadLibrary_layer, FailsWithTheErrorOfTheCause) {
     const DWORD error = GetLastError();
     EXPECT_EQ(c.error, error) << c.path;
     char text[512] = {};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                                        0, text, sizeof text, nullptr);
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                        text, sizeof text, nullptr);
     // The text names no path of the file itself.
     EXPECT_EQ(c.reason ? std::string(c.reason) : std::string(), std::string(text, length)) << c.path;
   }

@@ -47,8 +47,8 @@ TEST(LoadLibrary, TheModuleRecordedInItsConstructorIsTheLoadedOne) {
   LoadedLibrary library(TEST_LIBRARY);
   ASSERT_NE(nullptr, library.module);
   using OwnModule = HMODULE (*)();
-  auto ownModule = reinterpret_cast<OwnModule>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library.module, "TestLibraryOwnModule")));
+  auto ownModule =
+      reinterpret_cast<OwnModule>(reinterpret_cast<void (*)()>(GetProcAddress(library.module, "TestLibraryOwnModule")));
   ASSERT_NE(nullptr, ownModule);
   EXPECT_EQ(library.module, ownModule());
 }
@@ -61,7 +61,8 @@ TEST(LoadLibrary, CountsReferencesAndUnloadsAtTheLast) {
 
   HMODULE fromAddress = nullptr;
   ASSERT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
-                                 reinterpret_cast<const char*>(GetProcAddress(first, "TestLibraryAnswer")), &fromAddress));
+                                 reinterpret_cast<const char*>(GetProcAddress(first, "TestLibraryAnswer")),
+                                 &fromAddress));
   EXPECT_EQ(first, fromAddress);
 
   EXPECT_TRUE(FreeLibrary(first));

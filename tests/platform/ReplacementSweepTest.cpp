@@ -33,18 +33,14 @@ TEST(ReplacementSweepTest, OnlyTheFilesOfLocksNoProcessHoldsAreRemoved) {
   const char* const abandoned[] = {"p.~Abc123.3cf.lock", "p.~Abc123.3cf", "p.~Abc123.~Xyz789.3cf",
                                    "p.~Def456.3cf.lock"};
   const char* const others[] = {
-      "p.~AAAAAA.3cf",          // a new file of no lock
-      "p.~Abc1234.3cf.lock",    // not six letters or digits
+      "p.~AAAAAA.3cf",        // a new file of no lock
+      "p.~Abc1234.3cf.lock",  // not six letters or digits
       "p.~Ab-123.3cf.lock",
-      "q.~Abc123.3cf.lock",     // another file's
-      "p.~Abc123.xml.lock",
-      "p.~Abc123.3cf.bak",
-      "p.~Abc123.~Xyz78.3cf",
+      "q.~Abc123.3cf.lock",  // another file's
+      "p.~Abc123.xml.lock",  "p.~Abc123.3cf.bak", "p.~Abc123.~Xyz78.3cf",
   };
-  for (const char* name : abandoned)
-    dir.Write(name, "");
-  for (const char* name : others)
-    dir.Write(name, "");
+  for (const char* name : abandoned) dir.Write(name, "");
+  for (const char* name : others) dir.Write(name, "");
 
   const AbandonedFiles swept = RemoveAbandonedReplacements(project);
   EXPECT_THAT(swept.removed, UnorderedElementsAre("p.~Abc123.3cf.lock", "p.~Abc123.3cf", "p.~Abc123.~Xyz789.3cf",

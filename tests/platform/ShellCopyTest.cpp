@@ -83,9 +83,8 @@ TEST(SHFileOperation, RefusesADestinationInsideTheSourceThroughALink) {
 // The text FormatMessageA gives for an error.
 std::string SystemText(DWORD error) {
   char text[256] = {};
-  const DWORD length =
-      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, sizeof text,
-                     nullptr);
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, sizeof text, nullptr);
   return std::string(text, length);
 }
 

@@ -70,11 +70,17 @@ TEST_F(DamagedLibrary_layer, HasNoVersionInformation) {
       {"cut inside the ELF header", [](std::string* b, size_t, size_t) { b->resize(40); }},
       {"cut before the section table", [](std::string* b, size_t, size_t) { b->resize(b->size() / 2); }},
       {"section table past the end",
-       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shoff, &Elf64_Ehdr::e_shoff, ~0xFFFFull); }},
+       [](std::string* b, size_t, size_t) {
+         PutHeaderField(b, &Elf32_Ehdr::e_shoff, &Elf64_Ehdr::e_shoff, ~0xFFFFull);
+       }},
       {"section entries too small",
-       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shentsize, &Elf64_Ehdr::e_shentsize, 8); }},
+       [](std::string* b, size_t, size_t) {
+         PutHeaderField(b, &Elf32_Ehdr::e_shentsize, &Elf64_Ehdr::e_shentsize, 8);
+       }},
       {"names index out of the table",
-       [](std::string* b, size_t, size_t) { PutHeaderField(b, &Elf32_Ehdr::e_shstrndx, &Elf64_Ehdr::e_shstrndx, 0xFEFF); }},
+       [](std::string* b, size_t, size_t) {
+         PutHeaderField(b, &Elf32_Ehdr::e_shstrndx, &Elf64_Ehdr::e_shstrndx, 0xFEFF);
+       }},
       {"resource data larger than the image",
        [](std::string* b, size_t, size_t entry) { Put<uint32_t>(b, entry, 0x7FFFFFF0u); }},
       {"resource header larger than the image",

@@ -44,9 +44,9 @@ TEST_F(ButtonTest, AClickPressesTakesTheFocusReleasesAndNotifies) {
   log.Watch(check, "check");
   log.Take();
   SendMessageA(check, BM_CLICK, 0, 0);
-  EXPECT_TRUE(SameSequence({"check WM_LBUTTONDOWN", "check WM_SETFOCUS", "check WM_LBUTTONUP",
-                            "dialog WM_COMMAND 1004 BN_CLICKED"},
-                           log.Take()));
+  EXPECT_TRUE(SameSequence(
+      {"check WM_LBUTTONDOWN", "check WM_SETFOCUS", "check WM_LBUTTONUP", "dialog WM_COMMAND 1004 BN_CLICKED"},
+      log.Take()));
   SetFocus(nullptr);
   DestroyWindow(top);
 }

@@ -137,8 +137,8 @@ LRESULT CALLBACK CountingDialogWindow(HWND window, UINT message, WPARAM wParam, 
 }
 LRESULT CALLBACK SubclassFirstWindow(int code, WPARAM wParam, LPARAM) {
   if (code == HCBT_CREATEWND && dialogDefault == nullptr)
-    dialogDefault = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-        reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingDialogWindow)));
+    dialogDefault = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(reinterpret_cast<HWND>(wParam), GWLP_WNDPROC,
+                                                                reinterpret_cast<LONG_PTR>(CountingDialogWindow)));
   return 0;
 }
 
@@ -210,9 +210,8 @@ TEST_F(DialogTest, TheDialogProcedureAnswersThroughItsMessageResult) {
 }
 
 TEST_F(DialogTest, AnUnknownControlClassCreatesNothing) {
-  std::vector<BYTE> unknown = TemplateBuilder(WS_CHILD, 0, 0, 10, 10, u"")
-                                  .Add({0, 0, 0, 5, 5, 1, 0, u"NoSuchControl", u"", {}})
-                                  .Build();
+  std::vector<BYTE> unknown =
+      TemplateBuilder(WS_CHILD, 0, 0, 10, 10, u"").Add({0, 0, 0, 5, 5, 1, 0, u"NoSuchControl", u"", {}}).Build();
   EXPECT_EQ(nullptr, Create(unknown));
   EXPECT_EQ(nullptr, GetWindow(parent, GW_CHILD));
   // The dialog heard its font, then nothing: no WM_INITDIALOG.

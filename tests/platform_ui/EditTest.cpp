@@ -52,8 +52,8 @@ TEST_F(EditTest, TypingKeepsToTheStyleAndTheLimit) {
     Type(edit, c.keys);
     EXPECT_EQ(c.text, TextOf(edit)) << c.name;
     std::vector<std::string> lines = log.Take();
-    EXPECT_EQ(c.maxTextNotes, static_cast<size_t>(std::count(lines.begin(), lines.end(),
-                                                             "dialog WM_COMMAND 1009 EN_MAXTEXT")))
+    EXPECT_EQ(c.maxTextNotes,
+              static_cast<size_t>(std::count(lines.begin(), lines.end(), "dialog WM_COMMAND 1009 EN_MAXTEXT")))
         << c.name;
     DestroyWindow(edit);
   }
@@ -85,9 +85,12 @@ TEST_F(EditTest, ArrowsMoveFromTheCaretNotFromTheSelection) {
     DWORD caret;
   };
   const Case cases[] = {
-      {"all selected, left", 0, -1, VK_LEFT, 2},   {"all selected, right", 0, -1, VK_RIGHT, 3},
-      {"selected backwards, right", 3, 0, VK_RIGHT, 1}, {"selected backwards, left", 3, 0, VK_LEFT, 0},
-      {"inside, left", 1, 2, VK_LEFT, 1},          {"at the start, left", 0, 0, VK_LEFT, 0},
+      {"all selected, left", 0, -1, VK_LEFT, 2},
+      {"all selected, right", 0, -1, VK_RIGHT, 3},
+      {"selected backwards, right", 3, 0, VK_RIGHT, 1},
+      {"selected backwards, left", 3, 0, VK_LEFT, 0},
+      {"inside, left", 1, 2, VK_LEFT, 1},
+      {"at the start, left", 0, 0, VK_LEFT, 0},
   };
   for (const Case& c : cases) {
     HWND edit = Edit(ES_NUMBER);

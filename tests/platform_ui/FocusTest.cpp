@@ -53,7 +53,9 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"hide the edit", [](HWND, HWND e) { ShowWindow(e, SW_HIDE); }, "panel",
+      {"hide the edit",
+       [](HWND, HWND e) { ShowWindow(e, SW_HIDE); },
+       "panel",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "panel WM_SETFOCUS"}},
       {"hide the panel", [](HWND p, HWND) { ShowWindow(p, SW_HIDE); }, "edit", {}},
       {"hide the panel and show it again",
@@ -61,15 +63,21 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
          ShowWindow(p, SW_HIDE);
          ShowWindow(p, SW_SHOW);
        },
-       "edit", {}},
+       "edit",
+       {}},
       {"hide the edit by SetWindowPos",
        [](HWND, HWND e) {
          SetWindowPos(e, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
        },
-       "edit", {}},
-      {"disable the edit", [](HWND, HWND e) { EnableWindow(e, FALSE); }, "none",
+       "edit",
+       {}},
+      {"disable the edit",
+       [](HWND, HWND e) { EnableWindow(e, FALSE); },
+       "none",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS"}},
-      {"destroy the edit", [](HWND, HWND e) { DestroyWindow(e); }, "panel",
+      {"destroy the edit",
+       [](HWND, HWND e) { DestroyWindow(e); },
+       "panel",
        {"edit WM_KILLFOCUS", "panel WM_COMMAND 1005 EN_KILLFOCUS", "panel WM_SETFOCUS", "edit WM_DESTROY"}},
       // The focus inside a destroyed window goes with it, unheard.
       {"destroy the panel", [](HWND p, HWND) { DestroyWindow(p); }, "none", {"panel WM_DESTROY", "edit WM_DESTROY"}},
@@ -82,7 +90,11 @@ TEST_F(FocusTest, TheFocusLeavesAWindowThatIsHiddenDisabledOrDestroyed) {
     c.act(panel, edit);
     EXPECT_TRUE(SameSequence(c.expected, log.Take())) << c.action;
     const std::string focus = c.focus;
-    EXPECT_EQ(focus == "top" ? top : focus == "panel" ? panel : focus == "edit" ? edit : nullptr, GetFocus())
+    EXPECT_EQ(focus == "top"     ? top
+              : focus == "panel" ? panel
+              : focus == "edit"  ? edit
+                                 : nullptr,
+              GetFocus())
         << c.action;
   }
 }
@@ -177,10 +189,11 @@ TEST(Activation, ShowingATopLevelWindowActivatesIt) {
 // A dialog remembers its control when it is deactivated and gives it the
 // focus back when it is activated again.
 TEST(Activation, ADialogGivesTheFocusBackToItsControlWhenActivated) {
-  std::vector<BYTE> bytes = TemplateBuilder(WS_POPUP, 0, 0, 200, 100, u"")
-                                .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 5, 80, 10, 1, 0x0080, u"", u"A", {}})
-                                .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 20, 80, 10, 2, 0x0080, u"", u"B", {}})
-                                .Build();
+  std::vector<BYTE> bytes =
+      TemplateBuilder(WS_POPUP, 0, 0, 200, 100, u"")
+          .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 5, 80, 10, 1, 0x0080, u"", u"A", {}})
+          .Add({BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 5, 20, 80, 10, 2, 0x0080, u"", u"B", {}})
+          .Build();
   MessageLog log({WM_ACTIVATE, WM_SETFOCUS});
   HWND other = log.Create("other");
   HWND dialog = CreateDialogFromTemplate(nullptr, bytes.data(), bytes.size(), nullptr, nullptr, 0);
@@ -193,8 +206,8 @@ TEST(Activation, ADialogGivesTheFocusBackToItsControlWhenActivated) {
   log.Take();
   SetActiveWindow(dialog);
   EXPECT_EQ(GetDlgItem(dialog, 2), GetFocus());
-  EXPECT_TRUE(SameSequence({"other WM_ACTIVATE WA_INACTIVE", "dialog WM_ACTIVATE WA_ACTIVE", "B WM_SETFOCUS"},
-                           log.Take()));
+  EXPECT_TRUE(
+      SameSequence({"other WM_ACTIVATE WA_INACTIVE", "dialog WM_ACTIVATE WA_ACTIVE", "B WM_SETFOCUS"}, log.Take()));
   DestroyWindow(dialog);
   DestroyWindow(other);
 }
@@ -241,7 +254,7 @@ TEST(GroupOrder, NextGroupItemWrapsWithinTheGroupAndEntersControlParents) {
     char to;
   };
   const Case cases[] = {
-      {'a', FALSE, 'b'}, {'a', TRUE, 'h'},  {'b', FALSE, 'g'}, {'g', TRUE, 'b'}, {'h', FALSE, 'a'},
+      {'a', FALSE, 'b'}, {'a', TRUE, 'h'},  {'b', FALSE, 'g'}, {'g', TRUE, 'b'},  {'h', FALSE, 'a'},
       {'c', TRUE, 'f'},  {'d', FALSE, 'f'}, {'f', FALSE, 'c'}, {'c', FALSE, 'd'},
   };
   for (const Case& c : cases) {

@@ -37,13 +37,15 @@ public:
     DDX_Control(dx, IDC_TEST_CHECK, use);
   }
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-    events.push_back("command " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)) +
-                     " checked " + std::to_string(use.GetCheck()));
+    events.push_back("command " + std::to_string(LOWORD(wParam)) + " " + std::to_string(HIWORD(wParam)) + " checked " +
+                     std::to_string(use.GetCheck()));
     return CFormView::OnCommand(wParam, lParam);
   }
   void OnActivateView(BOOL activate, CView* activated, CView* deactivated) override {
     events.push_back(std::string(activate ? "activate" : "deactivate") + (activated == this ? " self" : " other") +
-                     (deactivated == this ? " self" : deactivated ? " other" : " none"));
+                     (deactivated == this ? " self"
+                      : deactivated       ? " other"
+                                          : " none"));
     CFormView::OnActivateView(activate, activated, deactivated);
   }
 

@@ -62,11 +62,19 @@ std::vector<BYTE> PageTemplate() {
   return TemplateBuilder(WS_CHILD | WS_VISIBLE | DS_CONTROL, 0, 20, 235, 156, u"")
       .Add({SS_LEFT | WS_VISIBLE | WS_GROUP, 6, 10, 89, 8, 0xFFFFFFFF, 0x0082, u"", u"Label", {}})
       .Add({ES_NUMBER | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 105, 6, 101, 14, 1005, 0x0081, u"", u"", {}})
-      .Add({UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | WS_VISIBLE, 211, 8, 10, 14, 1006, 0,
-            u"msctls_updown32", u"", {}})
+      .Add({UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ARROWKEYS | WS_VISIBLE,
+            211,
+            8,
+            10,
+            14,
+            1006,
+            0,
+            u"msctls_updown32",
+            u"",
+            {}})
       .Add({ES_NUMBER | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 105, 27, 101, 14, 1007, 0x0081, u"", u"", {}})
-      .Add({ES_NUMBER | WS_TABSTOP | WS_BORDER | WS_DISABLED | WS_VISIBLE, 105, 50, 101, 14, 1009, 0x0081, u"",
-            u"", {}})
+      .Add(
+          {ES_NUMBER | WS_TABSTOP | WS_BORDER | WS_DISABLED | WS_VISIBLE, 105, 50, 101, 14, 1009, 0x0081, u"", u"", {}})
       .Build();
 }
 
@@ -78,8 +86,8 @@ protected:
     top = log.Create("top", WS_VISIBLE, nullptr, 0, RECT{0, 0, 800, 600});
     std::vector<BYTE> form = FormTemplate();
     dialog = CreateDialogFromTemplate(nullptr, form.data(), form.size(), top, nullptr, 0);
-    sheet = CreateWindowExA(WS_EX_CONTROLPARENT, WC_DIALOG, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 60, 400,
-                            300, dialog, nullptr, nullptr, nullptr);
+    sheet = CreateWindowExA(WS_EX_CONTROLPARENT, WC_DIALOG, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 60, 400, 300,
+                            dialog, nullptr, nullptr, nullptr);
     tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 400, 300, sheet,
                           reinterpret_cast<HMENU>(12320), nullptr, nullptr);
     std::vector<BYTE> pageBytes = PageTemplate();
@@ -227,10 +235,10 @@ TEST_F(KeyboardTest, EditKeysMoveTheCaretAndDelete) {
     const char* text;
   };
   const Step steps[] = {
-      {"1a50", 0, "150"},        // digits only
-      {"", VK_HOME, "150"},      {"9", 0, "9150"},   {"", VK_DELETE, "950"}, {"", VK_END, "950"},
-      {"", VK_BACK, "95"},       {"", VK_LEFT, "95"}, {"0", 0, "905"},
-      {"", VK_END, "905"},       {"00000000001", 0, "9050000000"},  // ten characters fit
+      {"1a50", 0, "150"},  // digits only
+      {"", VK_HOME, "150"}, {"9", 0, "9150"},    {"", VK_DELETE, "950"},
+      {"", VK_END, "950"},  {"", VK_BACK, "95"}, {"", VK_LEFT, "95"},
+      {"0", 0, "905"},      {"", VK_END, "905"}, {"00000000001", 0, "9050000000"},  // ten characters fit
   };
   for (const Step& step : steps) {
     Type(dialog, step.typed);

@@ -11,15 +11,33 @@ std::map<HWND, WNDPROC> originals;
 
 const std::map<UINT, const char*>& MessageNames() {
   static const std::map<UINT, const char*> table = {
-      {WM_CREATE, "WM_CREATE"}, {WM_DESTROY, "WM_DESTROY"}, {WM_MOVE, "WM_MOVE"},
-      {WM_SIZE, "WM_SIZE"}, {WM_ACTIVATE, "WM_ACTIVATE"}, {WM_SETFOCUS, "WM_SETFOCUS"},
-      {WM_KILLFOCUS, "WM_KILLFOCUS"}, {WM_ENABLE, "WM_ENABLE"}, {WM_SETTEXT, "WM_SETTEXT"},
-      {WM_SHOWWINDOW, "WM_SHOWWINDOW"}, {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
-      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"}, {WM_NCCREATE, "WM_NCCREATE"},
-      {WM_NCDESTROY, "WM_NCDESTROY"}, {WM_INITDIALOG, "WM_INITDIALOG"}, {WM_COMMAND, "WM_COMMAND"},
-      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"}, {WM_LBUTTONUP, "WM_LBUTTONUP"}, {BM_CLICK, "BM_CLICK"},
-      {WM_NOTIFY, "WM_NOTIFY"}, {WM_VSCROLL, "WM_VSCROLL"}, {WM_HSCROLL, "WM_HSCROLL"}, {WM_KEYDOWN, "WM_KEYDOWN"},
-      {WM_KEYUP, "WM_KEYUP"}, {WM_CHAR, "WM_CHAR"}, {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"}, {WM_SETFONT, "WM_SETFONT"},
+      {WM_CREATE, "WM_CREATE"},
+      {WM_DESTROY, "WM_DESTROY"},
+      {WM_MOVE, "WM_MOVE"},
+      {WM_SIZE, "WM_SIZE"},
+      {WM_ACTIVATE, "WM_ACTIVATE"},
+      {WM_SETFOCUS, "WM_SETFOCUS"},
+      {WM_KILLFOCUS, "WM_KILLFOCUS"},
+      {WM_ENABLE, "WM_ENABLE"},
+      {WM_SETTEXT, "WM_SETTEXT"},
+      {WM_SHOWWINDOW, "WM_SHOWWINDOW"},
+      {WM_WINDOWPOSCHANGING, "WM_WINDOWPOSCHANGING"},
+      {WM_WINDOWPOSCHANGED, "WM_WINDOWPOSCHANGED"},
+      {WM_NCCREATE, "WM_NCCREATE"},
+      {WM_NCDESTROY, "WM_NCDESTROY"},
+      {WM_INITDIALOG, "WM_INITDIALOG"},
+      {WM_COMMAND, "WM_COMMAND"},
+      {WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
+      {WM_LBUTTONUP, "WM_LBUTTONUP"},
+      {BM_CLICK, "BM_CLICK"},
+      {WM_NOTIFY, "WM_NOTIFY"},
+      {WM_VSCROLL, "WM_VSCROLL"},
+      {WM_HSCROLL, "WM_HSCROLL"},
+      {WM_KEYDOWN, "WM_KEYDOWN"},
+      {WM_KEYUP, "WM_KEYUP"},
+      {WM_CHAR, "WM_CHAR"},
+      {WM_NEXTDLGCTL, "WM_NEXTDLGCTL"},
+      {WM_SETFONT, "WM_SETFONT"},
   };
   return table;
 }
@@ -67,8 +85,8 @@ HWND MessageLog::Create(const std::string& name, DWORD style, HWND parent, int i
 
 void MessageLog::Watch(HWND window, const std::string& name) {
   names[window] = name;
-  originals[window] = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LoggedProc)));
+  originals[window] =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LoggedProc)));
 }
 
 std::vector<std::string> MessageLog::Take() {
@@ -88,7 +106,8 @@ void MessageLog::Record(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
   std::string line = NameOf(window) + " " + (name != MessageNames().end() ? name->second : std::to_string(message));
   // lParam is the control; its class gives the notification's name.
   if (message == WM_COMMAND)
-    line += " " + std::to_string(LOWORD(wParam)) + " " + NotificationName(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    line +=
+        " " + std::to_string(LOWORD(wParam)) + " " + NotificationName(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
   if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS) {
     const auto* change = reinterpret_cast<const NMUPDOWN*>(lParam);
     line += " " + std::to_string(wParam) + " UDN_DELTAPOS pos " + std::to_string(change->iPos) + " delta " +
@@ -115,7 +134,8 @@ LRESULT CALLBACK MessageLog::LoggedProc(HWND window, UINT message, WPARAM wParam
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-testing::AssertionResult SameSequence(const std::vector<std::string>& expected, const std::vector<std::string>& actual) {
+testing::AssertionResult SameSequence(const std::vector<std::string>& expected,
+                                      const std::vector<std::string>& actual) {
   size_t count = std::max(expected.size(), actual.size());
   for (size_t i = 0; i < count; ++i) {
     std::string want = i < expected.size() ? expected[i] : "(nothing)";

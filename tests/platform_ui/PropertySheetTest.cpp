@@ -57,7 +57,9 @@ public:
 
 class PropertySheetTest : public testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(parent.CreateEx(0, nullptr, "form", WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "form", WS_VISIBLE, 0, 0, 800, 600, nullptr, nullptr));
+  }
   void TearDown() override { parent.DestroyWindow(); }
 
   std::string TabText(int index) {

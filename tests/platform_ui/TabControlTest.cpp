@@ -11,8 +11,8 @@ namespace {
 TEST(TabControl_layer, TheDisplayAreaIsFourPixelsInsideAndBelowTheTabs) {
   HWND parent = CreateWindowExA(0, WC_DIALOG, "", WS_POPUP, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, parent);
-  HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE, 10, 10, 361, 285, parent, nullptr,
-                             nullptr, nullptr);
+  HWND tab = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE, 10, 10, 361, 285, parent, nullptr, nullptr,
+                             nullptr);
   ASSERT_NE(nullptr, tab);
   struct Case {
     bool withTab;

@@ -12,7 +12,7 @@ public:
     DWORD style;
     short x, y, cx, cy;
     DWORD id;
-    WORD classOrdinal;      // 0: className is used
+    WORD classOrdinal;  // 0: className is used
     std::u16string className;
     std::u16string text;
     std::vector<BYTE> extra;
@@ -30,7 +30,7 @@ public:
     std::vector<BYTE> out;
     Word(out, 1);
     Word(out, 0xFFFF);
-    Dword(out, 0);        // help id
+    Dword(out, 0);           // help id
     Dword(out, 0x00000004);  // ex style
     Dword(out, style_);
     Word(out, static_cast<WORD>(items_.size()));
@@ -38,8 +38,8 @@ public:
     Word(out, 0);  // no menu
     Word(out, 0);  // the dialog class
     Text(out, caption_);
-    Word(out, 9);    // points
-    Word(out, 400);  // weight
+    Word(out, 9);         // points
+    Word(out, 400);       // weight
     out.push_back(0);     // italic
     out.push_back(0x80);  // charset
     Text(out, u"MS UI Gothic");

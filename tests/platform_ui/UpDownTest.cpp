@@ -27,9 +27,9 @@ protected:
   void TearDown() override { DestroyWindow(parent); }
 
   HWND Child(const char* className, DWORD style, int id, RECT rect) {
-    return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top,
-                           rect.right - rect.left, rect.bottom - rect.top, parent,
-                           reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr, nullptr);
+    return CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, rect.left, rect.top, rect.right - rect.left,
+                           rect.bottom - rect.top, parent, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), nullptr,
+                           nullptr);
   }
   // An edit box and, right after it, an up-down control taking it as buddy.
   HWND Pair(DWORD upDownStyle) {
@@ -64,8 +64,8 @@ TEST_F(UpDownTest, PositionsAreKeptWithinTheRange) {
     int lower, upper, set, pos;
   };
   const Case cases[] = {
-      {23, 247, 100, 100}, {23, 247, 300, 247}, {23, 247, -5, 23}, {100, 0, 150, 100}, {100, 0, 50, 50},
-      {-10, 10, -11, -10},
+      {23, 247, 100, 100}, {23, 247, 300, 247}, {23, 247, -5, 23},
+      {100, 0, 150, 100},  {100, 0, 50, 50},    {-10, 10, -11, -10},
   };
   HWND upDown = Child(UPDOWN_CLASSA, 0, 1, RECT{0, 0, 10, 10});
   for (const Case& c : cases) {
@@ -110,9 +110,8 @@ TEST_F(UpDownTest, GetPosReadsTheBuddysTextBack) {
     BOOL error;
   };
   const Case cases[] = {
-      {"42", 10, 42, FALSE},       {"1,000", 10, 1000, FALSE}, {"0x1F", 16, 31, FALSE},
-      {"5000", 10, 7, TRUE},       {"", 10, 0, FALSE},         {"12a", 10, 7, TRUE},
-      {"42 ", 10, 7, TRUE},        {"99999999999", 10, 7, TRUE},
+      {"42", 10, 42, FALSE}, {"1,000", 10, 1000, FALSE}, {"0x1F", 16, 31, FALSE}, {"5000", 10, 7, TRUE},
+      {"", 10, 0, FALSE},    {"12a", 10, 7, TRUE},       {"42 ", 10, 7, TRUE},    {"99999999999", 10, 7, TRUE},
   };
   for (const Case& c : cases) {
     HWND upDown = Pair(UDS_SETBUDDYINT);

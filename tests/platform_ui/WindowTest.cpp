@@ -73,8 +73,8 @@ UINT refusedMessage = 0;
 std::vector<std::string> refusedLog;
 LRESULT CALLBACK RefusingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE || message == WM_CREATE || message == WM_DESTROY || message == WM_NCDESTROY)
-    refusedLog.push_back(message == WM_NCCREATE ? "WM_NCCREATE"
-                         : message == WM_CREATE ? "WM_CREATE"
+    refusedLog.push_back(message == WM_NCCREATE  ? "WM_NCCREATE"
+                         : message == WM_CREATE  ? "WM_CREATE"
                          : message == WM_DESTROY ? "WM_DESTROY"
                                                  : "WM_NCDESTROY");
   if (message == refusedMessage) return message == WM_CREATE ? -1 : FALSE;
@@ -253,16 +253,16 @@ std::vector<std::string> placementLog;
 WNDPROC staticProc = nullptr;
 LRESULT CALLBACK PlacementRecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_SIZE || message == WM_MOVE)
-    placementLog.push_back(std::string(message == WM_SIZE ? "size " : "move ") + std::to_string(LOWORD(lParam)) +
-                           " " + std::to_string(HIWORD(lParam)));
+    placementLog.push_back(std::string(message == WM_SIZE ? "size " : "move ") + std::to_string(LOWORD(lParam)) + " " +
+                           std::to_string(HIWORD(lParam)));
   return CallWindowProcA(staticProc, window, message, wParam, lParam);
 }
 
 TEST(WindowFrame, SizeAndMoveTellTheClientArea) {
   MessageLog log({});
   HWND parent = log.Create("parent", WS_VISIBLE, nullptr, 0, RECT{0, 0, 500, 400});
-  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, WC_STATICA, "", WS_CHILD, 10, 20, 300, 200, parent, nullptr,
-                                nullptr, nullptr);
+  HWND window =
+      CreateWindowExA(WS_EX_CLIENTEDGE, WC_STATICA, "", WS_CHILD, 10, 20, 300, 200, parent, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, window);
   staticProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PlacementRecordingProc)));
@@ -287,12 +287,11 @@ TEST(WindowFrame, SizeAndMoveTellTheClientArea) {
 TEST_F(WindowTreeTest, SetWindowPosTellsTheWindowOfWhatChanged) {
   log.Take();
   SetWindowPos(second, nullptr, 1, 2, 30, 40, SWP_NOZORDER);
-  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_MOVE",
-                            "second WM_SIZE"},
-                           log.Take()));
+  EXPECT_TRUE(SameSequence(
+      {"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_MOVE", "second WM_SIZE"}, log.Take()));
   SetWindowPos(second, nullptr, 0, 0, 50, 60, SWP_NOZORDER | SWP_NOMOVE);
-  EXPECT_TRUE(SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE"},
-                           log.Take()));
+  EXPECT_TRUE(
+      SameSequence({"second WM_WINDOWPOSCHANGING", "second WM_WINDOWPOSCHANGED", "second WM_SIZE"}, log.Take()));
   MoveWindow(second, 7, 8, 9, 10, TRUE);
   log.Take();
   RECT rect;
@@ -326,8 +325,8 @@ TEST(WindowLongs, FieldsAndExtraBytesWithinTheirBounds) {
   windowClass.cbWndExtra = 2 * sizeof(LONG_PTR);
   windowClass.lpszClassName = "TwoExtraLongs";
   RegisterClassA(&windowClass);
-  HWND window = CreateWindowExA(WS_EX_CLIENTEDGE, "TwoExtraLongs", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
-                                nullptr, nullptr);
+  HWND window =
+      CreateWindowExA(WS_EX_CLIENTEDGE, "TwoExtraLongs", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, window);
   EXPECT_EQ(0, SetWindowLongPtrA(window, GWLP_USERDATA, 77));
   EXPECT_EQ(77, GetWindowLongPtrA(window, GWLP_USERDATA));

@@ -40,8 +40,8 @@ TEST(MessageBoxHandlerTest, EachBoxIsReadAndAnsweredWithTheHandlersButton) {
       {MB_ABORTRETRYIGNORE | MB_ICONHAND, "three buttons", IDIGNORE},
   };
   // Boxes without an owner, and owned by a hidden frame as the plug-in's are by the host's.
-  const HWND frame = CreateWindowExA(0, "Static", "host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr,
-                                     nullptr, nullptr);
+  const HWND frame =
+      CreateWindowExA(0, "Static", "host", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   SetLastError(ERROR_SUCCESS);
   const MessageBoxHandler previous = SetMessageBoxHandler(Answer);
   ASSERT_EQ(GetLastError(), DWORD(ERROR_SUCCESS));

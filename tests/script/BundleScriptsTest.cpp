@@ -40,9 +40,8 @@ class BundleScriptsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_FALSE(dir.path.empty());
-    services.integers = {{"CFG_WISP_USE", 1},          {"CFG_WISP_MAX_CON_DEV_NUM", 3},
-                         {"CFG_WISP_MAX_GATT_ATTR_NUM", 30}, {"CFG_WISP_MTU", 185},
-                         {"CFG_WISP_RPA_INTERVAL", 600}, {"CFG_WISP_TSK_PRIORITY", 4}};
+    services.integers = {{"CFG_WISP_USE", 1},   {"CFG_WISP_MAX_CON_DEV_NUM", 3}, {"CFG_WISP_MAX_GATT_ATTR_NUM", 30},
+                         {"CFG_WISP_MTU", 185}, {"CFG_WISP_RPA_INTERVAL", 600},  {"CFG_WISP_TSK_PRIORITY", 4}};
   }
 
   // The common list in one engine, then the per-core list with the core's
@@ -61,8 +60,8 @@ protected:
       std::string name = script.substr(script.rfind('/') + 1);
       std::string output = outDir + "/" + name.substr(0, name.size() - 4);
       std::string error;
-      EXPECT_TRUE(engine.RunScript(NativePathToWin(kSourceDir + "/bundle/gen/" + script), NativePathToWin(output),
-                                   error))
+      EXPECT_TRUE(
+          engine.RunScript(NativePathToWin(kSourceDir + "/bundle/gen/" + script), NativePathToWin(output), error))
           << script << ": " << error;
     }
   }
@@ -83,16 +82,13 @@ TEST_F(BundleScriptsTest, HeaderCarriesTheValues) {
   Generate("CM33");
   std::string header = ReadAll(dir.Native("CM33/wisp_config.h"));
   const std::vector<std::pair<const char*, const char*>> defines = {
-      {"WISP_CFG_USE", "1"},
-      {"WISP_CFG_MAX_CONNECTED_DEVICES", "3"},
-      {"WISP_CFG_MAX_GATT_ATTRIBUTES", "30"},
-      {"WISP_CFG_ATT_MTU", "185"},
-      {"WISP_CFG_RPA_INTERVAL_S", "600"},
-      {"WISP_CFG_CTL_TASK_PRIORITY", "4"},
+      {"WISP_CFG_USE", "1"},       {"WISP_CFG_MAX_CONNECTED_DEVICES", "3"}, {"WISP_CFG_MAX_GATT_ATTRIBUTES", "30"},
+      {"WISP_CFG_ATT_MTU", "185"}, {"WISP_CFG_RPA_INTERVAL_S", "600"},      {"WISP_CFG_CTL_TASK_PRIORITY", "4"},
   };
   for (const auto& define : defines)
-    EXPECT_TRUE(HasDefine(header, define.first, define.second)) << define.first << " is not " << define.second << " in\n"
-                                                               << header;
+    EXPECT_TRUE(HasDefine(header, define.first, define.second))
+        << define.first << " is not " << define.second << " in\n"
+        << header;
 }
 
 struct CoreCase {
@@ -156,12 +152,18 @@ TEST_F(BundleScriptsTest, HeaderRejectsValuesOutOfRange) {
     bool compiles;
   };
   const std::vector<Case> cases = {
-      {"CFG_WISP_MTU", 23, true},           {"CFG_WISP_MTU", 247, true},
-      {"CFG_WISP_MTU", 22, false},          {"CFG_WISP_MTU", 248, false},
-      {"CFG_WISP_MAX_CON_DEV_NUM", 1, true}, {"CFG_WISP_MAX_CON_DEV_NUM", 8, true},
-      {"CFG_WISP_MAX_CON_DEV_NUM", 0, false}, {"CFG_WISP_MAX_CON_DEV_NUM", 9, false},
-      {"CFG_WISP_TSK_PRIORITY", 1, true},    {"CFG_WISP_TSK_PRIORITY", 255, true},
-      {"CFG_WISP_TSK_PRIORITY", 0, false},   {"CFG_WISP_TSK_PRIORITY", 256, false},
+      {"CFG_WISP_MTU", 23, true},
+      {"CFG_WISP_MTU", 247, true},
+      {"CFG_WISP_MTU", 22, false},
+      {"CFG_WISP_MTU", 248, false},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 1, true},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 8, true},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 0, false},
+      {"CFG_WISP_MAX_CON_DEV_NUM", 9, false},
+      {"CFG_WISP_TSK_PRIORITY", 1, true},
+      {"CFG_WISP_TSK_PRIORITY", 255, true},
+      {"CFG_WISP_TSK_PRIORITY", 0, false},
+      {"CFG_WISP_TSK_PRIORITY", 256, false},
   };
   const std::map<std::string, int32_t> base = services.integers;
   for (const Case& c : cases) {

@@ -40,9 +40,12 @@ protected:
 
   // The value of a Lua expression as a script of `on` sees it; "error: ..." when the script fails.
   std::string Eval(CTARNScriptEngine& on, const std::string& expression) {
-    std::string script = "local f = assert(io.open(TARNGetOutputFile(), 'wb'))\n"
-                         "f:write(tostring(" + expression + "))\n"
-                         "f:close()\n";
+    std::string script =
+        "local f = assert(io.open(TARNGetOutputFile(), 'wb'))\n"
+        "f:write(tostring(" +
+        expression +
+        "))\n"
+        "f:close()\n";
     std::string error;
     if (!Run(on, "eval.lua", script, error)) return "error: " + error;
     return ReadAll(dir.Native("eval.lua.out"));
@@ -295,8 +298,8 @@ TEST_F(ScriptEngineTest, ARunIsBoundedAndTheNextScriptStillRuns) {
       {"doubling.lua", "local s = 'x'\nwhile true do s = s .. s end", false,
        HasSubstr("script stopped: it needed more than 16 MiB of memory")},
       // Caught memory errors do not keep a script alive: the limit or the clock stops it.
-      {"caughthog.lua", "while true do pcall(function() local t = {} while true do t[#t + 1] = {} end end) end",
-       false, HasSubstr("script stopped: it ")},
+      {"caughthog.lua", "while true do pcall(function() local t = {} while true do t[#t + 1] = {} end end) end", false,
+       HasSubstr("script stopped: it ")},
       {"exit.lua", "os.exit(7)", false, HasSubstr("exit.lua:1: os.exit is not allowed in a generation script")},
       {"exit0.lua", "os.exit()", false, HasSubstr("os.exit is not allowed")},
   };
@@ -318,8 +321,8 @@ TEST(ScriptBounds, ComeFromTheEnvironmentWhenTheyArePositiveWholeNumbers) {
   const Setting settings[] = {{"WISP_SCRIPT_TIMEOUT", ScriptTimeoutSeconds, 60},
                               {"WISP_SCRIPT_MEMORY", ScriptMemoryMegabytes, 256}};
   const std::vector<std::pair<const char*, int>> cases = {
-      {"1", 1}, {"5", 5}, {"600", 600}, {"", 0}, {"0", 0}, {"-3", 0}, {"2s", 0}, {" 2", 0}, {"1.5", 0},
-      {"99999999999999999999", 0},
+      {"1", 1},  {"5", 5},  {"600", 600}, {"", 0},    {"0", 0},
+      {"-3", 0}, {"2s", 0}, {" 2", 0},    {"1.5", 0}, {"99999999999999999999", 0},
   };
   for (const Setting& setting : settings) {
     SCOPED_TRACE(setting.name);

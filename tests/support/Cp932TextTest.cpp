@@ -17,8 +17,8 @@ TEST(Cp932Text, LeadBytesAreThoseOfCodePage932) {
   const struct {
     unsigned char byte;
     bool lead;
-  } cases[] = {{0x5C, false}, {0x7F, false}, {0x80, false}, {0x81, true},  {0x95, true},  {0x9F, true},
-               {0xA0, false}, {0xA1, false}, {0xDF, false}, {0xE0, true},  {0xFC, true},  {0xFD, false}};
+  } cases[] = {{0x5C, false}, {0x7F, false}, {0x80, false}, {0x81, true}, {0x95, true}, {0x9F, true},
+               {0xA0, false}, {0xA1, false}, {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}};
   for (const auto& c : cases) EXPECT_EQ(c.lead, IsCp932LeadByte(c.byte)) << "byte " << int(c.byte);
 }
 

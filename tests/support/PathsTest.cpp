@@ -70,8 +70,8 @@ TEST(PathParts, Extension) {
 }
 
 TEST(PathParts, RemoveExtension) {
-  const Case cases[] = {{"b.tar.gz", "b.tar"}, {"file.", "file."}, {".profile", ".profile"}, {"plain", "plain"},
-                        {"Wisp.dll", "Wisp"}};
+  const Case cases[] = {
+      {"b.tar.gz", "b.tar"}, {"file.", "file."}, {".profile", ".profile"}, {"plain", "plain"}, {"Wisp.dll", "Wisp"}};
   for (const Case& c : cases) EXPECT_EQ(c.expected, RemoveExtension(c.input)) << "input " << c.input;
 }
 

@@ -80,7 +80,7 @@ std::string Nested(int levels) {
 
 struct FailureCase {
   const char* label;
-  const char* name;     // written with `content`; a name ending in '/' is made a directory
+  const char* name;  // written with `content`; a name ending in '/' is made a directory
   std::string content;
   std::string expected;  // after the path: line, column and message
 };

@@ -69,7 +69,8 @@ TEST(XmlCheck, FindsWhatTheParserLetsThrough) {
       // Well-formed: nothing found.
       {"<a x='&lt;&gt;&amp;&quot;&apos;&#60;&#x3C;' y=\"'>\">&lt;&gt;&amp;&quot;&apos;&#1234;&#x10FFFF;</a>", 0, 0,
        nullptr},
-      {"<?xml version=\"1.0\"?>\n<!DOCTYPE a [ <!ENTITY e \"&f; </b>\"> ]>\n<a\n  x = \"1\"\tX='1'></a\n>", 0, 0, nullptr},
+      {"<?xml version=\"1.0\"?>\n<!DOCTYPE a [ <!ENTITY e \"&f; </b>\"> ]>\n<a\n  x = \"1\"\tX='1'></a\n>", 0, 0,
+       nullptr},
       {"<a><!-- &bogus; </b> --><![CDATA[ & </b> <c x='1' x='2'> ]]><?pi & </b> ?></a>", 0, 0, nullptr},
       {"<a:b.c-d><e_f/></a:b.c-d>", 0, 0, nullptr},
       // Quotes quote attribute values only: the parser reads them in names as they stand.

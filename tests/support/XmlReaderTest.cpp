@@ -66,7 +66,7 @@ TEST(XmlReader, ReadsElementsNestedToTheLimit) {
 
 struct FailureCase {
   const char* label;
-  const char* content;   // null: the file does not exist; "/": the path is a directory; "|device", "|fifo"
+  const char* content;  // null: the file does not exist; "/": the path is a directory; "|device", "|fifo"
   long line;
   const char* message;
 };
@@ -82,11 +82,13 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   const NotRegularFile special = content == "|device" ? DeviceFile()
                                  : content == "|fifo" ? FifoFile(dir)
                                                       : NotRegularFile{};
-  if (content == "/") dir.Write("definition.xml/inside", "");
+  if (content == "/")
+    dir.Write("definition.xml/inside", "");
   else if (content[0] == '|') {
     if (special.path.empty()) GTEST_SKIP() << "no FIFO could be made";
     path = NativePathToWin(special.path);
-  } else if (c.content) dir.Write(name, c.content);
+  } else if (c.content)
+    dir.Write(name, c.content);
 
   CKVXXmlReader reader(path.c_str());
   reader.tree.put("kept", "yes");
@@ -95,8 +97,8 @@ TEST_P(XmlReaderFailure, ShowsOneBoxAndKeepsTheTree) {
   std::string message;
   EXPECT_FALSE(reader.Read(message));
 
-  std::string expected = "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) +
-                         "\n  Message: ";
+  std::string expected =
+      "XMLException Error at file \"" + path + "\", line " + std::to_string(c.line) + "\n  Message: ";
   if (c.message) expected += c.message;
   EXPECT_EQ(message.substr(0, expected.size()), expected);
   if (c.message) {
@@ -127,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"UnquotedValue", "<Root a=1/>", 1, nullptr},
                     FailureCase{"NestedTooDeeply", kDeepNesting.c_str(), 2, "elements nested deeper than 256 levels"},
                     FailureCase{"NulInText", "<Root>&#0;</Root>", 1, "a character reference to U+0000"},
-                    FailureCase{"NulInAttribute", "<Root><A b=\"x&#x;y\"/></Root>", 1, "a character reference to U+0000"}),
+                    FailureCase{"NulInAttribute", "<Root><A b=\"x&#x;y\"/></Root>", 1,
+                                "a character reference to U+0000"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.label); });
 
 // What the parser would take for well-formed.
@@ -164,7 +167,8 @@ TEST(XmlReader, AReadKeepingCommentsRefusesTheSame) {
 TEST(XmlReader, CondensesTheTextOfCdataAndCharacterReferences) {
   for (bool keepComments : {false, true}) {
     TempDir dir;
-    dir.Write("a.xml", "<Root><A><![CDATA[ two\n  lines ]]></A><B>x&#10;&#9;y&#32;</B><C a=\"kept&#10;as  is\"/></Root>");
+    dir.Write("a.xml",
+              "<Root><A><![CDATA[ two\n  lines ]]></A><B>x&#10;&#9;y&#32;</B><C a=\"kept&#10;as  is\"/></Root>");
     CKVXXmlReader reader(dir.Win("a.xml").c_str());
     std::string message;
     ASSERT_TRUE(reader.Read(message, keepComments)) << message;

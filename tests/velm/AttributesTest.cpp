@@ -9,9 +9,11 @@
 namespace {
 
 TEST(Attributes, ANumberReadsAsTheTreesConversionReadsIt) {
-  const char* const texts[] = {"0", "42", "-42", "+42", "007", " 12", "12 ", "\t\n12\r\n", "-0", "2147483647",
-                               "2147483648", "-2147483648", "-2147483649", "99999999999999999999", "", " ", "-",
-                               "+", "+-1", "1 2", "12abc", "0x10", "1e3", "1.5", "1,000", "\v7\f"};
+  const char* const texts[] = {
+      "0",          "42",  "-42",        "+42",        "007",         " 12",         "12 ",
+      "\t\n12\r\n", "-0",  "2147483647", "2147483648", "-2147483648", "-2147483649", "99999999999999999999",
+      "",           " ",   "-",          "+",          "+-1",         "1 2",         "12abc",
+      "0x10",       "1e3", "1.5",        "1,000",      "\v7\f"};
   for (const char* text : texts) {
     SCOPED_TRACE(testing::PrintToString(std::string(text)));
     VELM::PropertyNode node("Element", boost::property_tree::ptree());

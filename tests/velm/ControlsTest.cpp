@@ -85,9 +85,8 @@ TEST_P(ControlSwitch, OnlyTheExactWordTrueIsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ControlSwitch,
-                         testing::Values(SwitchCase{"true", true}, SwitchCase{"True", false},
-                                         SwitchCase{"TRUE", false}, SwitchCase{"1", false},
-                                         SwitchCase{" true", false}, SwitchCase{"", false},
+                         testing::Values(SwitchCase{"true", true}, SwitchCase{"True", false}, SwitchCase{"TRUE", false},
+                                         SwitchCase{"1", false}, SwitchCase{" true", false}, SwitchCase{"", false},
                                          SwitchCase{"false", false}));
 
 TEST(Buttons, CheckBoxAndRadioButtonShareTheirLoading) {

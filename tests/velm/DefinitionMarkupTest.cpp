@@ -147,7 +147,7 @@ TEST_F(DefinitionMarkup, Version120IsInstalledAndItsPatternReadsTheHeader) {
   boost::regex line(pattern->value);
   struct LineCase {
     const char* text;
-    const char* captured;   // null: no full match
+    const char* captured;  // null: no full match
   };
   const LineCase lines[] = {
       {"#define WISP_VERSION 0x01020000", "0x01020000"},
@@ -202,8 +202,7 @@ TEST_F(DefinitionMarkup, CommonGenerationListsAndThePerCoreEntries) {
       // The floating-point filter searches these two pairs in the whole text.
       std::string path = copy.second;
       bool isLibrary = path == fpu || path == noFpu;
-      EXPECT_TRUE(isLibrary || (path.find("nl") == std::string::npos && path.find("fl") == std::string::npos))
-          << path;
+      EXPECT_TRUE(isLibrary || (path.find("nl") == std::string::npos && path.find("fl") == std::string::npos)) << path;
     }
   }
   EXPECT_EQ(root_.sourceGenerationList.FindEntry("Generic")->core, "");

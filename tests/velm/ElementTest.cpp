@@ -48,7 +48,7 @@ std::vector<std::string> AnsweredQueries(CTARNVelmElement& e) {
 
 struct FactoryCase {
   const char* tag;
-  const char* query;   // null: no element
+  const char* query;  // null: no element
 };
 
 class ElementFactoryTest : public testing::TestWithParam<FactoryCase> {};
@@ -67,19 +67,20 @@ TEST_P(ElementFactoryTest, MakesTheElementOfTheTag) {
   EXPECT_EQ(element->value, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ElementFactoryTest,
-    testing::Values(FactoryCase{"SpinBox", "AsSpinBox"}, FactoryCase{"spinbox", "AsSpinBox"},
-                    FactoryCase{"SPINBOX", "AsSpinBox"}, FactoryCase{"sPiNbOx", "AsSpinBox"},
-                    FactoryCase{"Category", "AsCategory"}, FactoryCase{"SubCategory", "AsCategory"},
-                    FactoryCase{"subcategory", "AsCategory"}, FactoryCase{"Parameter", "AsParameter"},
-                    FactoryCase{"TextBox", "AsTextBox"}, FactoryCase{"RadioButton", "AsRadioButton"},
-                    FactoryCase{"CheckBox", "AsCheckBox"}, FactoryCase{"ComboBox", "AsComboBox"},
-                    FactoryCase{"Other", "AsOther"}, FactoryCase{"Range", "AsRange"},
-                    FactoryCase{"fixedmempool", "AsFixedMemPool"}, FactoryCase{"Item", nullptr},
-                    FactoryCase{"<xmlattr>", nullptr}, FactoryCase{"SpinBox1", nullptr},
-                    FactoryCase{"Spin Box", nullptr}, FactoryCase{"", nullptr}, FactoryCase{"Settings", nullptr},
-                    FactoryCase{"Task", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Cases, ElementFactoryTest,
+                         testing::Values(FactoryCase{"SpinBox", "AsSpinBox"}, FactoryCase{"spinbox", "AsSpinBox"},
+                                         FactoryCase{"SPINBOX", "AsSpinBox"}, FactoryCase{"sPiNbOx", "AsSpinBox"},
+                                         FactoryCase{"Category", "AsCategory"},
+                                         FactoryCase{"SubCategory", "AsCategory"},
+                                         FactoryCase{"subcategory", "AsCategory"},
+                                         FactoryCase{"Parameter", "AsParameter"}, FactoryCase{"TextBox", "AsTextBox"},
+                                         FactoryCase{"RadioButton", "AsRadioButton"},
+                                         FactoryCase{"CheckBox", "AsCheckBox"}, FactoryCase{"ComboBox", "AsComboBox"},
+                                         FactoryCase{"Other", "AsOther"}, FactoryCase{"Range", "AsRange"},
+                                         FactoryCase{"fixedmempool", "AsFixedMemPool"}, FactoryCase{"Item", nullptr},
+                                         FactoryCase{"<xmlattr>", nullptr}, FactoryCase{"SpinBox1", nullptr},
+                                         FactoryCase{"Spin Box", nullptr}, FactoryCase{"", nullptr},
+                                         FactoryCase{"Settings", nullptr}, FactoryCase{"Task", nullptr}));
 
 TEST(ElementTypeQueries, ContainersAnswerAsTheirBase) {
   CTARNVelmBLEGeneral general;
@@ -109,15 +110,13 @@ TEST_P(TagComparison, FoldsAsciiButNotDoubleByteCharacters) {
   EXPECT_EQ(EqualsIgnoringCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TagComparison,
-                         testing::Values(CaseCompareCase{"Range", "rANGE", true},
-                                         CaseCompareCase{"Range", "Ranges", false},
-                                         // 0x83 0x41 and 0x83 0x61 are two different characters.
-                                         CaseCompareCase{"\x83\x41", "\x83\x61", false},
-                                         CaseCompareCase{"x\x83\x41y", "X\x83\x41Y", true},
-                                         // A trail byte is no lead byte of the next pair.
-                                         CaseCompareCase{"\x83\x81\x41", "\x83\x81\x61", true},
-                                         CaseCompareCase{"\xc0", "\xe0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TagComparison,
+    testing::Values(CaseCompareCase{"Range", "rANGE", true}, CaseCompareCase{"Range", "Ranges", false},
+                    // 0x83 0x41 and 0x83 0x61 are two different characters.
+                    CaseCompareCase{"\x83\x41", "\x83\x61", false}, CaseCompareCase{"x\x83\x41y", "X\x83\x41Y", true},
+                    // A trail byte is no lead byte of the next pair.
+                    CaseCompareCase{"\x83\x81\x41", "\x83\x81\x61", true}, CaseCompareCase{"\xc0", "\xe0", false}));
 
 TEST(ElementChildren, FirstOfANameWins) {
   auto category = LoadXml<CTARNVelmCategory>(

@@ -146,27 +146,30 @@ TEST_F(SettingsTest, MissingSectionsEndTheLoadingThere) {
   CMWispSettings root;
   ASSERT_TRUE(root.LoadFile(Write("full.xml", kSmallDefinition)));
 
-  ASSERT_TRUE(root.LoadFile(Write("none.xml", "<Settings><Identity fileversion=\"3\"/>"
-                                              "<SourceGeneration><ScriptFiles><file>x</file></ScriptFiles>"
-                                              "</SourceGeneration></Settings>")));
+  ASSERT_TRUE(root.LoadFile(Write("none.xml",
+                                  "<Settings><Identity fileversion=\"3\"/>"
+                                  "<SourceGeneration><ScriptFiles><file>x</file></ScriptFiles>"
+                                  "</SourceGeneration></Settings>")));
   EXPECT_EQ(root.GetName(), "3");
   EXPECT_TRUE(root.children.empty());
   EXPECT_TRUE(root.sourceGenerationList.entries.empty());
   EXPECT_TRUE(root.scriptFiles.empty()) << "the common lists of the file no longer loaded";
   EXPECT_TRUE(root.copyFiles.empty());
 
-  ASSERT_TRUE(root.LoadFile(Write("nogen.xml", "<Settings><Configurations><Category name=\"General\"/>"
-                                               "</Configurations><SourceGenerationList>"
-                                               "<SourceGeneration name=\"Generic\"/></SourceGenerationList>"
-                                               "</Settings>")));
+  ASSERT_TRUE(root.LoadFile(Write("nogen.xml",
+                                  "<Settings><Configurations><Category name=\"General\"/>"
+                                  "</Configurations><SourceGenerationList>"
+                                  "<SourceGeneration name=\"Generic\"/></SourceGenerationList>"
+                                  "</Settings>")));
   EXPECT_NE(root.FindChild("General"), nullptr);
   EXPECT_TRUE(root.scriptFiles.empty());
   EXPECT_TRUE(root.copyFiles.empty());
   EXPECT_TRUE(root.sourceGenerationList.entries.empty()) << "the list after a missing SourceGeneration";
 
-  ASSERT_TRUE(root.LoadFile(Write("nolist.xml", "<Settings><Configurations/><SourceGeneration>"
-                                                "<CopyFiles><file>y</file></CopyFiles></SourceGeneration>"
-                                                "</Settings>")));
+  ASSERT_TRUE(root.LoadFile(Write("nolist.xml",
+                                  "<Settings><Configurations/><SourceGeneration>"
+                                  "<CopyFiles><file>y</file></CopyFiles></SourceGeneration>"
+                                  "</Settings>")));
   EXPECT_EQ(Flatten(root.copyFiles), (Entries{{"", "y"}}));
   EXPECT_TRUE(root.sourceGenerationList.entries.empty());
   EXPECT_EQ(AfxGetWaitCursorCount(), 0);

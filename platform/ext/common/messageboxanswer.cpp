@@ -11,12 +11,12 @@ struct ButtonSet {
 // The buttons of a box type, left to right.
 ButtonSet ButtonsOf(UINT type) {
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:         return {2, {IDOK, IDCANCEL, 0}};
+    case MB_OKCANCEL: return {2, {IDOK, IDCANCEL, 0}};
     case MB_ABORTRETRYIGNORE: return {3, {IDABORT, IDRETRY, IDIGNORE}};
-    case MB_YESNOCANCEL:      return {3, {IDYES, IDNO, IDCANCEL}};
-    case MB_YESNO:            return {2, {IDYES, IDNO, 0}};
-    case MB_RETRYCANCEL:      return {2, {IDRETRY, IDCANCEL, 0}};
-    default:                  return {1, {IDOK, 0, 0}};
+    case MB_YESNOCANCEL: return {3, {IDYES, IDNO, IDCANCEL}};
+    case MB_YESNO: return {2, {IDYES, IDNO, 0}};
+    case MB_RETRYCANCEL: return {2, {IDRETRY, IDCANCEL, 0}};
+    default: return {1, {IDOK, 0, 0}};
   }
 }
 

@@ -46,8 +46,7 @@ bool SameBytes(const ChunkReader& one, const ChunkReader& other) {
   }
 }
 
-CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to,
-                         std::string& reason) {
+CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to, std::string& reason) {
   FileReplacement file(to);
   if (!file.IsOpen()) {
     reason = file.Reason();

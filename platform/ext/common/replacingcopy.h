@@ -14,5 +14,4 @@ using ChunkReader = std::function<bool(char* buffer, std::size_t size, std::size
 // Whether the two give the same bytes to their ends; false when a read fails.
 bool SameBytes(const ChunkReader& one, const ChunkReader& other);
 
-CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to,
-                         std::string& reason);
+CopyResult CopyReplacing(const ChunkReader& read, const FileTimes& times, const std::string& to, std::string& reason);

@@ -33,7 +33,10 @@ constexpr NameStops kEntityStops("&<");
 
 // The value of a digit of the base, or -1.
 int DigitValue(char c, int base) {
-  int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+  int value = c >= '0' && c <= '9'   ? c - '0'
+              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                     : -1;
   return value < base ? value : -1;
 }
 
@@ -76,15 +79,20 @@ private:
   std::size_t DeclarationEnd(std::size_t from) const {
     int brackets = 0;
     for (std::size_t i = from; i < text_.size(); ++i) {
-      if (text_[i] == '[') ++brackets;
-      else if (text_[i] == ']') --brackets;
-      else if (text_[i] == '>' && brackets <= 0) return i + 1;
+      if (text_[i] == '[')
+        ++brackets;
+      else if (text_[i] == ']')
+        --brackets;
+      else if (text_[i] == '>' && brackets <= 0)
+        return i + 1;
     }
     return text_.size();
   }
 
   // The text in [from, to), not copied: the names the scan keeps.
-  std::string_view Part(std::size_t from, std::size_t to) const { return std::string_view(text_).substr(from, to - from); }
+  std::string_view Part(std::size_t from, std::size_t to) const {
+    return std::string_view(text_).substr(from, to - from);
+  }
 
   std::size_t NameEnd(std::size_t from, const NameStops& stops) const {
     std::size_t i = from;
@@ -118,7 +126,6 @@ private:
       return DeclarationEnd(at + 9);
     return After(at + 2, ">");
   }
-
 
   std::size_t EndTag(std::size_t at) {
     const std::size_t nameEnd = NameEnd(at + 2, kElementStops);
@@ -205,7 +212,8 @@ private:
       long code = -1;
       if (!IsReference(at, to, code)) {
         const std::size_t semicolon = text_.find(';', at);
-        const std::size_t end = std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, kEntityStops), to});
+        const std::size_t end =
+            std::min({semicolon == std::string::npos ? to : semicolon + 1, NameEnd(at + 1, kEntityStops), to});
         Fail(XmlFaultKind::kMalformed, at, "bad entity '" + text_.substr(at, std::max<std::size_t>(end - at, 1)) + "'");
       } else if (code == 0) {
         Fail(XmlFaultKind::kNul, at, "a character reference to U+0000");

@@ -10,7 +10,8 @@
 bool IsSameFile(const char* first, const char* second) {
   std::string a, b;
   if (!NativeFileName(first, &a) || !NativeFileName(second, &b)) return false;
-  struct stat one{}, other{};
+  struct stat one {
+  }, other{};
   if (stat(a.c_str(), &one) != 0 || stat(b.c_str(), &other) != 0) {
     SetLastErrorFromErrno();
     return false;

@@ -40,7 +40,8 @@ int CreateUnique(const std::string& target, const char* extra, std::string& name
 // 0 when `name` names the file open at `fd`; ENOENT when it names none or
 // another; else the error.
 int NameError(int fd, const std::string& name) {
-  struct stat open{}, named{};
+  struct stat open {
+  }, named{};
   if (fstat(fd, &open) != 0 || lstat(name.c_str(), &named) != 0) return errno;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino ? 0 : ENOENT;
 }
@@ -79,7 +80,7 @@ std::string FollowLinks(const std::string& path) {
 }
 
 bool IsReadOnlyFile(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 0222) == 0;
 }
 
@@ -88,7 +89,7 @@ FileReplacement::FileReplacement(const std::string& path, Marking marking) : tar
     Fail();
     return;
   }
-  struct stat old{};
+  struct stat old {};
   const bool exists = stat(target_.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     Fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
@@ -222,7 +223,7 @@ bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, s
 std::intptr_t TakeAbandonedLock(const std::string& path) {
   const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return -1;
-  struct stat status{};
+  struct stat status {};
   if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
       NameError(fd, path) == 0)
     return fd;
@@ -261,7 +262,7 @@ ChunkReader ReaderOf(int file) {
 bool HoldsCopy(int source, const struct stat& status, const std::string& to) {
   const int held = open(to.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (held < 0) return false;
-  struct stat heldStatus{};
+  struct stat heldStatus {};
   const bool same = fstat(held, &heldStatus) == 0 && S_ISREG(heldStatus.st_mode) &&
                     heldStatus.st_size == status.st_size && heldStatus.st_mtim.tv_sec == status.st_mtim.tv_sec &&
                     heldStatus.st_mtim.tv_nsec == status.st_mtim.tv_nsec && SameBytes(ReaderOf(source), ReaderOf(held));
@@ -270,7 +271,7 @@ bool HoldsCopy(int source, const struct stat& status, const std::string& to) {
 }
 
 CopyResult CopyOpenFile(int source, const std::string& to, std::string& reason) {
-  struct stat status{};
+  struct stat status {};
   if (fstat(source, &status) != 0) {
     reason = std::strerror(errno);
     return CopyResult::kFailed;

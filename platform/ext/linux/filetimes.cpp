@@ -40,7 +40,7 @@ bool ReadFileTimes(const char* fileName, FileTimes* times) {
     return false;
   }
   if (!NativeFileName(fileName, &native)) return false;
-  struct stat status{};
+  struct stat status {};
   if (stat(native.c_str(), &status) != 0) {
     SetLastErrorFromErrno();
     return false;

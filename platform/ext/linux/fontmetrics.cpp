@@ -46,7 +46,8 @@ char32_t NextCharacter(const std::string& text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
   const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
   char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int i = 0; i < extra && at < text.size(); ++i) code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+  for (int i = 0; i < extra && at < text.size(); ++i)
+    code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
   return code;
 }
 

@@ -15,10 +15,10 @@ bool NativeFileName(const char* fileName, std::string* native) {
 
 void SetLastErrorFromErrno() {
   switch (errno) {
-    case ENOENT:  SetLastError(ERROR_FILE_NOT_FOUND); break;
+    case ENOENT: SetLastError(ERROR_FILE_NOT_FOUND); break;
     case ENOTDIR: SetLastError(ERROR_PATH_NOT_FOUND); break;
     case EACCES:
-    case EPERM:   SetLastError(ERROR_ACCESS_DENIED); break;
-    default:      SetLastError(ERROR_INVALID_PARAMETER); break;
+    case EPERM: SetLastError(ERROR_ACCESS_DENIED); break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); break;
   }
 }

@@ -180,8 +180,7 @@ bool ListDirectory(const std::string& prefix, std::vector<std::string>& names, s
     reason = SystemText(error);
     return false;
   }
-  do
-    names.push_back(found.cFileName);
+  do names.push_back(found.cFileName);
   while (FindNextFileA(find, &found));
   const DWORD error = GetLastError();
   FindClose(find);
@@ -229,11 +228,10 @@ bool HoldsCopy(HANDLE source, const FILETIME& modification, const std::string& t
   if (held == INVALID_HANDLE_VALUE) return false;
   LARGE_INTEGER size{}, heldSize{};
   FILETIME heldModification{};
-  const bool same = GetFileType(held) == FILE_TYPE_DISK && GetFileSizeEx(source, &size) &&
-                    GetFileSizeEx(held, &heldSize) && size.QuadPart == heldSize.QuadPart &&
-                    GetFileTime(held, nullptr, nullptr, &heldModification) &&
-                    CompareFileTime(&heldModification, &modification) == 0 &&
-                    SameBytes(ReaderOf(source), ReaderOf(held));
+  const bool same =
+      GetFileType(held) == FILE_TYPE_DISK && GetFileSizeEx(source, &size) && GetFileSizeEx(held, &heldSize) &&
+      size.QuadPart == heldSize.QuadPart && GetFileTime(held, nullptr, nullptr, &heldModification) &&
+      CompareFileTime(&heldModification, &modification) == 0 && SameBytes(ReaderOf(source), ReaderOf(held));
   CloseHandle(held);
   return same;
 }

@@ -18,12 +18,9 @@ HWND answeredBox = nullptr;  // open and answered: activated again, it is not an
 bool HasButton(HWND box, int id) { return GetDlgItem(box, id) != nullptr; }
 
 UINT ButtonsOf(HWND box) {
-  if (HasButton(box, IDABORT))
-    return MB_ABORTRETRYIGNORE;
-  if (HasButton(box, IDYES))
-    return HasButton(box, IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
-  if (HasButton(box, IDRETRY))
-    return MB_RETRYCANCEL;
+  if (HasButton(box, IDABORT)) return MB_ABORTRETRYIGNORE;
+  if (HasButton(box, IDYES)) return HasButton(box, IDCANCEL) ? MB_YESNOCANCEL : MB_YESNO;
+  if (HasButton(box, IDRETRY)) return MB_RETRYCANCEL;
   return HasButton(box, IDCANCEL) ? MB_OKCANCEL : MB_OK;
 }
 
@@ -37,15 +34,13 @@ UINT IconFlag(HICON icon) {
                 {IDI_EXCLAMATION, MB_ICONEXCLAMATION},
                 {IDI_ASTERISK, MB_ICONASTERISK}};
   for (const auto& known : kIcons) {
-    if (icon && icon == LoadIconA(nullptr, known.name))
-      return known.flag;
+    if (icon && icon == LoadIconA(nullptr, known.name)) return known.flag;
   }
   return 0;
 }
 
 BOOL CALLBACK FindIcon(HWND control, LPARAM found) {
-  if ((GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
-    return TRUE;
+  if ((GetWindowLongA(control, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) return TRUE;
   *reinterpret_cast<UINT*>(found) = IconFlag(reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0)));
   return FALSE;
 }
@@ -89,8 +84,7 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 void RemoveHook() {
-  if (hook)
-    UnhookWindowsHookEx(hook);
+  if (hook) UnhookWindowsHookEx(hook);
   hook = nullptr;
   answeredBox = nullptr;
 }
@@ -104,8 +98,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler newHandler) {
   } else {
     // The calling thread's hook replaces the last one only once it is set.
     const HHOOK threadHook = SetWindowsHookExA(WH_CBT, WatchBoxes, nullptr, GetCurrentThreadId());
-    if (!threadHook)
-      return previous;
+    if (!threadHook) return previous;
     RemoveHook();
     hook = threadHook;
   }

@@ -21,7 +21,8 @@ std::wstring FullPath(const std::string& path) {
   std::wstring wide(static_cast<size_t>(length), L'\0');
   MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &wide[0], length);
   std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD fullLength = full.empty() ? 0 : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
+  const DWORD fullLength =
+      full.empty() ? 0 : GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), &full[0], nullptr);
   if (fullLength == 0 || fullLength >= full.size()) return {};
   full.resize(fullLength);
   while (full.size() > 1 && full.back() == L'\\' && full[full.size() - 2] != L':') full.pop_back();

@@ -4,8 +4,8 @@
 
 #include "wintypes.h"
 
-#define CP_ACP   0u
-#define CP_UTF8  65001u
+#define CP_ACP 0u
+#define CP_UTF8 65001u
 #define CP_SHIFT_JIS 932u
 
 #define WC_NO_BEST_FIT_CHARS 0x00000400u

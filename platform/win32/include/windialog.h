@@ -12,14 +12,14 @@ typedef INT_PTR(CALLBACK* DLGPROC)(HWND dialog, UINT message, WPARAM wParam, LPA
 // The dialog's own extra bytes: the result of a handled message, the dialog
 // procedure and a value for the procedure.
 #define DWLP_MSGRESULT 0
-#define DWLP_DLGPROC   (DWLP_MSGRESULT + static_cast<int>(sizeof(LRESULT)))
-#define DWLP_USER      (DWLP_DLGPROC + static_cast<int>(sizeof(DLGPROC)))
+#define DWLP_DLGPROC (DWLP_MSGRESULT + static_cast<int>(sizeof(LRESULT)))
+#define DWLP_USER (DWLP_DLGPROC + static_cast<int>(sizeof(DLGPROC)))
 
-#define DS_SETFONT   0x0040u
+#define DS_SETFONT 0x0040u
 #define DS_MODALFRAME 0x0080u
-#define DS_3DLOOK    0x0004u
-#define DS_FIXEDSYS  0x0008u
-#define DS_CONTROL   0x0400u
+#define DS_3DLOOK 0x0004u
+#define DS_FIXEDSYS 0x0008u
+#define DS_CONTROL 0x0400u
 
 // The dialog base units every template is laid out with (a 9-point font):
 // one horizontal dialog unit is 6/4 pixel, one vertical unit 13/8 pixel.

@@ -6,8 +6,8 @@
 
 #define LF_FACESIZE 32
 #define FW_NORMAL 400
-#define FW_BOLD   700
-#define DEFAULT_CHARSET  1
+#define FW_BOLD 700
+#define DEFAULT_CHARSET 1
 #define SHIFTJIS_CHARSET 128
 
 struct LOGFONTA {

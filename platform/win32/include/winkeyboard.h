@@ -5,25 +5,25 @@
 
 #include "winwindow.h"
 
-#define VK_BACK    0x08
-#define VK_TAB     0x09
-#define VK_RETURN  0x0D
-#define VK_SHIFT   0x10
+#define VK_BACK 0x08
+#define VK_TAB 0x09
+#define VK_RETURN 0x0D
+#define VK_SHIFT 0x10
 #define VK_CONTROL 0x11
-#define VK_ESCAPE  0x1B
-#define VK_SPACE   0x20
-#define VK_END     0x23
-#define VK_HOME    0x24
-#define VK_LEFT    0x25
-#define VK_UP      0x26
-#define VK_RIGHT   0x27
-#define VK_DOWN    0x28
-#define VK_DELETE  0x2E
+#define VK_ESCAPE 0x1B
+#define VK_SPACE 0x20
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_DELETE 0x2E
 
 // Messages are queued by PostMessageA and taken by PeekMessageA. A posted
 // key message changes no key state, as on Windows: only SetKeyboardState does.
 #define PM_NOREMOVE 0x0000u
-#define PM_REMOVE   0x0001u
+#define PM_REMOVE 0x0001u
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT remove);
 // WM_KEYDOWN of a key that types a character posts its WM_CHAR.
@@ -36,17 +36,17 @@ BOOL GetKeyboardState(BYTE* keyState);
 BOOL SetKeyboardState(BYTE* keyState);
 
 // WM_GETDLGCODE answers.
-#define DLGC_WANTARROWS      0x0001
-#define DLGC_WANTTAB         0x0002
-#define DLGC_WANTALLKEYS     0x0004
-#define DLGC_WANTMESSAGE     0x0004
-#define DLGC_HASSETSEL       0x0008
-#define DLGC_DEFPUSHBUTTON   0x0010
+#define DLGC_WANTARROWS 0x0001
+#define DLGC_WANTTAB 0x0002
+#define DLGC_WANTALLKEYS 0x0004
+#define DLGC_WANTMESSAGE 0x0004
+#define DLGC_HASSETSEL 0x0008
+#define DLGC_DEFPUSHBUTTON 0x0010
 #define DLGC_UNDEFPUSHBUTTON 0x0020
-#define DLGC_RADIOBUTTON     0x0040
-#define DLGC_WANTCHARS       0x0080
-#define DLGC_STATIC          0x0100
-#define DLGC_BUTTON          0x2000
+#define DLGC_RADIOBUTTON 0x0040
+#define DLGC_WANTCHARS 0x0080
+#define DLGC_STATIC 0x0100
+#define DLGC_BUTTON 0x2000
 
 // The dialog's navigation enters children with WS_EX_CONTROLPARENT as if
 // their controls were the dialog's own.

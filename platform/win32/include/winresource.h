@@ -4,14 +4,14 @@
 
 #include "wintypes.h"
 
-#define RT_CURSOR       MAKEINTRESOURCEA(1)
-#define RT_BITMAP       MAKEINTRESOURCEA(2)
-#define RT_ICON         MAKEINTRESOURCEA(3)
-#define RT_MENU         MAKEINTRESOURCEA(4)
-#define RT_DIALOG       MAKEINTRESOURCEA(5)
-#define RT_STRING       MAKEINTRESOURCEA(6)
-#define RT_GROUP_ICON   MAKEINTRESOURCEA(14)
-#define RT_VERSION      MAKEINTRESOURCEA(16)
+#define RT_CURSOR MAKEINTRESOURCEA(1)
+#define RT_BITMAP MAKEINTRESOURCEA(2)
+#define RT_ICON MAKEINTRESOURCEA(3)
+#define RT_MENU MAKEINTRESOURCEA(4)
+#define RT_DIALOG MAKEINTRESOURCEA(5)
+#define RT_STRING MAKEINTRESOURCEA(6)
+#define RT_GROUP_ICON MAKEINTRESOURCEA(14)
+#define RT_VERSION MAKEINTRESOURCEA(16)
 
 // Names are MAKEINTRESOURCE ids, "#id" or texts (compared without ASCII case);
 // language 0 takes any, another one is preferred where the module has it.
@@ -26,9 +26,9 @@ DWORD SizeofResource(HMODULE module, HRSRC resource);
 int LoadStringA(HINSTANCE module, UINT id, char* buffer, int bufferMax);
 
 #define IMAGE_BITMAP 0
-#define IMAGE_ICON   1
+#define IMAGE_ICON 1
 #define LR_DEFAULTCOLOR 0x0000u
-#define LR_DEFAULTSIZE  0x0040u
+#define LR_DEFAULTSIZE 0x0040u
 
 // An icon takes the group entry nearest the size asked (0: the SM_CXICON
 // size) and has the size asked (0: the entry's own); a bitmap likewise.
@@ -57,8 +57,8 @@ struct ICONINFO {
 BOOL GetIconInfo(HICON icon, ICONINFO* info);
 int GetObjectA(HGDIOBJ object, int size, void* buffer);
 
-#define SM_CXICON   11
-#define SM_CYICON   12
+#define SM_CXICON 11
+#define SM_CYICON 12
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 int GetSystemMetrics(int index);
