@@ -23,6 +23,7 @@ import tempfile
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import NoSuchElementException, StaleElementReferenceException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -91,7 +92,19 @@ def status_of(url, host_header):
 
 
 def answer_box(wait, answer):
-    wait.until(ready.element_to_be_clickable((By.CSS_SELECTOR, f'#box button[data-answer="{answer}"]'))).click()
+    """Clicks the box's button; the page draws a new box's buttons anew, so a
+    button found just before that is stale and is looked for again."""
+    def clicked(driver):
+        try:
+            button = driver.find_element(By.CSS_SELECTOR, f'#box button[data-answer="{answer}"]')
+            if not (button.is_displayed() and button.is_enabled()):
+                return False
+            button.click()
+            return True
+        except (NoSuchElementException, StaleElementReferenceException):
+            return False
+
+    wait.until(clicked)
     wait.until(ready.invisibility_of_element_located((By.ID, "box")))
 
 
