@@ -94,16 +94,6 @@ std::string List(const std::vector<std::string>& names) {
 
 }  // namespace
 
-bool MayHoldForeignSettings(const pt::ptree& read, const KnowsKey& knows) {
-  int32_t before = 0;
-  if (!ParseInt32(read.get("<xmlattr>.pluginversion", ""), before)) return false;
-  // Against an empty section every setting that could be noted is left out.
-  Comparison comparison;
-  std::vector<std::string> names;
-  CompareElement(read, names, pt::ptree(), knows, comparison);
-  return !comparison.dropped.empty();
-}
-
 std::vector<std::string> ForeignSettingsNotes(const pt::ptree& read, const pt::ptree& written, const KnowsKey& knows) {
   int32_t before = 0;
   int32_t now = 0;

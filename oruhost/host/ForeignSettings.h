@@ -20,10 +20,6 @@ using KnowsKey = std::function<bool(const std::string& key)>;
 std::vector<std::string> ForeignSettingsNotes(const boost::property_tree::ptree& read,
                                               const boost::property_tree::ptree& written, const KnowsKey& knows);
 
-// Whether a save could give `read` any note: it has a plugin version and a
-// setting the notes would name. When not, the saved file need not be read.
-bool MayHoldForeignSettings(const boost::property_tree::ptree& read, const KnowsKey& knows);
-
 // The plug-in's section of the project file at `path` (native), empty when
 // the file cannot be read or has none.
 boost::property_tree::ptree ReadPluginSection(const std::string& path);

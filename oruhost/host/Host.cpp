@@ -306,7 +306,6 @@ void Host::NoteForeignSettings(const std::string& path) {
     ParamRequest request = {key.c_str(), kParamInteger, 0, 0, &value, nullptr};
     return Execute(kCmdGetValue, kMiddlewareKind, &request) != 0;
   };
-  if (!MayHoldForeignSettings(state_.pluginSection, knows)) return;
   for (const std::string& note : ForeignSettingsNotes(state_.pluginSection, ReadPluginSection(path), knows)) Note(note);
 }
 

@@ -92,33 +92,6 @@ TEST(ForeignSettings, NamesWhatTheSaveKeptOrLeftOutOfANewerSection) {
   }
 }
 
-// A section without a setting the notes could name needs no look at the saved file.
-TEST(ForeignSettings, KnowsBeforeTheSaveWhetherASectionCanBeNoted) {
-  const struct {
-    const char* name;
-    const char* read;
-    bool may;
-  } cases[] = {
-      {"known keys and the header only",
-       "<Middle-Wisp name=\"Wisp\" fileversion=\"1\" pluginversion=\"300\" libversion=\"2\"><General>"
-       "<CFG_WISP_USE>true</CFG_WISP_USE><Basic><CFG_WISP_MTU>185</CFG_WISP_MTU></Basic></General></Middle-Wisp>",
-       false},
-      {"a key it does not know", "<Middle-Wisp pluginversion=\"300\"><General><X>1</X></General></Middle-Wisp>", true},
-      {"an empty element", "<Middle-Wisp pluginversion=\"300\"><General><Advanced/></General></Middle-Wisp>", true},
-      {"an attribute beside the header", "<Middle-Wisp pluginversion=\"300\" mode=\"fast\"/>", true},
-      {"an attribute of a known key",
-       "<Middle-Wisp pluginversion=\"300\"><CFG_WISP_MTU unit=\"M\">2</CFG_WISP_MTU></Middle-Wisp>", true},
-      {"no version", "<Middle-Wisp mode=\"fast\"><X>1</X></Middle-Wisp>", false},
-      {"a version that is no number", "<Middle-Wisp pluginversion=\"3x\"><X>1</X></Middle-Wisp>", false},
-  };
-  const std::set<std::string> known = {"CFG_WISP_USE", "CFG_WISP_MTU"};
-  const KnowsKey knows = [&](const std::string& key) { return known.count(key) > 0; };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(MayHoldForeignSettings(Section(c.read), knows), c.may);
-  }
-}
-
 TEST(ForeignSettings, ReadsTheSectionOfASavedFile) {
   TempDir dir;
   const std::string path = dir.Write("p.3cf",
