@@ -2,9 +2,9 @@
 #include "oruhost/host/ProjectFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
-#include <boost/iostreams/device/array.hpp>
 #include <boost/iostreams/device/back_inserter.hpp>
 #include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
@@ -13,10 +13,10 @@
 #include "oruhost/system/FilePath.h"
 #include "oruhost/host/HostError.h"
 #include "oruhost/host/ProjectFileText.h"
+#include "oruhost/host/ProjectFileXml.h"
 #include "oruhost/system/HostSystem.h"
 #include "oruhost/host/XmlDeclaration.h"
 #include "oruhost/host/XmlFaultReason.h"
-#include "xmltexts.h"
 
 namespace io = boost::iostreams;
 namespace pt = boost::property_tree;
@@ -73,22 +73,52 @@ void EraseChildren(pt::ptree& node, Drop drop) {
   for (auto child = node.begin(); child != node.end();) child = drop(*child) ? node.erase(child) : std::next(child);
 }
 
-// Loads the objects the host models and drops their elements from the
-// document: a save writes them anew from the state.
-KernelObjectList ReadKernelObjects(const std::string& path, pt::ptree& node) {
-  KernelObjectList kernel;
-  EraseChildren(node, [&](const pt::ptree::value_type& child) {
-    if (child.first == "<xmlattr>" || child.first == kXmlComment) return false;
+// The element as a tree of its own.
+pt::ptree ElementTree(const pugi::xml_node& element) {
+  pt::ptree holder;
+  AppendXmlNode(element, holder);
+  return std::move(holder.front().second);
+}
+
+// Loads the objects the host models into `kernel`; the rest of the section
+// goes to `section`: a save writes the objects anew from the state.
+void ReadKernelObjects(const std::string& path, const pugi::xml_node& node, pt::ptree& section,
+                       KernelObjectList& kernel) {
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() != pugi::node_element) {
+      AppendXmlNode(child, section);
+      continue;
+    }
+    pt::ptree tree = ElementTree(child);
     try {
-      std::unique_ptr<KernelObject> object = LoadKernelObject(child.first, child.second);
-      if (!object) return false;
-      kernel.Add(std::move(object));
-      return true;
+      std::unique_ptr<KernelObject> object = LoadKernelObject(child.name(), tree);
+      if (object)
+        kernel.Add(std::move(object));
+      else
+        section.push_back({child.name(), std::move(tree)});
     } catch (const HostError& error) {
       BadFile(path, error.what());
     }
-  });
-  return kernel;
+  }
+  CondenseOwnText(section);
+}
+
+// The root's children into `state`: the host's sections read, the
+// plug-in's taken apart, everything else kept in the document.
+void ReadRoot(const std::string& path, const pugi::xml_node& element, HostState& state) {
+  pt::ptree& root = AppendXmlElement(element, state.document);
+  const pugi::xml_node kernel = element.child("KernelObjects");
+  const pugi::xml_node plugin = element.child(kPluginSection);
+  for (const pugi::xml_node& child : element.children()) {
+    if (child == kernel)
+      ReadKernelObjects(path, child, AppendXmlElement(child, root), state.kernel);
+    else if (child == plugin)
+      state.pluginSection = ElementTree(child);
+    // The plug-in adds its section anew on every save.
+    else if (child.type() != pugi::node_element || std::strcmp(child.name(), kPluginSection) != 0)
+      AppendXmlNode(child, root);
+  }
+  CondenseOwnText(root);
 }
 
 [[noreturn]] void CannotWrite(const std::string& path, const std::string& reason) {
@@ -162,27 +192,21 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (!fault.empty()) BadFile(path, fault);
   HostState state;
   state.encoding = DeclaredEncoding(text);
-  try {
-    io::stream<io::array_source> xml(text.data(), text.size());
-    pt::read_xml(xml, state.document, pt::xml_parser::trim_whitespace);
-  } catch (const pt::xml_parser_error& error) {
-    BadFile(path, "it is not well-formed XML: " + error.message() +
-                      (error.line() ? " (line " + std::to_string(error.line()) + ")" : ""));
-  } catch (const std::exception& error) {
-    BadFile(path, error.what());
-  }
-  CondenseXmlTexts(state.document);
-  pt::ptree::value_type* element = RootElement(state.document);
-  if (!element || element->first != kProjectRoot)
+  pugi::xml_document xml;
+  const std::string parseFault = ParseProjectXml(text, xml);
+  if (!parseFault.empty()) BadFile(path, parseFault);
+  pugi::xml_node element = xml.first_child();
+  while (element && element.type() != pugi::node_element) element = element.next_sibling();
+  if (!element || std::strcmp(element.name(), kProjectRoot) != 0)
     BadFile(path, "its root element is not OruProject; is it a project file?");
-  pt::ptree& root = element->second;
   state.target = target;
-  if (const auto node = root.get_child_optional("Target")) state.target = ReadTarget(path, *node);
-  if (const auto node = root.get_child_optional("KernelObjects")) state.kernel = ReadKernelObjects(path, *node);
-  const auto section = root.find(kPluginSection);
-  if (section != root.not_found()) state.pluginSection.swap(section->second);
-  // The plug-in adds its section anew on every save.
-  EraseChildren(root, [](const pt::ptree::value_type& child) { return child.first == kPluginSection; });
+  if (const pugi::xml_node node = element.child("Target")) state.target = ReadTarget(path, ElementTree(node));
+  for (const pugi::xml_node& child : xml.children()) {
+    if (child == element)
+      ReadRoot(path, child, state);
+    else
+      AppendXmlNode(child, state.document);
+  }
   return state;
 }
 

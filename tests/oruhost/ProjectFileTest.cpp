@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include <boost/property_tree/xml_parser.hpp>
@@ -14,6 +15,7 @@
 #include "TempDir.h"
 #include "oruhost/host/HostError.h"
 #include "oruhost/host/ProjectFile.h"
+#include "xmltexts.h"
 
 namespace {
 
@@ -183,6 +185,8 @@ TEST(ProjectFile, FilesTheHostCannotReadSayWhy) {
        "it is not well-formed XML: attribute cpuid given twice (line 1)"},
       {"<OruProject><Other a=\"<\"/></OruProject>",
        "it is not well-formed XML: '<' in the value of attribute a (line 1)"},
+      {"<OruProject/>\n junk", "it is not well-formed XML: expected < (line 2)"},
+      {"<OruProject><Target></OruProject>", "it is not well-formed XML: "},
   };
   for (const BadFileCase& c : cases) {
     TempDir dir;
@@ -292,6 +296,30 @@ TEST(ProjectFile, WhatTheHostDoesNotModelIsWrittenBack) {
             "    </Task>\n"
             "  </KernelObjects>\n"
             "</OruProject>\n");
+}
+
+// What the host does not model is kept as the property-tree reader reads
+// it: texts trimmed and condensed piece by piece, CDATA and references as
+// they are, attribute values untouched but for their references.
+TEST(ProjectFile, TheDocumentIsKeptAsThePropertyTreeReaderReadsIt) {
+  const char* const cases[] = {
+      "<OruProject><a>x <b/> y</a><c> p <!--c--> q </c></OruProject>",
+      "<OruProject><a>x&#32;<b/>&#32;y</a><c>x &#32;<!--c-->z</c><d>&#10;x&#9;</d></OruProject>",
+      "<OruProject><a> p <![CDATA[ q\n  r ]]> s </a><b><![CDATA[]]></b></OruProject>",
+      "<OruProject><a v=\" 1&#10;&lt;&amp;2 \" w='&quot;&apos;&#x4E2D;&#20013;&#x1F600;' e=\"\"/></OruProject>",
+      "<OruProject><a>\t1\r\n  2\t&gt;</a><b k=\"\t\r\n\"> </b></OruProject>",
+      "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!DOCTYPE OruProject>\n<!-- a\n b -->\n"
+      "<OruProject><!-- &amp; --><a><?pi x?>t</a></OruProject>\n<!-- after -->\n",
+  };
+  for (const char* text : cases) {
+    TempDir dir;
+    const HostState state = ReadProjectFile(dir.Write("p.3cf", text), Target());
+    std::istringstream in(text);
+    boost::property_tree::ptree expected;
+    boost::property_tree::read_xml(in, expected, boost::property_tree::xml_parser::trim_whitespace);
+    CondenseXmlTexts(expected);
+    EXPECT_TRUE(state.document == expected) << text;
+  }
 }
 
 // The reader recurses once per level: a file nested far deeper than any
