@@ -17,6 +17,7 @@
 #include "oruhost/system/HostSystem.h"
 #include "oruhost/host/XmlDeclaration.h"
 #include "oruhost/host/XmlFaultReason.h"
+#include "xmltexts.h"
 
 namespace io = boost::iostreams;
 namespace pt = boost::property_tree;
@@ -100,7 +101,7 @@ void ReadKernelObjects(const std::string& path, const pugi::xml_node& node, pt::
       BadFile(path, error.what());
     }
   }
-  CondenseOwnText(section);
+  CondenseXmlText(section.data());
 }
 
 // The root's children into `state`: the host's sections read, the
@@ -118,7 +119,7 @@ void ReadRoot(const std::string& path, const pugi::xml_node& element, HostState&
     else if (child.type() != pugi::node_element || std::strcmp(child.name(), kPluginSection) != 0)
       AppendXmlNode(child, root);
   }
-  CondenseOwnText(root);
+  CondenseXmlText(root.data());
 }
 
 [[noreturn]] void CannotWrite(const std::string& path, const std::string& reason) {

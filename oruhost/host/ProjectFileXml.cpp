@@ -145,7 +145,7 @@ void AppendXmlNode(const pugi::xml_node& node, pt::ptree& parent) {
     case pugi::node_element: {
       pt::ptree& tree = AppendXmlElement(node, parent);
       for (const pugi::xml_node& child : node.children()) AppendXmlNode(child, tree);
-      CondenseOwnText(tree);
+      CondenseXmlText(tree.data());
       break;
     }
     case pugi::node_pcdata: AppendPlainText(node.value(), parent.data()); break;
@@ -153,8 +153,4 @@ void AppendXmlNode(const pugi::xml_node& node, pt::ptree& parent) {
     case pugi::node_comment: parent.push_back({kXmlComment, pt::ptree(node.value())}); break;
     default: break;
   }
-}
-
-void CondenseOwnText(pt::ptree& tree) {
-  if (!IsCondensedXmlText(tree.data())) tree.data() = CondensedXmlText(tree.data());
 }

@@ -18,6 +18,3 @@ boost::property_tree::ptree& AppendXmlElement(const pugi::xml_node& element, boo
 // appends it: an element with its attributes under <xmlattr>, a comment as
 // <xmlcomment>, text added to the parent's own, condensed.
 void AppendXmlNode(const pugi::xml_node& node, boost::property_tree::ptree& parent);
-
-// Condenses the text `tree` holds of its own, once its children are appended.
-void CondenseOwnText(boost::property_tree::ptree& tree);

@@ -32,10 +32,15 @@ inline bool IsCondensedXmlText(const std::string& text) {
   return true;
 }
 
+// One element's text condensed in place.
+inline void CondenseXmlText(std::string& text) {
+  if (!IsCondensedXmlText(text)) text = CondensedXmlText(text);
+}
+
 // Attribute values and comments stay as read.
 template <class Tree>
 void CondenseXmlTexts(Tree& tree) {
-  if (!IsCondensedXmlText(tree.data())) tree.data() = CondensedXmlText(tree.data());
+  CondenseXmlText(tree.data());
   for (auto& child : tree)
     if (child.first != "<xmlattr>" && child.first != "<xmlcomment>") CondenseXmlTexts(child.second);
 }
