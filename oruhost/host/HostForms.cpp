@@ -152,6 +152,11 @@ void Host::Spin(int id, bool up, int count) {
     PostMessageA(upDown, WM_LBUTTONUP, 0, point);
     RunMessageLoop();
   }
+  // Then the pointer leaves, as a person's does: an up-down that took it as
+  // still over an arrow (Wine's) would take a later arrow key in its box for
+  // a held arrow, and step once more when its timer fires.
+  PostMessageA(upDown, WM_MOUSELEAVE, 0, 0);
+  RunMessageLoop();
 }
 
 // A key goes to the window that has the focus when it is typed.
