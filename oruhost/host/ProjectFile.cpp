@@ -85,18 +85,20 @@ pt::ptree ElementTree(const pugi::xml_node& element) {
 // goes to `section`: a save writes the objects anew from the state.
 void ReadKernelObjects(const std::string& path, const pugi::xml_node& node, pt::ptree& section,
                        KernelObjectList& kernel) {
+  // One tree takes each object in turn: the objects of a kind have one shape.
+  pt::ptree tree;
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() != pugi::node_element) {
       AppendXmlNode(child, section);
       continue;
     }
-    pt::ptree tree = ElementTree(child);
+    AssignXmlElement(child, tree);
     try {
       std::unique_ptr<KernelObject> object = LoadKernelObject(child.name(), tree);
       if (object)
         kernel.Add(std::move(object));
       else
-        section.push_back({child.name(), std::move(tree)});
+        section.push_back({child.name(), tree});
     } catch (const HostError& error) {
       BadFile(path, error.what());
     }

@@ -76,19 +76,18 @@ const char* AppendReference(const char* at, std::string& out) {
   return at + 1;
 }
 
-// An attribute value: references decoded, white space kept.
-std::string AttributeText(const char* raw) {
-  std::string text;
+// An attribute value into `out`: references decoded, white space kept.
+void AssignAttributeText(const char* raw, std::string& out) {
+  out.clear();
   for (const char* at = raw; *at;) {
     const char* amp = std::strchr(at, '&');
     if (!amp) {
-      text.append(at);
+      out.append(at);
       break;
     }
-    text.append(at, amp);
-    at = AppendReference(amp, text);
+    out.append(at, amp);
+    at = AppendReference(amp, out);
   }
-  return text;
 }
 
 // A run of plain text as the reader appends it: leading white space
@@ -109,6 +108,32 @@ void AppendPlainText(const char* raw, std::string& out) {
     }
   }
   if (out.size() > start && out.back() == ' ') out.pop_back();
+}
+
+// The child at `next` when it has `key`, else a new one there (the rest, of
+// another shape, dropped); `next` then moves past it.
+pt::ptree& ChildAt(pt::ptree& tree, pt::ptree::iterator& next, const char* key) {
+  if (next == tree.end() || next->first != key) next = tree.insert(tree.erase(next, tree.end()), {key, pt::ptree()});
+  return (next++)->second;
+}
+
+void AssignAttributes(const pugi::xml_node& element, pt::ptree& tree, pt::ptree::iterator& next) {
+  if (!element.first_attribute()) return;
+  pt::ptree& attributes = ChildAt(tree, next, kXmlAttributes);
+  auto value = attributes.begin();
+  for (const pugi::xml_attribute& attribute : element.attributes())
+    AssignAttributeText(attribute.value(), ChildAt(attributes, value, attribute.name()).data());
+  attributes.erase(value, attributes.end());
+}
+
+void AssignXmlChild(const pugi::xml_node& child, pt::ptree& tree, pt::ptree::iterator& next) {
+  switch (child.type()) {
+    case pugi::node_element: AssignXmlElement(child, ChildAt(tree, next, child.name())); break;
+    case pugi::node_pcdata: AppendPlainText(child.value(), tree.data()); break;
+    case pugi::node_cdata: tree.data() += child.value(); break;
+    case pugi::node_comment: ChildAt(tree, next, kXmlComment).data() = child.value(); break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -132,25 +157,21 @@ std::string ParseProjectXml(std::string& text, pugi::xml_document& document) {
 
 pt::ptree& AppendXmlElement(const pugi::xml_node& element, pt::ptree& parent) {
   pt::ptree& tree = parent.push_back({element.name(), pt::ptree()})->second;
-  if (element.first_attribute()) {
-    pt::ptree& attributes = tree.push_back({kXmlAttributes, pt::ptree()})->second;
-    for (const pugi::xml_attribute& attribute : element.attributes())
-      attributes.push_back({attribute.name(), pt::ptree(AttributeText(attribute.value()))});
-  }
+  auto next = tree.begin();
+  AssignAttributes(element, tree, next);
   return tree;
 }
 
+void AssignXmlElement(const pugi::xml_node& element, pt::ptree& tree) {
+  tree.data().clear();
+  auto next = tree.begin();
+  AssignAttributes(element, tree, next);
+  for (const pugi::xml_node& child : element.children()) AssignXmlChild(child, tree, next);
+  tree.erase(next, tree.end());
+  CondenseXmlText(tree.data());
+}
+
 void AppendXmlNode(const pugi::xml_node& node, pt::ptree& parent) {
-  switch (node.type()) {
-    case pugi::node_element: {
-      pt::ptree& tree = AppendXmlElement(node, parent);
-      for (const pugi::xml_node& child : node.children()) AppendXmlNode(child, tree);
-      CondenseXmlText(tree.data());
-      break;
-    }
-    case pugi::node_pcdata: AppendPlainText(node.value(), parent.data()); break;
-    case pugi::node_cdata: parent.data() += node.value(); break;
-    case pugi::node_comment: parent.push_back({kXmlComment, pt::ptree(node.value())}); break;
-    default: break;
-  }
+  auto end = parent.end();
+  AssignXmlChild(node, parent, end);
 }

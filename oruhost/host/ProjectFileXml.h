@@ -14,6 +14,11 @@ std::string ParseProjectXml(std::string& text, pugi::xml_document& document);
 // The element with its attributes, its children not yet, appended to `parent`.
 boost::property_tree::ptree& AppendXmlElement(const pugi::xml_node& element, boost::property_tree::ptree& parent);
 
+// `tree` made the element as the reader gives it, its key left as it is.
+// The nodes it holds are refilled where they have the same keys, so a tree
+// of the element's shape takes the element without allocating.
+void AssignXmlElement(const pugi::xml_node& element, boost::property_tree::ptree& tree);
+
 // A node of the document appended to `parent` as the property-tree reader
 // appends it: an element with its attributes under <xmlattr>, a comment as
 // <xmlcomment>, text added to the parent's own, condensed.

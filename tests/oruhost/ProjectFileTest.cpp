@@ -15,6 +15,7 @@
 #include "TempDir.h"
 #include "oruhost/host/HostError.h"
 #include "oruhost/host/ProjectFile.h"
+#include "oruhost/host/ProjectFileXml.h"
 #include "xmltexts.h"
 
 namespace {
@@ -319,6 +320,30 @@ TEST(ProjectFile, TheDocumentIsKeptAsThePropertyTreeReaderReadsIt) {
     boost::property_tree::read_xml(in, expected, boost::property_tree::xml_parser::trim_whitespace);
     CondenseXmlTexts(expected);
     EXPECT_TRUE(state.document == expected) << text;
+  }
+}
+
+// One tree takes the elements in turn, whatever shape it held before: each
+// time it is the tree a fresh read gives.
+TEST(ProjectFile, ARefilledTreeIsTheElementAlone) {
+  const char* const elements[] = {
+      "<Task id=\"a\" core=\"0\"><name>x</name><shared_stack><use>true</use><id>s</id></shared_stack></Task>",
+      "<Task id=\"b\"><name>y y</name><shared_stack><use>false</use></shared_stack><extra/></Task>",
+      "<Task><!--c--><shared_stack>t<id/></shared_stack><name/></Task>",
+      "<Task core=\"1\" id=\"c\" more=\"&amp;\">text <name>z</name> more<![CDATA[ q ]]></Task>",
+      "<Semaphore id=\"d\"><counter><initial>1</initial><limit>2</limit></counter></Semaphore>",
+      "<Task id=\"a\" core=\"0\"><name>x</name><shared_stack><use>true</use><id>s</id></shared_stack></Task>",
+      "<Task/>",
+  };
+  std::vector<std::string> texts(std::begin(elements), std::end(elements));
+  std::vector<pugi::xml_document> documents(texts.size());
+  boost::property_tree::ptree refilled;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(ParseProjectXml(texts[i], documents[i]), "") << elements[i];
+    AssignXmlElement(documents[i].first_child(), refilled);
+    boost::property_tree::ptree alone;
+    AppendXmlNode(documents[i].first_child(), alone);
+    EXPECT_TRUE(refilled == alone.front().second) << elements[i] << " after " << (i ? elements[i - 1] : "nothing");
   }
 }
 
