@@ -1,11 +1,12 @@
 // The XML reader: whole file, comments dropped, white space trimmed.
 #include "support/XmlReader.h"
 
-#include <boost/iostreams/device/array.hpp>
-#include <boost/iostreams/stream.hpp>
+#include <istream>
+
 #include <boost/property_tree/xml_parser.hpp>
 
 #include "support/FileBytes.h"
+#include "support/SpentTextBuffer.h"
 #include "windows.h"
 #include "xmlcheck.h"
 #include "xmltexts.h"
@@ -46,8 +47,9 @@ CKVXXmlReader::~CKVXXmlReader() = default;
 
 bool CKVXXmlReader::Read(std::string& message, bool keepComments) {
   try {
-    const std::string text = ReadWholeFile(fileName);
-    boost::iostreams::stream<boost::iostreams::array_source> bytes(text.data(), text.size());
+    // The parser copies the text whole; the buffer then frees its own.
+    SpentTextBuffer text(ReadWholeFile(fileName));
+    std::istream bytes(&text);
     boost::property_tree::ptree fresh;
     xml::read_xml(bytes, fresh, keepComments ? xml::trim_whitespace : kReadFlags);
     CondenseXmlTexts(fresh);
