@@ -3,13 +3,11 @@
 
 #include <set>
 
-#include <boost/iostreams/device/array.hpp>
-#include <boost/iostreams/stream.hpp>
-#include <boost/property_tree/xml_parser.hpp>
-
 #include "oruhost/host/DecimalNumber.h"
 #include "oruhost/host/ProjectFile.h"
 #include "oruhost/host/ProjectFileText.h"
+#include "oruhost/host/ProjectFileXml.h"
+#include "oruhost/host/XmlFaultReason.h"
 
 namespace pt = boost::property_tree;
 
@@ -115,14 +113,10 @@ std::vector<std::string> ForeignSettingsNotes(const pt::ptree& read, const pt::p
 
 pt::ptree ReadPluginSection(const std::string& path) {
   std::string text, reason;
-  if (!ReadProjectText(path, kMaxProjectBytes, text, reason)) return {};
-  try {
-    boost::iostreams::stream<boost::iostreams::array_source> xml(text.data(), text.size());
-    pt::ptree document;
-    pt::read_xml(xml, document, pt::xml_parser::trim_whitespace | pt::xml_parser::no_comments);
-    const auto section = document.get_child_optional(std::string(kProjectRoot) + "." + kPluginSection);
-    return section ? *section : pt::ptree();
-  } catch (const pt::ptree_error&) {
+  pugi::xml_document xml;
+  if (!ReadProjectText(path, kMaxProjectBytes, text, reason) || !XmlFaultReason(text).empty() ||
+      !ParseProjectXml(text, xml).empty())
     return {};
-  }
+  const pugi::xml_node section = xml.child(kProjectRoot).child(kPluginSection);
+  return section ? XmlElementTree(section) : pt::ptree();
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include <boost/iostreams/device/back_inserter.hpp>
+#include <boost/iostreams/concepts.hpp>
 #include <boost/iostreams/stream.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
@@ -74,13 +74,6 @@ void EraseChildren(pt::ptree& node, Drop drop) {
   for (auto child = node.begin(); child != node.end();) child = drop(*child) ? node.erase(child) : std::next(child);
 }
 
-// The element as a tree of its own.
-pt::ptree ElementTree(const pugi::xml_node& element) {
-  pt::ptree holder;
-  AppendXmlNode(element, holder);
-  return std::move(holder.front().second);
-}
-
 // Loads the objects the host models into `kernel`; the rest of the section
 // goes to `section`: a save writes the objects anew from the state.
 void ReadKernelObjects(const std::string& path, const pugi::xml_node& node, pt::ptree& section,
@@ -116,7 +109,7 @@ void ReadRoot(const std::string& path, const pugi::xml_node& element, HostState&
     if (child == kernel)
       ReadKernelObjects(path, child, AppendXmlElement(child, root), state.kernel);
     else if (child == plugin)
-      state.pluginSection = ElementTree(child);
+      state.pluginSection = XmlElementTree(child);
     // The plug-in adds its section anew on every save.
     else if (child.type() != pugi::node_element || std::strcmp(child.name(), kPluginSection) != 0)
       AppendXmlNode(child, root);
@@ -180,6 +173,20 @@ private:
   size_t kept_;
 };
 
+// The written text into the replacement's new file as it comes: no copy of
+// the whole. The replacement keeps the first failure; what follows is dropped.
+class ReplacementSink : public io::sink {
+public:
+  explicit ReplacementSink(FileReplacement& file) : file_(&file) {}
+  std::streamsize write(const char* data, std::streamsize size) {
+    file_->Write(data, static_cast<std::size_t>(size));
+    return size;
+  }
+
+private:
+  FileReplacement* file_;
+};
+
 }  // namespace
 
 HostState ReadProjectFile(const std::string& path, const Target& target) {
@@ -203,7 +210,7 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (!element || std::strcmp(element.name(), kProjectRoot) != 0)
     BadFile(path, "its root element is not OruProject; is it a project file?");
   state.target = target;
-  if (const pugi::xml_node node = element.child("Target")) state.target = ReadTarget(path, ElementTree(node));
+  if (const pugi::xml_node node = element.child("Target")) state.target = ReadTarget(path, XmlElementTree(node));
   for (const pugi::xml_node& child : xml.children()) {
     if (child == element)
       ReadRoot(path, child, state);
@@ -221,12 +228,12 @@ std::unique_ptr<FileReplacement> WriteProjectPart(HostState& state, const std::s
   if (!file->IsOpen()) CannotWrite(path, ReplacementReason(*file));
   pt::ptree& root = ProjectRoot(state.document);
   UpdateTarget(state, root);
-  std::string bytes;
   {
     const AppendedObjects objects(state.kernel, Section(root, "KernelObjects"));
-    io::stream<io::back_insert_device<std::string>> text(bytes);
+    io::stream<ReplacementSink> text(ReplacementSink(*file), 1 << 16);
     pt::write_xml(text, state.document, pt::xml_writer_make_settings<std::string>(' ', 2, state.encoding));
   }
-  if (!file->Write(bytes.data(), bytes.size()) || !file->Close()) CannotWrite(path, ReplacementReason(*file));
+  // Close answers the first failure of the writes as well.
+  if (!file->Close()) CannotWrite(path, ReplacementReason(*file));
   return file;
 }

@@ -171,6 +171,12 @@ void AssignXmlElement(const pugi::xml_node& element, pt::ptree& tree) {
   CondenseXmlText(tree.data());
 }
 
+pt::ptree XmlElementTree(const pugi::xml_node& element) {
+  pt::ptree tree;
+  AssignXmlElement(element, tree);
+  return tree;
+}
+
 void AppendXmlNode(const pugi::xml_node& node, pt::ptree& parent) {
   auto end = parent.end();
   AssignXmlChild(node, parent, end);

@@ -19,6 +19,9 @@ boost::property_tree::ptree& AppendXmlElement(const pugi::xml_node& element, boo
 // of the element's shape takes the element without allocating.
 void AssignXmlElement(const pugi::xml_node& element, boost::property_tree::ptree& tree);
 
+// The element as a tree of its own.
+boost::property_tree::ptree XmlElementTree(const pugi::xml_node& element);
+
 // A node of the document appended to `parent` as the property-tree reader
 // appends it: an element with its attributes under <xmlattr>, a comment as
 // <xmlcomment>, text added to the parent's own, condensed.

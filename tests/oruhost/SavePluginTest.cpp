@@ -524,15 +524,31 @@ TEST_F(InjectedFailureTest, AFailedFlushOfTheDirectoryIsTold) {
   EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
 }
 
-// The disk fills while the plug-in writes its file: the box gives the system's reason.
+// The disk fills while the host writes its new file, or the plug-in its own
+// beside it: each tells the system's reason, and the project stays.
 TEST_F(InjectedFailureTest, AFullDiskIsToldWithTheSystemsReason) {
   const std::string commands = "open " + project + "; save " + project;
-  const std::vector<int> writes = Numbers(Trace("-y -e trace=write", commands), "write", [](const std::string& line) {
-    const size_t first = line.find(".~");
-    return first != std::string::npos && line.find(".~", first + 2) != std::string::npos;
-  });
-  ASSERT_FALSE(writes.empty()) << "the plug-in writes a file beside the host's new one";
-  const CliRun save = RunFailing("write", writes[0], "ENOSPC", commands);
+  const std::vector<std::string> lines = Trace("-y -e trace=write", commands);
+  const auto writesTo = [&](size_t newNames) {
+    return Numbers(lines, "write", [newNames](const std::string& line) {
+      size_t marks = 0;
+      for (size_t at = line.find(".~"); at != std::string::npos; at = line.find(".~", at + 2)) ++marks;
+      return marks == newNames;
+    });
+  };
+  const std::vector<int> hosts = writesTo(1), plugins = writesTo(2);
+  ASSERT_FALSE(hosts.empty()) << "the host writes a new file beside the project";
+  ASSERT_FALSE(plugins.empty()) << "the plug-in writes a file beside the host's new one";
+
+  const CliRun host = RunFailing("write", hosts.front(), "ENOSPC", commands);
+  EXPECT_EQ(host.status, 1);
+  EXPECT_THAT(host.err, HasSubstr("cannot write the project file '" + project +
+                                  "': No space left on device; check that its directory exists and can be written"));
+  EXPECT_THAT(host.out, testing::Not(HasSubstr("SaveProject")));
+  EXPECT_EQ(ReadAll(project), before);
+  EXPECT_EQ(ProjectDirectory(), std::set<std::string>{"p.3cf"});
+
+  const CliRun save = RunFailing("write", plugins.front(), "ENOSPC", commands);
   EXPECT_EQ(save.status, 3);
   EXPECT_THAT(save.out, HasSubstr("Message: write error: No space left on device -> ok\n= SaveProject 0\n"));
   EXPECT_EQ(ReadAll(project), before);
