@@ -7,7 +7,6 @@
 #include "oruhost/host/ProjectFile.h"
 #include "oruhost/host/ProjectFileText.h"
 #include "oruhost/host/ProjectFileXml.h"
-#include "oruhost/host/XmlFaultReason.h"
 
 namespace pt = boost::property_tree;
 
@@ -114,9 +113,7 @@ std::vector<std::string> ForeignSettingsNotes(const pt::ptree& read, const pt::p
 pt::ptree ReadPluginSection(const std::string& path) {
   std::string text, reason;
   pugi::xml_document xml;
-  if (!ReadProjectText(path, kMaxProjectBytes, text, reason) || !XmlFaultReason(text).empty() ||
-      !ParseProjectXml(text, xml).empty())
-    return {};
+  if (!ReadProjectText(path, kMaxProjectBytes, text, reason) || !ParseProjectXml(text, xml).empty()) return {};
   const pugi::xml_node section = xml.child(kProjectRoot).child(kPluginSection);
   return section ? XmlElementTree(section) : pt::ptree();
 }

@@ -16,7 +16,6 @@
 #include "oruhost/host/ProjectFileXml.h"
 #include "oruhost/system/HostSystem.h"
 #include "oruhost/host/XmlDeclaration.h"
-#include "oruhost/host/XmlFaultReason.h"
 #include "xmltexts.h"
 
 namespace io = boost::iostreams;
@@ -198,13 +197,11 @@ HostState ReadProjectFile(const std::string& path, const Target& target) {
   if (!ReadProjectText(path, kMaxProjectBytes + 1, text, reason)) BadFile(path, reason + "; check the path");
   if (text.size() > kMaxProjectBytes)
     BadFile(path, "it is larger than " + std::to_string(kMaxProjectBytes >> 20) + " MiB, the most the host reads");
-  const std::string fault = XmlFaultReason(text);
-  if (!fault.empty()) BadFile(path, fault);
   HostState state;
   state.encoding = DeclaredEncoding(text);
   pugi::xml_document xml;
-  const std::string parseFault = ParseProjectXml(text, xml);
-  if (!parseFault.empty()) BadFile(path, parseFault);
+  const std::string fault = ParseProjectXml(text, xml);
+  if (!fault.empty()) BadFile(path, fault);
   pugi::xml_node element = xml.first_child();
   while (element && element.type() != pugi::node_element) element = element.next_sibling();
   if (!element || std::strcmp(element.name(), kProjectRoot) != 0)

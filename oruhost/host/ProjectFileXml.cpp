@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "oruhost/host/ProjectFile.h"
+#include "oruhost/host/XmlFaultReason.h"
 #include "xmltexts.h"
 
 namespace pt = boost::property_tree;
@@ -139,6 +140,8 @@ void AssignXmlChild(const pugi::xml_node& child, pt::ptree& tree, pt::ptree::ite
 }  // namespace
 
 std::string ParseProjectXml(std::string& text, pugi::xml_document& document) {
+  const std::string fault = XmlFaultReason(text);
+  if (!fault.empty()) return fault;
   // With its terminating NUL: a fragment ending in text keeps its last byte.
   const pugi::xml_parse_result result =
       document.load_buffer_inplace(text.data(), text.size() + 1, kParseOptions, pugi::encoding_utf8);

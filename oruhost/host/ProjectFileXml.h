@@ -7,8 +7,10 @@
 #include <boost/property_tree/ptree.hpp>
 #include <pugixml.hpp>
 
-// Parses `text` in place; `text` must outlive `document`. Empty when it
-// parses, else why, with the line.
+// Parses `text` in place, after the pre-pass that refuses what the trees
+// made from it could not take (nesting too deep for their recursion);
+// `text` must outlive `document`. Empty when it parses, else why, with the
+// line.
 std::string ParseProjectXml(std::string& text, pugi::xml_document& document);
 
 // The element with its attributes, its children not yet, appended to `parent`.
